@@ -1,0 +1,38 @@
+// Major states per second of the headless core running a loop program, no view attached.
+#include <benchmark/benchmark.h>
+
+#include "processor/Processor.h"
+
+namespace {
+
+// A loop that touches every kind of major state: direct and indirect memory references,
+// a skip and an operate instruction.
+//   0: TAD 10     4: ISZ 12
+//   1: TAD I 11   5: JMP 0
+//   2: DCA 13     6: JMP 0
+//   3: CMA,IAC
+void LoadLoop(torvex::Processor& p) {
+    p.memory = {};
+    const int program[] = {32 + 10, 32 + 16 + 11, 96 + 13, 229, 64 + 12, 160, 160};
+    for (int i = 0; i < 7; ++i)
+        p.memory[static_cast<std::size_t>(i)] = static_cast<torvex::Word>(program[i]);
+    p.memory[10] = 3;
+    p.memory[11] = 14;
+    p.memory[14] = 5;
+    p.PC.SetValue(0);
+}
+
+void BM_MajorStates(benchmark::State& state) {
+    torvex::Processor p;
+    LoadLoop(p);
+    p.Start();
+    for (auto _ : state) {
+        p.Timer2_Timer();
+    }
+    benchmark::DoNotOptimize(p.AC.GetValue());
+    state.counters["major_states_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MajorStates);
+
+}  // namespace

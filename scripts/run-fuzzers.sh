@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a bounded time with a fixed seed, from its seed corpus.
+set -euo pipefail
+build=$1
+seconds=${FUZZ_SECONDS:-30}
+shopt -s nullglob
+targets=("$build"/fuzz/fuzz_*)
+if [ ${#targets[@]} -eq 0 ]; then
+    echo "no fuzz targets built"
+    exit 0
+fi
+for t in "${targets[@]}"; do
+    [ -x "$t" ] || continue
+    name=$(basename "$t")
+    corpus=$(mktemp -d)
+    seeds="fuzz/corpus/${name#fuzz_}"
+    [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    echo "== $name for ${seconds}s"
+    "$t" -seed=1 -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+    rm -rf "$corpus"
+done

@@ -1,0 +1,74 @@
+#include "processor/Processor.h"
+
+namespace torvex {
+
+Processor::Processor() {
+    // Exactly one state lamp is lit at every moment, from the start.
+    SetMajorState(kFetch);
+}
+
+void Processor::PowerOn() {
+    PowerOnRegisters();
+    random_.ReseedFromClock();
+    PowerOnMemory();
+}
+
+void Processor::PowerOn(std::uint64_t memorySeed) {
+    PowerOnRegisters();
+    random_.Reseed(memorySeed);
+    PowerOnMemory();
+}
+
+void Processor::PowerOnRegisters() {
+    SetMajorState(kFetch);
+    for (LEDByte* r : {&AC, &PC, &MA, &MB})
+        r->SetValue(ScaleToWord(random_.Next()));
+}
+
+void Processor::PowerOnMemory() {
+    for (Word& w : memory)
+        w = static_cast<Word>(ScaleToWord(random_.Next()));
+}
+
+void Processor::SetMajorState(std::int32_t state) {
+    MajorState = state;
+    FetchLED.SetState(state == kFetch ? 1 : 0);
+    DeferLED.SetState(state == kDefer ? 1 : 0);
+    ExecuteLED.SetState(state == kExecute ? 1 : 0);
+}
+
+void Processor::FetchCycle() {
+    MA.SetValue(PC.GetValue());
+    PC.Increment();
+    MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
+    InstructionRegister = MB.GetValue();
+    const int opcode = (InstructionRegister & 0xE0) / 32;
+    for (int i = 0; i < 8; ++i)
+        OpcodeLED[static_cast<std::size_t>(i)].SetState(i == opcode);
+    if (opcode <= 5) {
+        // The page comes from MA, the instruction's own address, not from the advanced PC.
+        MB.SetValue((MA.GetValue() & 0xF0) | (MB.GetValue() & 0x0F));
+        SetMajorState((InstructionRegister & 0x10) != 0 ? kDefer : kExecute);
+    } else {
+        SetMajorState(kExecute);
+    }
+}
+
+void Processor::DeferCycle() {
+    MA.SetValue(MB.GetValue());
+    MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
+    SetMajorState(kExecute);
+}
+
+void Processor::BindTimer(Timer* timer) {
+    timer_ = timer != nullptr ? timer : &defaultTimer_;
+}
+
+void Processor::BindRunSwitches(const SwitchPosition* stopSw, const SwitchPosition* singleCont,
+                                const SwitchPosition* fast) {
+    StopSw = stopSw != nullptr ? stopSw : &defaultHalt_;
+    SingleCont = singleCont != nullptr ? singleCont : &defaultSingleCont_;
+    Fast = fast != nullptr ? fast : &defaultFast_;
+}
+
+}  // namespace torvex

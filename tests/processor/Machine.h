@@ -1,0 +1,67 @@
+// A small builder for processor tests: words placed in memory, one instruction run, and a
+// record of the major states the state lamps showed on the way.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "processor/Processor.h"
+
+namespace torvex::test {
+
+// Appends 'F', 'D' or 'E' each time a major-state lamp lights.
+class StateRecorder final : public LampView {
+public:
+    explicit StateRecorder(Processor& p) : p_(p) {
+        p.FetchLED.Attach(this);
+        p.DeferLED.Attach(this);
+        p.ExecuteLED.Attach(this);
+    }
+    ~StateRecorder() {
+        p_.FetchLED.Detach(this);
+        p_.DeferLED.Detach(this);
+        p_.ExecuteLED.Detach(this);
+    }
+    void LampChanged(const LED& lamp) override {
+        if (lamp.State() != 1)
+            return;
+        if (&lamp == &p_.FetchLED)
+            states += 'F';
+        if (&lamp == &p_.DeferLED)
+            states += 'D';
+        if (&lamp == &p_.ExecuteLED)
+            states += 'E';
+    }
+    std::string states;
+
+private:
+    Processor& p_;
+};
+
+inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words) {
+    for (auto [address, word] : words)
+        p.memory[static_cast<std::size_t>(address)] = static_cast<Word>(word);
+}
+
+// Performs major states until the machine is back in fetch: one whole instruction.
+inline void RunInstruction(Processor& p) {
+    p.FetchCycle();
+    while (p.MajorState != kFetch) {
+        if (p.MajorState == kDefer) {
+            p.DeferCycle();
+        } else {
+            p.ExecuteCycle();
+        }
+    }
+}
+
+// Counts the lit lamps among the opcode lamps.
+inline int LitOpcodeLamps(const Processor& p) {
+    int lit = 0;
+    for (const LED& lamp : p.OpcodeLED)
+        lit += lamp.State();
+    return lit;
+}
+
+}  // namespace torvex::test

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "Machine.h"
+
+namespace torvex {
+namespace {
+
+TEST(FetchCycle, IndirectInstructionFormsItsAddressAndGoesToDefer) {
+    // 071 fetched from 042: TAD I 11 on page 040.
+    Processor p;
+    p.memory[34] = 57;
+    p.memory[41] = 123;
+    p.PC.SetValue(34);
+    p.FetchCycle();
+    EXPECT_EQ(p.MA.GetValue(), 34);
+    EXPECT_EQ(p.PC.GetValue(), 35);
+    EXPECT_EQ(p.MB.GetValue(), 41);
+    EXPECT_EQ(p.InstructionRegister, 57);
+    EXPECT_EQ(p.OpcodeLED[1].State(), 1);
+    EXPECT_EQ(test::LitOpcodeLamps(p), 1);
+    EXPECT_EQ(p.MajorState, kDefer);
+    EXPECT_EQ(p.DeferLED.State(), 1);
+
+    p.DeferCycle();
+    EXPECT_EQ(p.MA.GetValue(), 41);
+    EXPECT_EQ(p.MB.GetValue(), 123);
+    EXPECT_EQ(p.MajorState, kExecute);
+    EXPECT_EQ(p.ExecuteLED.State(), 1);
+}
+
+TEST(FetchCycle, OperateAndInputOutputGoStraightToExecuteWithTheWordInMB) {
+    for (int word : {241, 209, 224, 193, 255}) {
+        SCOPED_TRACE(word);
+        Processor p;
+        p.memory[70] = static_cast<Word>(word);
+        p.PC.SetValue(70);
+        p.FetchCycle();
+        EXPECT_EQ(p.MajorState, kExecute);
+        EXPECT_EQ(p.MB.GetValue(), word);
+        EXPECT_EQ(p.MA.GetValue(), 70);
+        EXPECT_EQ(p.OpcodeLED[static_cast<std::size_t>(word >> 5)].State(), 1);
+    }
+}
+
+TEST(FetchCycle, ExactlyOneOpcodeLampAndOneStateLampAtEveryMoment) {
+    Processor p;
+    for (int i = 0; i < 256; ++i)
+        p.memory[static_cast<std::size_t>(i)] = static_cast<Word>(i);
+    p.PC.SetValue(0);
+    for (int i = 0; i < 256; ++i) {
+        p.FetchCycle();
+        EXPECT_EQ(test::LitOpcodeLamps(p), 1);
+        EXPECT_EQ(p.OpcodeLED[static_cast<std::size_t>(i >> 5)].State(), 1);
+        EXPECT_EQ(p.FetchLED.State() + p.DeferLED.State() + p.ExecuteLED.State(), 1);
+        // Skip the rest of the instruction; only the fetch is under test here.
+        p.SetMajorState(kFetch);
+        p.PC.SetValue(i + 1);
+    }
+}
+
+TEST(SetMajorState, LightsExactlyTheLampOfTheState) {
+    Processor p;
+    struct Case {
+        int state, fetch, defer, execute;
+    };
+    for (const Case c : {Case{0, 1, 0, 0}, Case{1, 0, 1, 0}, Case{2, 0, 0, 1}, Case{7, 0, 0, 0}}) {
+        p.SetMajorState(c.state);
+        EXPECT_EQ(p.MajorState, c.state);
+        EXPECT_EQ(p.FetchLED.State(), c.fetch);
+        EXPECT_EQ(p.DeferLED.State(), c.defer);
+        EXPECT_EQ(p.ExecuteLED.State(), c.execute);
+    }
+}
+
+}  // namespace
+}  // namespace torvex

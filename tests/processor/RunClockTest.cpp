@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "Machine.h"
+
+namespace torvex {
+namespace {
+
+// A machine with its own timer and switches, as the panel binds them.
+class RunClock : public ::testing::Test {
+protected:
+    RunClock() {
+        p.BindTimer(&timer);
+        p.BindRunSwitches(&halt, &singleCont, &fast);
+    }
+    // Ticks until the timer goes off, at most n ticks; returns the ticks taken.
+    int TickUntilStopped(int n = 1000) {
+        int ticks = 0;
+        while (timer.Enabled() && ticks < n) {
+            p.Timer2_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    Processor p;
+    ManualTimer timer;
+    FixedSwitch halt{0}, singleCont{1}, fast{1};
+};
+
+TEST_F(RunClock, FirstTickAfterLoadFindsRunDarkAndSwitchesTheTimerOff) {
+    p.PowerOn(1);
+    ASSERT_TRUE(timer.Enabled());
+    const int pc = p.PC.GetValue();
+    p.Timer2_Timer();
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_TRUE(p.IsStopped());
+    EXPECT_EQ(p.PC.GetValue(), pc);  // nothing fetched
+    EXPECT_EQ(p.FetchLED.State(), 1);
+    EXPECT_EQ(timer.Interval(), 5);
+}
+
+TEST_F(RunClock, HltEndsTheRunAtTheNextFetchTick) {
+    p.memory = {};
+    p.memory[0] = 225;  // IAC
+    p.memory[1] = 225;  // IAC
+    p.memory[2] = 241;  // HLT
+    p.memory[3] = 225;
+    p.PC.SetValue(0);
+    p.AC.SetValue(0);
+    p.Start();
+    EXPECT_TRUE(p.IsRunning());
+    EXPECT_EQ(TickUntilStopped(), 7);  // three instructions of two ticks, then the stop
+    EXPECT_EQ(p.AC.GetValue(), 2);
+    EXPECT_EQ(p.PC.GetValue(), 3);
+    EXPECT_TRUE(p.IsStopped());
+
+    p.Start();  // RUN goes on after the HLT
+    p.Timer2_Timer();
+    p.Timer2_Timer();
+    EXPECT_EQ(p.AC.GetValue(), 3);
+}
+
+TEST_F(RunClock, StoppingMachineFinishesItsInstruction) {
+    p.memory = {};
+    p.memory[0] = 32 + 16 + 5;  // TAD I 5
+    p.memory[5] = 6;
+    p.memory[6] = 9;
+    p.PC.SetValue(0);
+    p.AC.SetValue(0);
+    p.Start();
+    p.Timer2_Timer();  // fetch
+    p.StopRun();
+    EXPECT_TRUE(timer.Enabled());  // stopping, not stopped
+    p.Timer2_Timer();              // defer goes on
+    p.Timer2_Timer();              // execute goes on
+    EXPECT_EQ(p.AC.GetValue(), 9);
+    p.Timer2_Timer();
+    EXPECT_TRUE(p.IsStopped());
+    EXPECT_EQ(p.PC.GetValue(), 1);
+}
+
+TEST_F(RunClock, SingleRunsOneInstructionPerStart) {
+    p.memory = {};
+    for (int i = 0; i < 8; ++i)
+        p.memory[static_cast<std::size_t>(i)] = 225;  // IAC
+    p.PC.SetValue(0);
+    p.AC.SetValue(0);
+    singleCont.Set(0);
+    for (int run = 1; run <= 3; ++run) {
+        p.Start();
+        EXPECT_EQ(TickUntilStopped(), 3);  // fetch, execute, the stop tick
+        EXPECT_EQ(p.AC.GetValue(), run);
+        EXPECT_EQ(p.PC.GetValue(), run);
+        EXPECT_TRUE(p.IsStopped());
+    }
+}
+
+TEST_F(RunClock, HaltCountsOnlyWhenHeldAtTheEndOfAnInstruction) {
+    p.memory = {};
+    p.memory[0] = 160;  // JMP 0: an endless loop
+    p.PC.SetValue(0);
+    p.Start();
+    p.Timer2_Timer();  // fetch
+    halt.Set(1);
+    halt.Set(0);       // pressed and released between ticks: no effect
+    p.Timer2_Timer();  // execute
+    EXPECT_TRUE(p.IsRunning());
+    p.Timer2_Timer();  // fetch
+    halt.Set(1);
+    p.Timer2_Timer();  // execute with HALT held
+    EXPECT_FALSE(p.IsRunning());
+    p.Timer2_Timer();
+    EXPECT_TRUE(p.IsStopped());
+    EXPECT_EQ(p.PC.GetValue(), 0);
+}
+
+TEST_F(RunClock, StartWhileStoppingGoesOnWithoutAPause) {
+    p.memory = {};
+    p.memory[0] = 225;
+    p.memory[1] = 225;
+    p.PC.SetValue(0);
+    p.AC.SetValue(0);
+    p.Start();
+    p.Timer2_Timer();  // fetch
+    p.StopRun();
+    p.Start();         // before the stopping run's next fetch tick
+    p.Timer2_Timer();  // execute
+    p.Timer2_Timer();  // fetches again: the run went on
+    EXPECT_EQ(p.MajorState, kExecute);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST_F(RunClock, IntervalFollowsSlowFastAtTheEndOfEveryTick) {
+    p.memory = {};
+    p.memory[0] = 160;  // JMP 0
+    p.PC.SetValue(0);
+    fast.Set(0);
+    p.Start();
+    p.Timer2_Timer();
+    EXPECT_EQ(timer.Interval(), 1000);
+    fast.Set(1);
+    p.Timer2_Timer();
+    EXPECT_EQ(timer.Interval(), 5);
+    // Stopped, the timer keeps the interval its last tick set.
+    fast.Set(0);
+    p.StopRun();
+    p.Timer2_Timer();  // fetch state, RUN dark: timer off
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    fast.Set(1);
+    p.Start();
+    EXPECT_EQ(timer.Interval(), 1000);  // the first tick after RUN still waits 1000 ms
+    p.Timer2_Timer();
+    EXPECT_EQ(timer.Interval(), 5);
+}
+
+TEST_F(RunClock, LoadAddressDuringARunDropsTheInstructionAndGoesOn) {
+    p.memory = {};
+    p.memory[0] = 32 + 16 + 5;  // TAD I 5, interrupted after its fetch
+    p.memory[40] = 225;         // IAC
+    p.PC.SetValue(0);
+    p.AC.SetValue(0);
+    p.Start();
+    p.Timer2_Timer();  // fetch
+    // What the LOAD ADDR handler does: new PC, back to fetch.
+    p.PC.SetValue(40);
+    p.SetMajorState(kFetch);
+    p.Timer2_Timer();
+    p.Timer2_Timer();
+    EXPECT_EQ(p.AC.GetValue(), 1);
+    EXPECT_EQ(p.PC.GetValue(), 41);
+    EXPECT_TRUE(p.IsRunning());
+}
+
+TEST_F(RunClock, UnknownMajorStateDoesNothingButSetTheInterval) {
+    p.SetMajorState(5);
+    p.Start();
+    const int pc = p.PC.GetValue();
+    fast.Set(0);
+    p.Timer2_Timer();
+    EXPECT_EQ(p.PC.GetValue(), pc);
+    EXPECT_EQ(p.MajorState, 5);
+    EXPECT_EQ(timer.Interval(), 1000);
+}
+
+}  // namespace
+}  // namespace torvex
