@@ -1,0 +1,54 @@
+// The one-pass assembler: each source line goes straight into memory at the location
+// counter, with labels, forward references completed when their label is defined, and page
+// errors collected in LoadErrors. Its state lives as long as its owner and is never reset.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "processor/Word.h"
+
+namespace torvex {
+
+// The mark for an operand or word that has no value.
+constexpr int NoValue = -32768;
+
+class Assembler {
+public:
+    static constexpr int kTableSize = 255;  // entries of the symbol and of the pending table
+
+    explicit Assembler(Memory& memory);
+    ~Assembler();
+    Assembler(const Assembler&) = delete;
+    Assembler& operator=(const Assembler&) = delete;
+
+    // Assembles one source line: raw bytes, without its terminator, any length.
+    void AssembleLine(std::string_view sourceLine);
+
+    // Every report: the source line, CR, ">", the message, CR.
+    const std::string& LoadErrors() const;
+    void ClearLoadErrors();
+
+    int LocationCounter() const;
+
+    // The tables, entries 1 to the count, in the order they were recorded.
+    int SymbolCount() const;
+    const std::string& SymbolName(int entry) const;
+    int SymbolValue(int entry) const;
+    int PendingCount() const;
+    const std::string& PendingName(int entry) const;  // empty once dealt with
+    int PendingAddress(int entry) const;
+    bool PendingPageRelative(int entry) const;
+
+    // Told of the address of every word stored (listings) and of the message of every report
+    // as it is made (tools that number the lines). Either may be empty.
+    void SetStoreObserver(std::function<void(int address)> observer);
+    void SetReportObserver(std::function<void(std::string_view message)> observer);
+
+private:
+    struct State;
+    State* state_;
+};
+
+}  // namespace torvex
