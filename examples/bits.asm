@@ -8,7 +8,7 @@
 /
 / When it halts the lamps show PC=007 MA=006 MB=361 AC=004: WORD, 245 in
 / octal (10 100 101 in binary), has four 1 bits. Memory holds 016=004
-/ (ONES). It runs 39 instructions.
+/ (ONES). It runs 58 instructions.
 /
 / SMA skips the next instruction when bit 7 of AC (the leftmost lamp) is
 / 1, SZA when AC is 0. RAL rotates AC one place left, bit 7 coming round
