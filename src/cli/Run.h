@@ -1,0 +1,27 @@
+// Running a program as the panel does in CONT, without the clock's delay.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "processor/Processor.h"
+
+namespace torvex::cli {
+
+struct RunResult {
+    std::uint64_t instructions = 0;  // the HLT that ended the run included
+    bool halted = false;             // ended by HLT rather than by the limit
+};
+
+// Told after every major state performed: which one it was and the PC before it.
+using StateObserver = std::function<void(std::int32_t state, int pcBefore)>;
+
+// What LOAD ADDR does: PC takes the address and the machine is in the fetch state.
+void LoadAddress(Processor& processor, int address);
+
+// RUN from the PC as it stands, tick by tick, until HLT has been executed or
+// maxInstructions instructions have run.
+RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
+                     const StateObserver& observer = {});
+
+}  // namespace torvex::cli

@@ -1,0 +1,292 @@
+// torvex-asm as scripts and students use it: the built program, run on small sources.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ToolRun.h"
+
+namespace torvex::test {
+namespace {
+
+// The demonstration file: two page errors, forward references of both kinds, text.
+constexpr const char* kDemo =
+    "/ demonstration\n"
+    "START,  CLA\n"
+    "        TAD A\n"
+    "        TAD I PB\n"
+    "        DCA SUM\n"
+    "WAIT,   SKF 1\n"
+    "        JMP .-1\n"
+    "        KRB 1\n"
+    "        cla,iac\n"
+    "        JMP FAR\n"
+    "A,      2\n"
+    "PB,     B\n"
+    "B,      3\n"
+    "SUM,    0\n"
+    "MSG,    'OK!'\n"
+    "FAR,    HLT\n"
+    "        JMP START\n";
+
+constexpr const char* kDemoReports =
+    "demo.asm:16: Operand at addr 010 not on current page (020)\n"
+    "    FAR,    HLT\n"
+    "demo.asm:17: Operand not on current page (020)\n"
+    "            JMP START\n";
+
+constexpr const char* kAddFive = "        CLA\n        TAD X\n        HLT\nX,      5\n";
+
+struct Case {
+    const char* name;
+    const char* source;  // written as prog.asm (demo.asm for kDemo)
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+const Case kCases[] = {
+    {"reports carry the file as typed and the line", kDemo, {"demo.asm"}, 1, "", kDemoReports},
+    {"listing shows final words, symbols in order and nothing pending",
+     kDemo,
+     {"-l", "demo.asm"},
+     1,
+     "         / demonstration\n"
+     "000 350  START,  CLA\n"
+     "001 051          TAD A\n"
+     "002 072          TAD I PB\n"
+     "003 154          DCA SUM\n"
+     "004 311  WAIT,   SKF 1\n"
+     "005 244          JMP .-1\n"
+     "006 316          KRB 1\n"
+     "007 351          cla,iac\n"
+     "010 240          JMP FAR\n"
+     "011 002  A,      2\n"
+     "012 013  PB,     B\n"
+     "013 003  B,      3\n"
+     "014 000  SUM,    0\n"
+     "015 017  MSG,    'OK!'\n"
+     "016 013\n"
+     "017 041\n"
+     "020 361  FAR,    HLT\n"
+     "021 240          JMP START\n"
+     "\n"
+     "Symbol table:\n"
+     "  START  000\n"
+     "  WAIT   004\n"
+     "  A      011\n"
+     "  PB     012\n"
+     "  B      013\n"
+     "  SUM    014\n"
+     "  MSG    015\n"
+     "  FAR    020\n"
+     "Pending references:\n"
+     "  (none)\n",
+     kDemoReports},
+    {"listing names the references still pending, an empty operand too",
+     "        TAD\n\n        JMP NOWHERE\nLATER,  0\n",
+     {"--listing", "prog.asm"},
+     0,
+     "000 040          TAD\n"
+     "\n"
+     "001 240          JMP NOWHERE\n"
+     "002 000  LATER,  0\n"
+     "\n"
+     "Symbol table:\n"
+     "  LATER  002\n"
+     "Pending references:\n"
+     "  (empty)  000\n"
+     "  NOWHERE  001\n",
+     ""},
+    {"run ends at HLT with the result lines last",
+     kAddFive,
+     {"--run", "prog.asm"},
+     0,
+     "PC=003 MA=002 MB=361 AC=005\ninstructions=3 halted=yes\n",
+     ""},
+    {"run from --start",
+     "        HLT\n        CLA,IAC\n        HLT\n",
+     {"--run", "--start", "1", "prog.asm"},
+     0,
+     "PC=003 MA=002 MB=361 AC=001\ninstructions=2 halted=yes\n",
+     ""},
+    {"a HLT that is the last instruction allowed still halts",
+     kAddFive,
+     {"--run", "--max-instructions=3", "prog.asm"},
+     0,
+     "PC=003 MA=002 MB=361 AC=005\ninstructions=3 halted=yes\n",
+     ""},
+    {"the instruction limit without HLT is status 3, above reports",
+     "LOOP,   JMP LOOP\n        JMP 20\n",
+     {"--run", "--max-instructions", "10", "prog.asm"},
+     3,
+     "PC=000 MA=000 MB=000 AC=000\ninstructions=10 halted=no\n",
+     "prog.asm:2: Operand not on current page (000)\n            JMP 20\n"},
+    {"trace names each major state, the registers after it and what it did",
+     "        TAD I P\n        SZA\n        HLT\n        HLT\nP,      X\nX,      0\n",
+     {"--run", "--trace", "prog.asm"},
+     0,
+     "FETCH   TAD I   PC=001 MA=000 MB=004 AC=000  "
+     "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset, indirect\n"
+     "DEFER   TAD I   PC=001 MA=004 MB=005 AC=000  MA<-MB, MB<-M[MA]\n"
+     "EXECUTE TAD I   PC=001 MA=005 MB=005 AC=000  MA<-MB, AC<-AC+M[MA]\n"
+     "FETCH   SZA     PC=002 MA=001 MB=370 AC=000  MA<-PC, PC+1, MB<-M[MA]\n"
+     "EXECUTE SZA     PC=003 MA=001 MB=370 AC=000  test AC=0, skip: PC+1\n"
+     "FETCH   HLT     PC=004 MA=003 MB=361 AC=000  MA<-PC, PC+1, MB<-M[MA]\n"
+     "EXECUTE HLT     PC=004 MA=003 MB=361 AC=000  RUN off\n"
+     "PC=004 MA=003 MB=361 AC=000\n"
+     "instructions=3 halted=yes\n",
+     ""},
+    {"keys: LOAD ADDR, then each word with its switches, 1 down",
+     kAddFive,
+     {"--keys", "prog.asm"},
+     0,
+     "LOAD ADDR ^^^^^^^^ 000\n"
+     "000 vvv^v^^^ 350 DEP\n"
+     "001 ^^v^^^vv 043 DEP\n"
+     "002 vvvv^^^v 361 DEP\n"
+     "003 ^^^^^v^v 005 DEP\n",
+     ""},
+    {"an empty file stores nothing and has nothing to key in",
+     "",
+     {"--keys", "prog.asm"},
+     0,
+     "",
+     ""},
+    {"lines end at CR LF, CR or LF, and are numbered so",
+     "        CLA\r\n\r        JMP 20\n        JMP 20\r",
+     {"prog.asm"},
+     1,
+     "",
+     "prog.asm:3: Operand not on current page (000)\n            JMP 20\n"
+     "prog.asm:4: Operand not on current page (000)\n            JMP 20\n"},
+    {"no source file",
+     "",
+     {},
+     2,
+     "",
+     "torvex-asm: no source file given\nTry 'torvex-asm --help'.\n"},
+    {"two source files",
+     "",
+     {"prog.asm", "other.asm"},
+     2,
+     "",
+     "torvex-asm: more than one source file: 'other.asm'\nTry 'torvex-asm --help'.\n"},
+    {"unknown option",
+     "",
+     {"--fast", "prog.asm"},
+     2,
+     "",
+     "torvex-asm: unknown option '--fast'\nTry 'torvex-asm --help'.\n"},
+    {"start address beyond memory",
+     "",
+     {"--run", "--start", "400", "prog.asm"},
+     2,
+     "",
+     "torvex-asm: --start needs an octal address from 0 to 377, not '400'\n"
+     "Try 'torvex-asm --help'.\n"},
+    {"start address not octal",
+     "",
+     {"--run", "--start=8", "prog.asm"},
+     2,
+     "",
+     "torvex-asm: --start needs an octal address from 0 to 377, not '8'\n"
+     "Try 'torvex-asm --help'.\n"},
+    {"instruction count not decimal",
+     "",
+     {"--run", "--max-instructions", "-1", "prog.asm"},
+     2,
+     "",
+     "torvex-asm: --max-instructions needs a decimal count, not '-1'\n"
+     "Try 'torvex-asm --help'.\n"},
+    {"a value missing at the end",
+     "",
+     {"prog.asm", "-o"},
+     2,
+     "",
+     "torvex-asm: -o needs a value\nTry 'torvex-asm --help'.\n"},
+    {"an unknown option before --help is still bad usage",
+     "",
+     {"--bogus", "--help"},
+     2,
+     "",
+     "torvex-asm: unknown option '--bogus'\nTry 'torvex-asm --help'.\n"},
+    {"trace without run",
+     "",
+     {"--trace", "prog.asm"},
+     2,
+     "",
+     "torvex-asm: --trace, --start and --max-instructions need --run\n"
+     "Try 'torvex-asm --help'.\n"},
+};
+
+TEST(TorvexAsm, OutputAndExitStatus) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        dir.Write(c.source == kDemo ? "demo.asm" : "prog.asm", c.source);
+        const ToolResult result = RunTool(dir, c.args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+TEST(TorvexAsm, HelpPrintsUsageAndSucceeds) {
+    ScratchDir dir;
+    const ToolResult help = RunTool(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: torvex-asm [OPTION]... FILE.ASM\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+}
+
+TEST(TorvexAsm, UnreadableSourceGivesTheSystemsReason) {
+    ScratchDir dir;
+    const ToolResult result = RunTool(dir, {"--run", "-o", "out.img", "missing.asm"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "torvex-asm: missing.asm: No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.img"));
+}
+
+// The 1280-byte image File > Save writes, from the words given for the first addresses.
+std::string Image(const std::vector<const char*>& words) {
+    std::string image;
+    for (std::size_t address = 0; address < 256; ++address)
+        image += std::string(address < words.size() ? words[address] : "000") + "\r\n";
+    return image;
+}
+
+TEST(TorvexAsm, ImageHoldsTheFileAndZerosAndIsWrittenDespiteReports) {
+    ScratchDir dir;
+    dir.Write("demo.asm", kDemo);
+    const ToolResult result = RunTool(dir, {"-o", "demo.img", "demo.asm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(dir.Read("demo.img"),
+              Image({"350", "051", "072", "154", "311", "244", "316", "351", "240", "002", "013",
+                     "003", "000", "017", "013", "041", "361", "240"}));
+}
+
+TEST(TorvexAsm, ImageAfterARunHoldsWhatTheProgramStored) {
+    ScratchDir dir;
+    dir.Write("prog.asm", "        CLA,CMA\n        DCA X\n        HLT\nX,      0\n");
+    const ToolResult result = RunTool(dir, {"--run", "-o", "run.img", "prog.asm"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(dir.Read("run.img"), Image({"354", "143", "361", "377"}));
+}
+
+TEST(TorvexAsm, UnwritableImageIsStatus2AboveTheLimitAndReports) {
+    ScratchDir dir;
+    dir.Write("prog.asm", "LOOP,   JMP LOOP\n        JMP 20\n");
+    const ToolResult result = RunTool(
+        dir, {"--run", "--max-instructions", "5", "-o", "no/such/folder/x.img", "prog.asm"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("torvex-asm: no/such/folder/x.img: No such file or directory\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.out.find("instructions=5 halted=no\n"), std::string::npos) << result.out;
+}
+
+}  // namespace
+}  // namespace torvex::test
