@@ -138,6 +138,24 @@ const Case kCases[] = {
      "PC=004 MA=003 MB=361 AC=000\n"
      "instructions=3 halted=yes\n",
      ""},
+    {"trace notes an ISZ skip, the return address of JMS and an indirect return",
+     "        ISZ X\n        HLT\n        JMS S\n        HLT\nS,      0\n        JMP I S\n"
+     "X,      377\n",
+     {"--run", "--trace", "prog.asm"},
+     0,
+     "FETCH   ISZ     PC=001 MA=000 MB=006 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset\n"
+     "EXECUTE ISZ     PC=002 MA=006 MB=000 AC=000  MA<-MB, MB<-M[MA]+1, M[MA]<-MB, MB=0: PC+1\n"
+     "FETCH   JMS     PC=003 MA=002 MB=004 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset\n"
+     "EXECUTE JMS     PC=005 MA=004 MB=003 AC=000  MA<-MB, MB<-PC, M[MA]<-MB, PC<-MA+1\n"
+     "FETCH   JMP I   PC=006 MA=005 MB=004 AC=000  "
+     "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset, indirect\n"
+     "DEFER   JMP I   PC=006 MA=004 MB=003 AC=000  MA<-MB, MB<-M[MA]\n"
+     "EXECUTE JMP I   PC=003 MA=003 MB=003 AC=000  MA<-MB, PC<-MA\n"
+     "FETCH   HLT     PC=004 MA=003 MB=361 AC=000  MA<-PC, PC+1, MB<-M[MA]\n"
+     "EXECUTE HLT     PC=004 MA=003 MB=361 AC=000  RUN off\n"
+     "PC=004 MA=003 MB=361 AC=000\n"
+     "instructions=4 halted=yes\n",
+     ""},
     {"keys: LOAD ADDR, then each word with its switches, 1 down",
      kAddFive,
      {"--keys", "prog.asm"},
