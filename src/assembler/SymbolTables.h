@@ -1,0 +1,75 @@
+// The symbol table and the pending table: 255 entries each for the whole life of the
+// assembler, numbered from 1, only ever appended to.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace torvex {
+
+constexpr int kTableEntries = 255;
+
+class SymbolTable {
+public:
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Appends a definition; false, and nothing recorded, when the table is full.
+    bool Define(std::string_view name, int value);
+    // The value of the latest definition of name (case counts), or NoValue.
+    int Lookup(std::string_view name) const;
+
+    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    int Value(int entry) const { return entries_.at(Index(entry)).value; }
+
+private:
+    struct Entry {
+        std::string name;
+        int value;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
+
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> latest_;
+    // The lengths of the names defined: a text of any other length is not hashed at all, so
+    // a long operand costs nothing however often the relative forms look it up.
+    std::unordered_set<std::size_t> lengths_;
+};
+
+class PendingTable {
+public:
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Appends a reference; false, and nothing recorded, when the table is full.
+    bool Add(std::string_view name, int address, bool pageRelative);
+
+    // Calls complete(address, pageRelative) for every entry waiting for name, in the order
+    // they were recorded, and empties each entry's name so that it is never dealt with again.
+    // An empty name matches nothing.
+    void Resolve(std::string_view name, const std::function<void(int, bool)>& complete);
+
+    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    int Address(int entry) const { return entries_.at(Index(entry)).address; }
+    bool PageRelative(int entry) const { return entries_.at(Index(entry)).pageRelative; }
+
+private:
+    struct Entry {
+        std::string name;
+        int address;
+        bool pageRelative;
+    };
+    static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
+
+    std::vector<Entry> entries_;
+    int waiting_ = 0;  // entries whose name is not empty yet
+};
+
+}  // namespace torvex
