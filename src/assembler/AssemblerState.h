@@ -47,7 +47,7 @@ struct Assembler::State {
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;
 
-    std::string message;             // the page reports are built here
+    std::string message;              // the page reports are built here
     std::vector<char> relativeSigns;  // the "+" and "-" of a chain of relative forms
 };
 

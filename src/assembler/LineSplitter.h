@@ -26,7 +26,7 @@ private:
     void Deliver(std::string_view tail);
 
     const LineHandler& onLine_;
-    std::string partial_;  // the bytes of the line in progress from earlier chunks
+    std::string partial_;   // the bytes of the line in progress from earlier chunks
     bool afterCR_ = false;  // the previous chunk ended with a CR: an LF first belongs to it
 };
 

@@ -17,8 +17,7 @@ bool InRange(int value) {
 
 }  // namespace
 
-void Assembler::State::AddPendingReference(std::string_view name, int address,
-                                           bool pageRelative) {
+void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
     if (!pending.Add(name, address, pageRelative))
         ReportError(reports::PendingTableFull);
 }

@@ -30,9 +30,9 @@ public:
 
     // Every text here is a view into SourceLine, which must outlive the scan of the line.
     std::string_view SourceLine;
-    std::size_t LinePos = 1;     // 1-based position of the next character to read
-    std::string_view CurChar;    // one character, or empty once the line is used up
-    std::string_view Token;      // the text of the latest token
+    std::size_t LinePos = 1;   // 1-based position of the next character to read
+    std::string_view CurChar;  // one character, or empty once the line is used up
+    std::string_view Token;    // the text of the latest token
     int TokenType = TokenEnd;
 
 private:

@@ -29,8 +29,7 @@ bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {
     return true;
 }
 
-void PendingTable::Resolve(std::string_view name,
-                           const std::function<void(int, bool)>& complete) {
+void PendingTable::Resolve(std::string_view name, const std::function<void(int, bool)>& complete) {
     if (name.empty() || waiting_ == 0)
         return;
     for (Entry& entry : entries_) {

@@ -19,12 +19,12 @@ constexpr auto kNoOffset = reports::OffsetHasNoValue;
 
 struct StatementCase {
     std::string line;
-    int at = 0;                      // the location counter before (after setup)
+    int at = 0;                        // the location counter before (after setup)
     std::vector<std::string> setup{};  // assembled before, after `at` lines of "0"
     std::vector<Store> stores{};       // in the order stored
-    int lc = -1;                     // the location counter after; -1: one past the last store
+    int lc = -1;                       // the location counter after; -1: one past the last store
     std::vector<std::string_view> reports{};
-    std::vector<std::string> pending{};                   // names the line left waiting
+    std::vector<std::string> pending{};                  // names the line left waiting
     std::vector<std::pair<std::string, int>> defines{};  // labels the line defined
 };
 
@@ -51,7 +51,10 @@ const std::vector<StatementCase> kStatementCases = {
     // Memory reference: code, indirect bit, position within the word's own page.
     {.line = "TAD 3", .stores = {{0, 043}}},
     {.line = "TAD I 3", .stores = {{0, 063}}},
-    {.line = "JMP 17", .at = 020, .stores = {{020, 0240}}, .reports = {"Operand not on current page (020)"}},
+    {.line = "JMP 17",
+     .at = 020,
+     .stores = {{020, 0240}},
+     .reports = {"Operand not on current page (020)"}},
     {.line = "JMP 37", .at = 020, .stores = {{020, 0257}}},
     {.line = "JMP 20", .stores = {{0, 0240}}, .reports = {"Operand not on current page (000)"}},
     {.line = "JMP 777", .stores = {{0, 0240}}, .reports = {"Operand not on current page (000)"}},
