@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "assembler/Assembler.h"
 
@@ -53,21 +54,34 @@ constexpr std::array<Mnemonic, 31> kMnemonics{{
 
 constexpr std::size_t kLongest = 7;
 
+// Up to seven characters packed into one integer, upper-cased when asked: one comparison
+// per table entry instead of a string comparison.
+constexpr std::uint64_t Packed(std::string_view text, bool upper) {
+    std::uint64_t key = text.size();
+    for (const char ch : text) {
+        const bool lower = upper && ch >= 'a' && ch <= 'z';
+        key = (key << 8) | static_cast<unsigned char>(lower ? ch - 'a' + 'A' : ch);
+    }
+    return key;
+}
+
+constexpr auto kKeys = [] {
+    std::array<std::uint64_t, kMnemonics.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = Packed(kMnemonics[i].name, false);
+    return keys;
+}();
+
 }  // namespace
 
 int MnemonicCode(std::string_view text) {
     if (text.size() > kLongest)
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
-    char upper[kLongest];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        upper[i] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-    }
-    const std::string_view key(upper, text.size());
-    for (const Mnemonic& m : kMnemonics) {
-        if (m.name == key)
-            return m.code;
+    const std::uint64_t key = Packed(text, true);
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        if (kKeys[i] == key)
+            return kMnemonics[i].code;
     }
     return NoValue;
 }

@@ -24,21 +24,22 @@ bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {
     if (Count() >= kTableEntries)
         return false;
     entries_.push_back({std::string(name), address, pageRelative});
+    // An empty name can never be completed, so it is not looked for.
     if (!name.empty())
-        ++waiting_;
+        waiting_[std::string(name)].push_back(Count());
     return true;
 }
 
 void PendingTable::Resolve(std::string_view name, const std::function<void(int, bool)>& complete) {
-    if (name.empty() || waiting_ == 0)
+    const auto found = waiting_.find(name);
+    if (found == waiting_.end())
         return;
-    for (Entry& entry : entries_) {
-        if (entry.name != name)
-            continue;
+    for (const int e : found->second) {
+        Entry& entry = entries_[Index(e)];
         complete(entry.address, entry.pageRelative);
         std::string().swap(entry.name);  // frees a long name at once
-        --waiting_;
     }
+    waiting_.erase(found);
 }
 
 }  // namespace torvex

@@ -14,6 +14,14 @@ namespace torvex {
 
 constexpr int kTableEntries = 255;
 
+// Lets the maps below be searched with a string_view, without building a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
 class SymbolTable {
 public:
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -30,16 +38,10 @@ private:
         std::string name;
         int value;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> latest_;
+    NameMap<int> latest_;
     // The lengths of the names defined: a text of any other length is not hashed at all, so
     // a long operand costs nothing however often the relative forms look it up.
     std::unordered_set<std::size_t> lengths_;
@@ -69,7 +71,7 @@ private:
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
 
     std::vector<Entry> entries_;
-    int waiting_ = 0;  // entries whose name is not empty yet
+    NameMap<std::vector<int>> waiting_;  // the entries whose name is not empty yet, by name
 };
 
 }  // namespace torvex
