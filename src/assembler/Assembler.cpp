@@ -19,7 +19,7 @@ const std::string& Assembler::LoadErrors() const {
 }
 
 void Assembler::ClearLoadErrors() {
-    state_->LoadErrors.clear();
+    std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
 }
 
 int Assembler::LocationCounter() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace torvex {
 
@@ -16,7 +17,7 @@ class LineSplitter {
 public:
     using LineHandler = std::function<void(std::string_view line)>;
 
-    explicit LineSplitter(const LineHandler& onLine) : onLine_(onLine) {}
+    explicit LineSplitter(LineHandler onLine) : onLine_(std::move(onLine)) {}
 
     void Feed(std::string_view chunk);
     // The end of the stream: delivers a last line that has no terminator.
@@ -25,7 +26,7 @@ public:
 private:
     void Deliver(std::string_view tail);
 
-    const LineHandler& onLine_;
+    LineHandler onLine_;
     std::string partial_;   // the bytes of the line in progress from earlier chunks
     bool afterCR_ = false;  // the previous chunk ended with a CR: an LF first belongs to it
 };

@@ -60,8 +60,8 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
     } while (offset.value == NoValue && IsRelative(text));
 
     if (offset.value == NoValue) {
-        // Taking NoValue as a number would shift the word by 32768; the user learns instead,
-        // and the word is stored as for an operand without a value.
+        // Counting with the mark itself would move the word by 32768; instead the user
+        // learns of it, and the word is stored as for an operand without a value.
         ReportError(reports::OffsetHasNoValue);
         return {NoValue};
     }

@@ -71,10 +71,7 @@ TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
             Lines lines;
-            const LineSplitter::LineHandler collect = [&](std::string_view l) {
-                lines.emplace_back(l);
-            };
-            LineSplitter splitter(collect);
+            LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
             splitter.Feed(std::string_view(c.bytes).substr(0, cut));
             splitter.Feed({});
             splitter.Feed(std::string_view(c.bytes).substr(cut));
@@ -82,10 +79,7 @@ TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
             EXPECT_EQ(lines, c.lines) << "cut at " << cut;
         }
         Lines lines;
-        const LineSplitter::LineHandler collect = [&](std::string_view l) {
-            lines.emplace_back(l);
-        };
-        LineSplitter splitter(collect);
+        LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
         for (const char ch : c.bytes)
             splitter.Feed(std::string_view(&ch, 1));
         splitter.Finish();

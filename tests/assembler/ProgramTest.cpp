@@ -1,4 +1,5 @@
-// The demonstration program, opened twice in the same assembler.
+// Whole programs: the demonstration program and a memory image, each loaded twice into the
+// same assembler.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "AssemblerFixture.h"
+#include "processor/Word.h"
 
 namespace torvex::test {
 namespace {
@@ -75,6 +77,34 @@ TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
     // The first load's words are untouched.
     EXPECT_EQ(r.Word(1), 051);
     EXPECT_EQ(r.Word(010), 0240);
+}
+
+// A saved memory image is 256 octal-number statements: it gives back the same words, and a
+// second load finds the location counter stopped at 377, so all its words go there.
+TEST(MemoryImageTest, ImageLoadsBackAndASecondLoadPilesUpAt377) {
+    auto image = [](int factor) {
+        std::vector<std::string> lines;
+        for (int a = 0; a < kMemorySize; ++a)
+            lines.push_back(OctalText(a * factor + 11));
+        return lines;
+    };
+    Memory expected{};
+    for (int a = 0; a < kMemorySize; ++a)
+        expected[static_cast<std::size_t>(a)] = static_cast<Word>(a * 37 + 11);
+
+    Recorder r;
+    r.Assemble(image(37));
+    EXPECT_EQ(r.memory, expected);
+    EXPECT_EQ(r.assembler.LocationCounter(), 0377);
+
+    r.Forget();
+    r.Assemble(image(5));
+    EXPECT_EQ(r.stores.size(), 256u);
+    for (const Store& s : r.stores)
+        EXPECT_EQ(s.address, 0377);
+    expected[0377] = static_cast<Word>(255 * 5 + 11);  // the last line's word remains
+    EXPECT_EQ(r.memory, expected);
+    EXPECT_EQ(r.assembler.LoadErrors(), "");
 }
 
 }  // namespace
