@@ -29,7 +29,8 @@ unit: deps $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
-test: unit fuzz
+# The fuzzer runs first so that ctest's summary closes the output.
+test: fuzz unit
 
 # The assembler fuzzer needs clang's libFuzzer, so it has a build tree of its own.
 $(FUZZ_DIR)/CMakeCache.txt:
