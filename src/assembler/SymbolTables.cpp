@@ -5,7 +5,7 @@
 namespace torvex {
 
 bool SymbolTable::Define(std::string_view name, int value) {
-    if (Count() >= kTableEntries)
+    if (Count() >= Assembler::kTableSize)
         return false;
     entries_.push_back({std::string(name), value});
     latest_.insert_or_assign(std::string(name), value);
@@ -21,7 +21,7 @@ int SymbolTable::Lookup(std::string_view name) const {
 }
 
 bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {
-    if (Count() >= kTableEntries)
+    if (Count() >= Assembler::kTableSize)
         return false;
     entries_.push_back({std::string(name), address, pageRelative});
     // An empty name can never be completed, so it is not looked for.

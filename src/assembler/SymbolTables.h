@@ -12,7 +12,6 @@
 
 namespace torvex {
 
-constexpr int kTableEntries = 255;
 
 // Lets the maps below be searched with a string_view, without building a string.
 struct NameHash {
