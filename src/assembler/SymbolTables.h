@@ -1,5 +1,5 @@
-// The symbol table and the pending table: 255 entries each for the whole life of the
-// assembler, numbered from 1, only ever appended to.
+// The symbol table and the pending table: Assembler::kTableSize (255) entries each for the whole
+// life of the assembler, numbered from 1, only ever appended to.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace torvex {
-
 
 // Lets the maps below be searched with a string_view, without building a string.
 struct NameHash {
