@@ -10,11 +10,6 @@ bool IsRelative(std::string_view text) {
     return text.size() >= 2 && text[0] == '.' && (text[1] == '+' || text[1] == '-');
 }
 
-// The values an operand can hold; -32768 is taken by NoValue.
-bool InRange(int value) {
-    return value > NoValue && value <= 32767;
-}
-
 }  // namespace
 
 void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
@@ -69,8 +64,14 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
     for (std::size_t level = relativeSigns.size(); level-- > 0;) {
         const int from = level == 0 ? location : -1;
         value = relativeSigns[level] == '+' ? from + value : from - value;
-        if (!InRange(value))
+        if (value < -32768 || value > 32767)
             return {NoValue, reports::ValueOutOfRange};
+        // -32768 is in range but is NoValue's mark: as an inner operand it is an offset
+        // without a value; as the whole result it is an operand without a value.
+        if (value == NoValue && level != 0) {
+            ReportError(reports::OffsetHasNoValue);
+            return {NoValue};
+        }
     }
     return {value};
 }

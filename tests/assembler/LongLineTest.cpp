@@ -29,14 +29,15 @@ TEST(LongLineTest, AChainOfRelativeFormsIsEvaluatedWithoutRecursion) {
     // inner forms gives -2, and the outer one 5 - -2.
     r.assembler.AssembleLine("JMP " + Repeat(".-", kLong / 2) + "1");
     EXPECT_EQ(r.Word(5), 0240 + 7);
-    // Each ".+" adds -1, so a long chain leaves the 16-bit range.
+    // Each ".+" adds -1, so a long chain comes down to -32768, NoValue's mark, at an inner
+    // level: an offset without a value.
     r.Forget();
     r.assembler.AssembleLine(Repeat(".+", kLong / 2) + "1");
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::ValueOutOfRange)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::OffsetHasNoValue)}));
     r.Forget();
     r.assembler.AssembleLine("TAD " + Repeat(".+", kLong / 2) + "NAME");
     EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::OffsetHasNoValue)}));
-    EXPECT_EQ(r.assembler.LocationCounter(), 7);
+    EXPECT_EQ(r.assembler.LocationCounter(), 8);
 }
 
 TEST(LongLineTest, LongWordsLabelsTextsAndNumbersAreWhole) {

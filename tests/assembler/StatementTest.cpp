@@ -97,7 +97,8 @@ const std::vector<StatementCase> kStatementCases = {
     {.line = "SKF X", .stores = {{0, 0301}}},
     {.line = "SKF -1", .stores = {{0, 0301}}},
     {.line = "KRB .+", .stores = {{0, 0306}}, .reports = {kNoOffset}},
-    {.line = "KRB .-77777", .lc = 0, .reports = {kOutOfRange}},  // -32768 is NoValue's
+    {.line = "KRB .-77777", .stores = {{0, 0306}}},  // -32768: an operand without a value
+    {.line = "KRB .+.-77777", .stores = {{0, 0306}}, .reports = {kNoOffset}},
     {.line = "KRB 100000", .lc = 0, .reports = {kTooLarge}},
 
     // Values: a name or a relative form, 0 while it waits for its label.
