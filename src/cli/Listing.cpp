@@ -41,12 +41,11 @@ std::string Listing(const SourceAssembly& source, const Memory& memory,
     }
 
     std::vector<Entry> symbols;
-    for (int entry = 1; entry <= std::min(assembler.SymbolCount(), Assembler::kTableSize); ++entry)
+    for (int entry = 1; entry <= assembler.SymbolCount(); ++entry)
         symbols.emplace_back(assembler.SymbolName(entry), assembler.SymbolValue(entry));
 
     std::vector<Entry> pending;
-    for (int entry = 1; entry <= std::min(assembler.PendingCount(), Assembler::kTableSize);
-         ++entry) {
+    for (int entry = 1; entry <= assembler.PendingCount(); ++entry) {
         const std::string& name = assembler.PendingName(entry);
         const bool emptyOperand =
             std::ranges::find(source.emptyOperands, entry) != source.emptyOperands.end();

@@ -31,8 +31,7 @@ SourceAssembly AssembleSource(Assembler& assembler, const std::string& path, boo
         assembler.AssembleLine(line);
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
-        const int pendingAfter = std::min(assembler.PendingCount(), Assembler::kTableSize);
-        for (int entry = pendingBefore + 1; entry <= pendingAfter; ++entry) {
+        for (int entry = pendingBefore + 1; entry <= assembler.PendingCount(); ++entry) {
             if (assembler.PendingName(entry).empty())
                 result.emptyOperands.push_back(entry);
         }
