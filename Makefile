@@ -41,7 +41,7 @@ fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers.sh $(FUZZ_DIR)
 
 bench: release
-	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(RELEASE_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 package: release
 	cd $(RELEASE_DIR) && cpack -G DEB

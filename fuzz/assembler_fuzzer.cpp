@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the assembler, cut into lines at LF (so CR and every other byte
+// reach AssembleLine), twice into the same assembler as two Open commands would, and checks
+// what must hold whatever the input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "assembler/Assembler.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void AssembleAll(torvex::Assembler& assembler, std::string_view input) {
+    for (;;) {
+        const std::size_t end = input.find('\n');
+        assembler.AssembleLine(input.substr(0, end));
+        if (end == std::string_view::npos)
+            return;
+        input.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    torvex::Memory memory{};
+    torvex::Assembler assembler(memory);
+    int expectedAddress = 0;
+    assembler.SetStoreObserver([&](int address) {
+        // Words go to consecutive addresses and the counter stops at 255.
+        Check(address == expectedAddress);
+        expectedAddress = address < torvex::kMemorySize - 1 ? address + 1 : address;
+    });
+    assembler.SetReportObserver([](std::string_view message) { Check(!message.empty()); });
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    for (int load = 0; load < 2; ++load) {
+        assembler.ClearLoadErrors();
+        AssembleAll(assembler, input);
+        Check(assembler.LocationCounter() == expectedAddress);
+        Check(assembler.SymbolCount() <= torvex::Assembler::kTableSize);
+        Check(assembler.PendingCount() <= torvex::Assembler::kTableSize);
+        const std::string& errors = assembler.LoadErrors();
+        Check(errors.empty() || errors.back() == '\r');
+        for (int e = 1; e <= assembler.PendingCount(); ++e) {
+            Check(assembler.PendingAddress(e) >= 0 && assembler.PendingAddress(e) <= 255);
+        }
+        for (int e = 1; e <= assembler.SymbolCount(); ++e) {
+            Check(!assembler.SymbolName(e).empty());
+            Check(assembler.SymbolValue(e) >= 0 && assembler.SymbolValue(e) <= 255);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The assembler's fields and the procedures that share them, kept out of the public header.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "assembler/Operands.h"
+#include "assembler/Scanner.h"
+#include "assembler/SymbolTables.h"
+#include "processor/Word.h"
+
+namespace torvex {
+
+struct Assembler::State {
+    explicit State(Memory& m) : memory(m) {}
+
+    // Line assembly
+    void AssembleLine(std::string_view line);
+    // Returns the report that abandons the line, or empty.
+    std::string_view Statement();
+    std::string_view WordStatement();
+    void StoreWord(int value);
+
+    // Labels and reports
+    void DefineLabel(std::string_view name, int value);
+    void ReportError(std::string_view message);
+    // The page report for the word at address, or for the operand of the word being
+    // assembled when address is -1; built in a reused buffer.
+    std::string_view PageReport(int address);
+
+    // Operands
+    int LookupSymbol(std::string_view name) const { return symbols.Lookup(name); }
+    void AddPendingReference(std::string_view name, int address, bool pageRelative);
+    Value EvaluateOperand(std::string_view& text, int location, bool pageRelative);
+    Value PlainValue(std::string_view& text) const;
+    Value RelativeForm(std::string_view text, int location);
+
+    Memory& memory;
+    Scanner scanner;
+    SymbolTable symbols;
+    PendingTable pending;
+    int LocationCounter = 0;
+    std::string LoadErrors;
+    std::function<void(int)> storeObserver;
+    std::function<void(std::string_view)> reportObserver;
+
+    std::string message;              // the page reports are built here
+    std::vector<char> relativeSigns;  // the "+" and "-" of a chain of relative forms
+};
+
+}  // namespace torvex

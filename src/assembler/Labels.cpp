@@ -1,0 +1,45 @@
+// Label definition, which completes the words waiting for the label, and the error report.
+#include "assembler/AssemblerState.h"
+#include "assembler/Reports.h"
+
+namespace torvex {
+
+void Assembler::State::DefineLabel(std::string_view name, int value) {
+    if (!symbols.Define(name, value)) {
+        ReportError(reports::SymbolTableFull);
+        return;
+    }
+    // A waiting word is completed as it stands now, even if the panel changed it meanwhile.
+    pending.Resolve(name, [&](int address, bool pageRelative) {
+        Word& word = memory[static_cast<std::size_t>(address)];
+        if (!pageRelative) {
+            word = static_cast<Word>(value & 0xFF);
+        } else if (PageOf(address) == PageOf(value & 0xFF)) {
+            word = static_cast<Word>(word | (value & 017));
+        } else {
+            ReportError(PageReport(address));
+        }
+    });
+}
+
+std::string_view Assembler::State::PageReport(int address) {
+    char octal[3];
+    message.clear();
+    if (address >= 0) {
+        OctalText(address, octal);
+        message.append("Operand at addr ").append(octal, 3).append(" not on current page (");
+    } else {
+        message.append("Operand not on current page (");
+    }
+    OctalText(PageOf(LocationCounter), octal);
+    message.append(octal, 3).push_back(')');
+    return message;
+}
+
+void Assembler::State::ReportError(std::string_view text) {
+    LoadErrors.append(scanner.SourceLine).append("\r>").append(text).push_back('\r');
+    if (reportObserver)
+        reportObserver(text);
+}
+
+}  // namespace torvex

@@ -1,0 +1,41 @@
+#include "assembler/Operands.h"
+
+#include "assembler/Assembler.h"
+#include "assembler/Reports.h"
+#include "processor/Word.h"
+
+namespace torvex {
+
+void StripSpaces(std::string_view& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        text = text.substr(text.size());
+        return;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Value ParseOctal(std::string_view& text) {
+    StripSpaces(text);
+    if (text.empty())
+        return {NoValue};
+    for (const char ch : text) {
+        if (ch < '0' || ch > '7')
+            return {NoValue};
+    }
+    int value = 0;
+    for (const char ch : text) {
+        value = value * 8 + (ch - '0');
+        if (value > 32767)
+            return {NoValue, reports::NumberTooLarge};
+    }
+    return {value};
+}
+
+int CharacterLiteral(std::string_view text) {
+    if (text.size() != 3 || text.front() != '\'' || text.back() != '\'')
+        return NoValue;
+    return SixBitCode(text[1]);
+}
+
+}  // namespace torvex

@@ -1,0 +1,44 @@
+// The lexical layer: walks one source line character by character and cuts it into tokens.
+// What a token means is left to the line assembler; any byte sequence yields tokens.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace torvex {
+
+// The token types, as the small integers the line assembler compares.
+constexpr int TokenEnd = 0;      // nothing but blanks is left
+constexpr int TokenNumber = 1;   // a run of octal digits
+constexpr int TokenWord = 2;     // a run of non-blanks not starting with "/", a quote or a digit
+constexpr int TokenComment = 3;  // everything after the "/", which is dropped
+constexpr int TokenText = 4;     // the characters between a pair of quotes, which are dropped
+
+// True for exactly one tab or exactly one space; the empty text is not blank.
+constexpr bool IsBlank(std::string_view text) {
+    return text.size() == 1 && (text[0] == '\t' || text[0] == ' ');
+}
+
+class Scanner {
+public:
+    // Begins a line: LinePos 1 and its first character (or none) in CurChar.
+    void Start(std::string_view line);
+
+    void NextChar();
+    void SkipBlanks();
+    void NextToken();
+
+    // Every text here is a view into SourceLine, which must outlive the scan of the line.
+    std::string_view SourceLine;
+    std::size_t LinePos = 1;   // 1-based position of the next character to read
+    std::string_view CurChar;  // one character, or empty once the line is used up
+    std::string_view Token;    // the text of the latest token
+    int TokenType = TokenEnd;
+
+private:
+    // The characters read since the one at position start (1-based), CurChar excluded.
+    std::string_view ReadSince(std::size_t start) const;
+    std::size_t CurPos() const { return CurChar.empty() ? LinePos : LinePos - 1; }
+};
+
+}  // namespace torvex

@@ -1,0 +1,75 @@
+// The symbol table and the pending table: Assembler::kTableSize (255) entries each for the whole
+// life of the assembler, numbered from 1, only ever appended to.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace torvex {
+
+// Lets the maps below be searched with a string_view, without building a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+class SymbolTable {
+public:
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Appends a definition; false, and nothing recorded, when the table is full.
+    bool Define(std::string_view name, int value);
+    // The value of the latest definition of name (case counts), or NoValue.
+    int Lookup(std::string_view name) const;
+
+    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    int Value(int entry) const { return entries_.at(Index(entry)).value; }
+
+private:
+    struct Entry {
+        std::string name;
+        int value;
+    };
+    static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
+
+    std::vector<Entry> entries_;
+    NameMap<int> latest_;
+    // The lengths of the names defined: a text of any other length is not hashed at all, so
+    // a long operand costs nothing however often the relative forms look it up.
+    std::unordered_set<std::size_t> lengths_;
+};
+
+class PendingTable {
+public:
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Appends a reference; false, and nothing recorded, when the table is full.
+    bool Add(std::string_view name, int address, bool pageRelative);
+
+    // Calls complete(address, pageRelative) for every entry waiting for name, in the order
+    // they were recorded, and empties each entry's name so that it is never dealt with again.
+    // An empty name matches nothing.
+    void Resolve(std::string_view name, const std::function<void(int, bool)>& complete);
+
+    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    int Address(int entry) const { return entries_.at(Index(entry)).address; }
+    bool PageRelative(int entry) const { return entries_.at(Index(entry)).pageRelative; }
+
+private:
+    struct Entry {
+        std::string name;
+        int address;
+        bool pageRelative;
+    };
+    static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
+
+    std::vector<Entry> entries_;
+    NameMap<std::vector<int>> waiting_;  // the entries whose name is not empty yet, by name
+};
+
+}  // namespace torvex

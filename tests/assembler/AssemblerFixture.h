@@ -1,0 +1,71 @@
+// An assembler on its own memory, with a record of every word stored and every report made.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/Assembler.h"
+
+namespace torvex::test {
+
+// A word as it was stored, at the moment of the store.
+struct Store {
+    int address;
+    int word;
+    bool operator==(const Store&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Store& s) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03o:%03o", s.address & 0xFFF, s.word & 0xFFF);
+    return out << text;
+}
+
+class Recorder {
+public:
+    Recorder() {
+        assembler.SetStoreObserver([this](int address) {
+            stores.push_back({address, memory[static_cast<std::size_t>(address)]});
+        });
+        assembler.SetReportObserver(
+            [this](std::string_view message) { reports.emplace_back(message); });
+    }
+
+    void Assemble(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            assembler.AssembleLine(line);
+    }
+
+    // Forgets what was recorded so far, as the start of an Open command does.
+    void Forget() {
+        stores.clear();
+        reports.clear();
+        assembler.ClearLoadErrors();
+    }
+
+    int Word(int address) const { return memory[static_cast<std::size_t>(address)]; }
+
+    std::vector<std::string> PendingNamesFrom(int firstEntry) const {
+        std::vector<std::string> names;
+        for (int e = firstEntry; e <= assembler.PendingCount(); ++e)
+            names.push_back(assembler.PendingName(e));
+        return names;
+    }
+
+    Memory memory{};
+    Assembler assembler{memory};
+    std::vector<Store> stores;
+    std::vector<std::string> reports;
+};
+
+// n lines of "0": the location counter to n, memory 0 to n-1 cleared.
+inline std::vector<std::string> Zeros(int n) {
+    return std::vector<std::string>(static_cast<std::size_t>(n), "0");
+}
+
+}  // namespace torvex::test

@@ -1,0 +1,111 @@
+// Whole programs: the demonstration program and a memory image, each loaded twice into the
+// same assembler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AssemblerFixture.h"
+#include "processor/Word.h"
+
+namespace torvex::test {
+namespace {
+
+const std::vector<std::string> kDemonstration = {
+    "/ demonstration", "START,  CLA",       "        TAD A", "        TAD I PB", "        DCA SUM",
+    "WAIT,   SKF 1",   "        JMP .-1",   "        KRB 1", "        cla,iac",  "        JMP FAR",
+    "A,      2",       "PB,     B",         "B,      3",     "SUM,    0",        "MSG,    'OK!'",
+    "FAR,    HLT",     "        JMP START",
+};
+
+std::vector<int> Words(const Recorder& r, int from, int to) {
+    std::vector<int> words;
+    for (int a = from; a <= to; ++a)
+        words.push_back(r.Word(a));
+    return words;
+}
+
+TEST(WorkedExampleTest, FirstLoadResolvesEveryForwardReference) {
+    Recorder r;
+    r.Assemble(kDemonstration);
+
+    EXPECT_EQ(Words(r, 0, 021),
+              (std::vector<int>{0350, 051, 072, 0154, 0311, 0244, 0316, 0351, 0240, 02, 013, 03, 0,
+                                017, 013, 041, 0361, 0240}));
+    EXPECT_EQ(r.assembler.LocationCounter(), 022);
+    EXPECT_EQ(r.assembler.LoadErrors(),
+              "FAR,    HLT\r>Operand at addr 010 not on current page (020)\r"
+              "        JMP START\r>Operand not on current page (020)\r");
+
+    std::vector<std::pair<std::string, int>> symbols;
+    for (int e = 1; e <= r.assembler.SymbolCount(); ++e)
+        symbols.emplace_back(r.assembler.SymbolName(e), r.assembler.SymbolValue(e));
+    EXPECT_EQ(symbols, (std::vector<std::pair<std::string, int>>{{"START", 0},
+                                                                 {"WAIT", 04},
+                                                                 {"A", 011},
+                                                                 {"PB", 012},
+                                                                 {"B", 013},
+                                                                 {"SUM", 014},
+                                                                 {"MSG", 015},
+                                                                 {"FAR", 020}}));
+    // A, PB, SUM, FAR and B waited, and all were dealt with.
+    EXPECT_EQ(r.PendingNamesFrom(1), std::vector<std::string>(5, ""));
+    EXPECT_EQ(r.assembler.PendingAddress(1), 1);
+    EXPECT_TRUE(r.assembler.PendingPageRelative(1));
+    EXPECT_EQ(r.assembler.PendingAddress(5), 012);
+    EXPECT_FALSE(r.assembler.PendingPageRelative(5));
+}
+
+TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
+    Recorder r;
+    r.Assemble(kDemonstration);
+    r.Forget();
+    r.Assemble(kDemonstration);
+
+    EXPECT_EQ(Words(r, 022, 043),
+              (std::vector<int>{0350, 040, 060, 0140, 0311, 0246, 0316, 0351, 0240, 02, 013, 03, 0,
+                                017, 013, 041, 0361, 0240}));
+    EXPECT_EQ(r.assembler.LocationCounter(), 044);
+    EXPECT_EQ(r.assembler.LoadErrors(),
+              "        TAD A\r>Operand not on current page (020)\r"
+              "        TAD I PB\r>Operand not on current page (020)\r"
+              "        DCA SUM\r>Operand not on current page (020)\r"
+              "        JMP START\r>Operand not on current page (040)\r");
+    EXPECT_EQ(r.assembler.SymbolCount(), 16);
+    EXPECT_EQ(r.assembler.PendingCount(), 5);  // nothing new waited
+    // The first load's words are untouched.
+    EXPECT_EQ(r.Word(1), 051);
+    EXPECT_EQ(r.Word(010), 0240);
+}
+
+// A saved memory image is 256 octal-number statements: it gives back the same words, and a
+// second load finds the location counter stopped at 377, so all its words go there.
+TEST(MemoryImageTest, ImageLoadsBackAndASecondLoadPilesUpAt377) {
+    auto image = [](int factor) {
+        std::vector<std::string> lines;
+        for (int a = 0; a < kMemorySize; ++a)
+            lines.push_back(OctalText(a * factor + 11));
+        return lines;
+    };
+    Memory expected{};
+    for (int a = 0; a < kMemorySize; ++a)
+        expected[static_cast<std::size_t>(a)] = static_cast<Word>(a * 37 + 11);
+
+    Recorder r;
+    r.Assemble(image(37));
+    EXPECT_EQ(r.memory, expected);
+    EXPECT_EQ(r.assembler.LocationCounter(), 0377);
+
+    r.Forget();
+    r.Assemble(image(5));
+    EXPECT_EQ(r.stores.size(), 256u);
+    for (const Store& s : r.stores)
+        EXPECT_EQ(s.address, 0377);
+    expected[0377] = static_cast<Word>(255 * 5 + 11);  // the last line's word remains
+    EXPECT_EQ(r.memory, expected);
+    EXPECT_EQ(r.assembler.LoadErrors(), "");
+}
+
+}  // namespace
+}  // namespace torvex::test

@@ -1,0 +1,82 @@
+// The tables hold 255 entries for the assembler's whole life; a full table is reported and
+// never makes the following lines fail.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AssemblerFixture.h"
+#include "assembler/Reports.h"
+
+namespace torvex::test {
+namespace {
+
+std::vector<std::string> Numbered(const std::string& before, int n, const std::string& after) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i)
+        lines.push_back(before + std::to_string(i) + after);
+    return lines;
+}
+
+TEST(TableTest, FullSymbolTableAssemblesTheRestOfTheLine) {
+    Recorder r;
+    r.Assemble({"TAD LATE", "X"});        // waiting at 000 and 001
+    r.Assemble(Numbered("L", 254, ","));  // entries 1 to 254, all at 002
+    r.Forget();
+    r.Assemble({"LATE, TAD L1", "X, 5", "L7, 7", "TAD L7", "IAC"});
+
+    EXPECT_EQ(r.assembler.SymbolCount(), 255);
+    EXPECT_EQ(r.assembler.SymbolName(255), "LATE");
+    EXPECT_EQ(r.Word(0), 042);  // the 255th label still completes its reference
+    EXPECT_EQ(r.stores, (std::vector<Store>{{2, 042}, {3, 5}, {4, 7}, {5, 042}, {6, 0341}}));
+    // X never became a label, so the value waiting for it stays 0 and waits on; L7 keeps
+    // its first definition.
+    EXPECT_EQ(r.Word(1), 0);
+    EXPECT_EQ(r.assembler.PendingName(2), "X");
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::SymbolTableFull),
+                                                   std::string(reports::SymbolTableFull)}));
+    EXPECT_EQ(r.assembler.LoadErrors(), "X, 5\r>Symbol table full\rL7, 7\r>Symbol table full\r");
+}
+
+TEST(TableTest, FullPendingTableStoresTheWordWithoutItsReference) {
+    Recorder r;
+    r.Assemble(Numbered("TAD P", 254, ""));  // entries 1 to 254 at 000 to 375
+    r.Assemble({"LAST"});                    // entry 255, a whole value at 376
+    r.Forget();
+    r.Assemble({"TAD Q", "Q", "JMP .+X", "P254, 3", "LAST, CLA", "Q, 1", "KRB 1"});
+
+    EXPECT_EQ(r.assembler.PendingCount(), 255);
+    EXPECT_EQ(r.stores, (std::vector<Store>{{0377, 040},
+                                            {0377, 0},
+                                            {0377, 0240},
+                                            {0377, 3},
+                                            {0377, 0350},
+                                            {0377, 1},
+                                            {0377, 0316}}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::PendingTableFull),
+                                                   std::string(reports::PendingTableFull),
+                                                   std::string(reports::OffsetHasNoValue)}));
+    // The references recorded before are still completed.
+    EXPECT_EQ(r.Word(0375), 057);
+    EXPECT_EQ(r.assembler.PendingName(254), "");
+    EXPECT_EQ(r.Word(0376), 0377);
+    EXPECT_EQ(r.assembler.PendingName(255), "");
+}
+
+TEST(TableTest, CompletionWorksOnTheWordAsItStandsNow) {
+    Recorder r;
+    r.Assemble({"TAD A", "B"});
+    r.memory[0] = 0100;  // changed from the panel meanwhile
+    r.memory[1] = 0333;
+    r.Forget();
+    r.Assemble({"A, B, 0"});
+    EXPECT_EQ(r.Word(0), 0102);  // ORed in
+    EXPECT_EQ(r.Word(1), 0333);  // B is not defined by "A, B, 0": B, is a value
+    r.Assemble({"B, 0"});
+    EXPECT_EQ(r.Word(1), 3);  // replaced whole
+    // Completions are not stores: the store observer hears of the statement words only.
+    EXPECT_EQ(r.stores, (std::vector<Store>{{2, 0}, {3, 0}}));
+}
+
+}  // namespace
+}  // namespace torvex::test
