@@ -1,0 +1,64 @@
+#include "memfile/InPlaceWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "memfile/ReadWhole.h"
+
+namespace torvex::memfile {
+
+namespace {
+
+void PutBack(int fd, const std::string& old) {
+    std::size_t done = 0;
+    while (done < old.size()) {
+        const ssize_t n =
+            ::pwrite(fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(old.size())) == 0)
+        ::fsync(fd);
+}
+
+}  // namespace
+
+WriteResult WriteInPlace(const std::string& path, std::string_view content, FileOutput& output) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return Failure(errno);
+    const bool regular = S_ISREG(st.st_mode);
+    // A pipe with no reader fails at once instead of blocking the window.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (regular ? 0 : O_NONBLOCK));
+    if (fd < 0)
+        return Failure(errno);
+    if (!regular)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // A write-only file cannot be read back beforehand; it is written all the same.
+    std::optional<std::string> old;
+    if (regular) {
+        if (FileContent was = ReadWhole(path); was.result.ok)
+            old = std::move(was.bytes);
+    }
+
+    int error = WriteAll(output, fd, content);
+    if (error == 0 && regular && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+        error = errno;
+    if (error == 0 && regular && output.Sync(fd) != 0)
+        error = errno;
+    if (error != 0 && old)
+        PutBack(fd, *old);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? WriteResult{} : Failure(error);
+}
+
+}  // namespace torvex::memfile

@@ -1,0 +1,23 @@
+// Saving the memory as a memory image file, with the atomic writer.
+#pragma once
+
+#include <string>
+
+#include "memfile/FileOutput.h"
+#include "memfile/WriteResult.h"
+#include "processor/Word.h"
+
+namespace torvex::memfile {
+
+enum class Backup {
+    kNone,
+    // The file is replaced without a question (Save after Open of a source): a file there that
+    // is not itself a memory image is first kept as NAME~, beside the file links lead to. The
+    // one backup is replaced by the next; failing to make it stops the save.
+    kKeepSource,
+};
+
+WriteResult SaveMemoryImage(const std::string& path, const Memory& memory,
+                            Backup backup = Backup::kNone, FileOutput& output = SystemFileOutput());
+
+}  // namespace torvex::memfile

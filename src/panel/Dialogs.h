@@ -1,0 +1,29 @@
+// The modal dialogs of the file commands: the file dialog and three message boxes. They sit
+// behind this one interface so that tests answer them without a screen.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace torvex::panel {
+
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    // The file dialog for opening or for saving, with its title and the Asm filter. The chosen
+    // name, which may be empty, or nothing when the user cancelled.
+    virtual std::optional<QString> ShowOpen(const QString& title) = 0;
+    virtual std::optional<QString> ShowSave(const QString& title, const QString& proposedName) = 0;
+
+    // The warning icon, an OK button and the title "Torvex".
+    virtual void Warning(const QString& text) = 0;
+    // The box titled "File errors": no icon, an OK button, the text shown as plain text.
+    virtual void FileErrors(const QString& text) = 0;
+    // The question icon, Yes (the default), No and Cancel, and the title "Torvex".
+    virtual Answer Question(const QString& text) = 0;
+};
+
+}  // namespace torvex::panel

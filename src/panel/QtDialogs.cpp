@@ -1,0 +1,90 @@
+#include "panel/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace torvex::panel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Torvex");
+
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // a file name or source line is never markup
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern =
+            parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        // The dialog hides the trailing pattern, so the shown text stays as given.
+        filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return filters;
+}
+
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+
+std::optional<QString> QtDialogs::ShowOpen(const QString& title) {
+    return Show(false, title, {});
+}
+
+std::optional<QString> QtDialogs::ShowSave(const QString& title, const QString& proposedName) {
+    return Show(true, title, proposedName);
+}
+
+std::optional<QString> QtDialogs::Show(bool forSaving, const QString& title, const QString& name) {
+    // A fresh dialog each time, so that no earlier choice is proposed again; only the folder
+    // of the last choice carries over.
+    QFileDialog OpenLog(parent_, title);
+    OpenLog.setObjectName(QStringLiteral("OpenLog"));
+    // Qt's own dialog, so that its settings hold on every desktop; the replace question is
+    // the command's own; names are used as chosen, with no suffix added.
+    OpenLog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                       QFileDialog::HideNameFilterDetails);
+    OpenLog.setFileMode(QFileDialog::AnyFile);
+    OpenLog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    OpenLog.setNameFilters(QtNameFilters(kAsmFilter));
+    // "*.ASM" matches .asm as well, on a case-sensitive file system too.
+    OpenLog.setFilter(OpenLog.filter() & ~QDir::CaseSensitive);
+    if (!folder_.isEmpty())
+        OpenLog.setDirectory(folder_);
+    if (!name.isEmpty())
+        OpenLog.selectFile(name);
+    if (OpenLog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    folder_ = OpenLog.directory().absolutePath();
+    return OpenLog.selectedFiles().value(0);
+}
+
+void QtDialogs::Warning(const QString& text) {
+    ShowBox(parent_, QMessageBox::Warning, kTitle, text, QMessageBox::Ok);
+}
+
+void QtDialogs::FileErrors(const QString& text) {
+    ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("File errors"), text, QMessageBox::Ok);
+}
+
+Dialogs::Answer QtDialogs::Question(const QString& text) {
+    switch (ShowBox(parent_, QMessageBox::Question, kTitle, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;  // Escape and the close box too
+    }
+}
+
+}  // namespace torvex::panel

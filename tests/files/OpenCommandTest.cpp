@@ -1,0 +1,145 @@
+#include <unistd.h>
+
+#include <QtTest>
+#include <cerrno>
+#include <cstring>
+
+#include "Bench.h"
+
+using torvex::test::Bench;
+using torvex::test::kUntouched;
+
+class OpenCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void assemblesEveryLineWhateverItsEnd_data();
+    void assemblesEveryLineWhateverItsEnd();
+    void readsATenMegabyteLineAsOneLine();
+    void aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data();
+    void aFileThatCannotBeOpenedIsReportedAndKeepsItsName();
+    void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
+    void cancelKeepsTheNameAndAnEmptyNameClearsIt();
+    void showsTheAssemblersComplaintsOnceAfterTheFile();
+};
+
+namespace {
+
+const QString kOpenShown = QStringLiteral("open Open *.ASM File");
+
+QString Reason(int errnum) {
+    return QStringLiteral("warning ") + QString::fromLocal8Bit(std::strerror(errnum));
+}
+
+}  // namespace
+
+void OpenCommandTest::assemblesEveryLineWhateverItsEnd_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QList<int>>("words");
+
+    QTest::newRow("CR LF") << QByteArrayLiteral("001\r\n002\r\n003\r\n") << QList<int>{1, 2, 3};
+    QTest::newRow("CR only") << QByteArrayLiteral("001\r002\r003\r") << QList<int>{1, 2, 3};
+    QTest::newRow("LF only") << QByteArrayLiteral("001\n002\n003\n") << QList<int>{1, 2, 3};
+    QTest::newRow("mixed, the last line unended")
+        << QByteArrayLiteral("001\r\n002\r003\n004") << QList<int>{1, 2, 3, 4};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{};
+    // NUL and Ctrl-Z end neither the line nor the file; a line of a lone NUL is a name, whose
+    // value is still pending, so 0 is stored for it.
+    QTest::newRow("binary bytes") << QByteArrayLiteral(
+                                         "001 / \x00\x1a\xff\x80\r\n\x00\r\n002\n/ \xe9\xfe\n003")
+                                  << QList<int>{1, 0, 2, 3};
+}
+
+void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
+    QFETCH(QByteArray, source);
+    QFETCH(QList<int>, words);
+    Bench bench;
+    bench.Write(QStringLiteral("prog.asm"), source);
+    bench.Open(QStringLiteral("prog.asm"));
+
+    QCOMPARE(bench.dialogs.shown, QStringList{kOpenShown});
+    QCOMPARE(bench.files.CurrentFile(), bench.Path(QStringLiteral("prog.asm")));
+    QCOMPARE(bench.assembler.LocationCounter(), words.size());
+    for (int address = 0; address < torvex::kMemorySize; ++address)
+        QCOMPARE(int(bench.memory[address]), address < words.size() ? words[address] : kUntouched);
+}
+
+void OpenCommandTest::readsATenMegabyteLineAsOneLine() {
+    Bench bench;
+    const QByteArray line = QByteArrayLiteral("005 / ") + QByteArray(10 << 20, 'x');
+    bench.Write(QStringLiteral("long.asm"), line + QByteArrayLiteral("\n006"));
+    bench.Open(QStringLiteral("long.asm"));
+    QCOMPARE(bench.dialogs.shown, QStringList{kOpenShown});
+    QCOMPARE(int(bench.memory[0]), 5);
+    QCOMPARE(int(bench.memory[1]), 6);
+    QCOMPARE(bench.assembler.LocationCounter(), 2);
+}
+
+void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("missing") << QStringLiteral("missing.asm") << ENOENT;
+    QTest::newRow("a directory") << QStringLiteral("folder") << EISDIR;
+    QTest::newRow("unreadable") << QStringLiteral("locked.asm") << EACCES;
+}
+
+void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName() {
+    QFETCH(QString, name);
+    QFETCH(int, reason);
+    if (reason == EACCES && ::geteuid() == 0)
+        QSKIP("root reads a file whatever its permissions");
+    Bench bench;
+    QDir(bench.Path({})).mkdir(QStringLiteral("folder"));
+    bench.Write(QStringLiteral("locked.asm"), QByteArrayLiteral("001\n"));
+    QFile::setPermissions(bench.Path(QStringLiteral("locked.asm")), QFileDevice::WriteOwner);
+
+    bench.Open(name);
+    QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, Reason(reason)}));
+    QCOMPARE(bench.files.CurrentFile(), bench.Path(name));
+    QCOMPARE(bench.assembler.LocationCounter(), 0);
+    QCOMPARE(int(bench.memory[0]), kUntouched);
+}
+
+void OpenCommandTest::cancelKeepsTheNameAndAnEmptyNameClearsIt_data() {
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<bool>("keepsName");
+    QTest::newRow("cancel") << std::optional<QString>() << true;
+    QTest::newRow("empty name") << std::optional<QString>(QString()) << false;
+}
+
+void OpenCommandTest::cancelKeepsTheNameAndAnEmptyNameClearsIt() {
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(bool, keepsName);
+    Bench bench;
+    bench.Write(QStringLiteral("prog.asm"), QByteArrayLiteral("001\n"));
+    bench.Open(QStringLiteral("prog.asm"));
+    bench.dialogs.names << answer;
+    bench.files.Mem_Read_Click();
+
+    QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, kOpenShown}));
+    QCOMPARE(bench.files.CurrentFile(),
+             keepsName ? bench.Path(QStringLiteral("prog.asm")) : QString());
+    QCOMPARE(bench.assembler.LocationCounter(), 1);
+}
+
+void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
+    Bench bench;
+    QByteArray source = QByteArrayLiteral("START, 0\r\n");
+    for (int i = 1; i < 16; ++i)
+        source += "0\r\n";
+    source += "        JMP START\r\n";  // at 020: START is on page 000
+    bench.Write(QStringLiteral("pages.asm"), source);
+    bench.Write(QStringLiteral("clean.asm"), QByteArrayLiteral("007\r\n"));
+
+    bench.Open(QStringLiteral("pages.asm"));
+    bench.Open(QStringLiteral("clean.asm"));  // starts with an empty report
+    QCOMPARE(bench.dialogs.shown,
+             (QStringList{kOpenShown,
+                          QStringLiteral("file errors         JMP START\n"
+                                         ">Operand not on current page (020)\n"),
+                          kOpenShown}));
+    QCOMPARE(int(bench.memory[021]), 7);
+}
+
+QTEST_MAIN(OpenCommandTest)
+#include "OpenCommandTest.moc"

@@ -1,0 +1,183 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "panel/QtDialogs.h"
+
+using torvex::panel::Dialogs;
+using torvex::panel::QtDialogs;
+using Answer = Dialogs::Answer;
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMessageBoxesAreShownAsGiven();
+    void theQuestionTellsItsThreeAnswers_data();
+    void theQuestionTellsItsThreeAnswers();
+    void theFileDialogHasItsSettingsAndTellsCancelFromAName();
+    void theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile();
+};
+
+namespace {
+
+QString ButtonNames(QMessageBox::StandardButtons buttons) {
+    QStringList names;
+    for (const auto& [button, name] : {std::pair{QMessageBox::Ok, "Ok"},
+                                       {QMessageBox::Yes, "Yes"},
+                                       {QMessageBox::No, "No"},
+                                       {QMessageBox::Cancel, "Cancel"}})
+        if (buttons & button)
+            names << QLatin1String(name);
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QLatin1Char('|'));
+}
+
+// Once the modal box is up, describes it in one line (title, icon, text format, buttons,
+// default button, text) and clicks the given button.
+void WhenTheBoxShows(QString& seen, QMessageBox::StandardButton click) {
+    QTimer::singleShot(0, [&seen, click] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto icon = QMetaEnum::fromType<QMessageBox::Icon>();
+        const QMessageBox::StandardButton standardDefault =
+            box->defaultButton() ? box->standardButton(box->defaultButton())
+                                 : QMessageBox::NoButton;
+        seen = QStringLiteral("%1 | %2 | %3 | %4 | default %5 | %6")
+                   .arg(box->windowTitle(), QLatin1String(icon.valueToKey(box->icon())),
+                        box->textFormat() == Qt::PlainText ? QStringLiteral("plain")
+                                                           : QStringLiteral("not plain"),
+                        ButtonNames(box->standardButtons()), ButtonNames(standardDefault),
+                        box->text());
+        box->button(click)->click();
+    });
+}
+
+// Once the modal file dialog is up, runs act on it; act ends it by accept or reject.
+void WhenTheDialogShows(std::function<void(QFileDialog&)> act) {
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            act(*dialog);
+    });
+}
+
+const QString kMarkup = QStringLiteral("<b>SUM,</b> & <i>x</i>\n>Operand not on current page");
+
+}  // namespace
+
+void QtDialogsTest::theMessageBoxesAreShownAsGiven() {
+    QtDialogs dialogs(nullptr);
+    QString seen;
+    WhenTheBoxShows(seen, QMessageBox::Ok);
+    dialogs.Warning(kMarkup);
+    QCOMPARE(seen, QStringLiteral("Torvex | Warning | plain | Ok | default none | ") + kMarkup);
+
+    WhenTheBoxShows(seen, QMessageBox::Ok);
+    dialogs.FileErrors(kMarkup);
+    QCOMPARE(seen, QStringLiteral("File errors | NoIcon | plain | Ok | default none | ") + kMarkup);
+}
+
+void QtDialogsTest::theQuestionTellsItsThreeAnswers_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("click");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("yes") << QMessageBox::Yes << Answer::Yes;
+    QTest::newRow("no") << QMessageBox::No << Answer::No;
+    QTest::newRow("cancel") << QMessageBox::Cancel << Answer::Cancel;
+}
+
+void QtDialogsTest::theQuestionTellsItsThreeAnswers() {
+    QFETCH(QMessageBox::StandardButton, click);
+    QFETCH(Answer, answer);
+    QtDialogs dialogs(nullptr);
+    QString seen;
+    WhenTheBoxShows(seen, click);
+    const QString text = QStringLiteral("Replace existing file - /tmp/<b>.asm?");
+    QCOMPARE(dialogs.Question(text), answer);
+    QCOMPARE(seen,
+             QStringLiteral("Torvex | Question | plain | Yes|No|Cancel | default Yes | ") + text);
+}
+
+void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("new.asm"));
+    QtDialogs dialogs(nullptr);
+    QString title, proposed, typed;
+    QStringList filters;
+    bool ownDialog = false, askNoReplace = false, saving = false;
+
+    WhenTheDialogShows([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
+        askNoReplace = dialog.testOption(QFileDialog::DontConfirmOverwrite);
+        saving = dialog.acceptMode() == QFileDialog::AcceptSave;
+        proposed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; i < types->count(); ++i)
+            filters << types->itemText(i);
+        dialog.reject();
+    });
+    QCOMPARE(dialogs.ShowSave(QStringLiteral("Save *.ASM File"), chosen), std::nullopt);
+    QCOMPARE(title, QStringLiteral("Save *.ASM File"));
+    QVERIFY(ownDialog && askNoReplace && saving);
+    QCOMPARE(proposed, QStringLiteral("new.asm"));
+    QCOMPARE(filters,
+             (QStringList{QStringLiteral("Asm Files (*.ASM)"), QStringLiteral("All Files (*.*)")}));
+
+    // Open proposes no name, not even the one chosen last; a name typed is returned as chosen.
+    WhenTheDialogShows([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        saving = dialog.acceptMode() == QFileDialog::AcceptSave;
+        typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept();  // public there
+    });
+    QCOMPARE(dialogs.ShowOpen(QStringLiteral("Open *.ASM File")), std::optional(chosen));
+    QCOMPARE(title, QStringLiteral("Open *.ASM File"));
+    QVERIFY(!saving);
+    QCOMPARE(typed, QString());
+}
+
+void QtDialogsTest::theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile() {
+    QTemporaryDir dir;
+    for (const char* name : {"a.asm", "B.ASM", "c.txt", "README"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QtDialogs dialogs(nullptr);
+    QStringList asmFiles, allFiles;
+    const auto listed = [&dir](QFileDialog& dialog, int count) {
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        const QModelIndex folder = model->index(dir.path());
+        // The model lists the folder in the background; a wrong listing shows below.
+        (void)QTest::qWaitFor([&] { return model->rowCount(folder) == count; }, 5000);
+        QStringList names;
+        for (int row = 0; row < model->rowCount(folder); ++row)
+            names << model->fileName(model->index(row, 0, folder));
+        names.sort();
+        return names;
+    };
+    WhenTheDialogShows([&](QFileDialog& dialog) {
+        asmFiles = listed(dialog, 2);
+        dialog.selectNameFilter(dialog.nameFilters().at(1));
+        allFiles = listed(dialog, 4);
+        dialog.reject();
+    });
+    dialogs.ShowSave(QStringLiteral("Save *.ASM File"), dir.filePath(QStringLiteral("x")));
+    QCOMPARE(asmFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("a.asm")}));
+    QCOMPARE(allFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("README"),
+                                    QStringLiteral("a.asm"), QStringLiteral("c.txt")}));
+}
+
+QTEST_MAIN(QtDialogsTest)
+#include "QtDialogsTest.moc"

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string_view>
+
+#include "ScratchDir.h"
+#include "assembler/Assembler.h"
+#include "assembler/SourceFile.h"
+#include "memfile/SaveMemoryImage.h"
+
+namespace torvex::memfile {
+namespace {
+
+// Each line of the image is an octal-number statement, so a new assembler reads it back.
+TEST(RoundTrip, AnImageAssembledInANewWindowGivesBackTheSameWords) {
+    test::ScratchDir dir;
+    std::mt19937 random(5);
+    Memory saved{};
+    for (Word& word : saved)
+        word = static_cast<Word>(random());
+    saved[0] = 0;
+    saved[255] = 0377;
+    ASSERT_TRUE(SaveMemoryImage(dir.Path("image.asm"), saved).ok);
+
+    Memory loaded{};
+    loaded.fill(0252);
+    Assembler assembler(loaded);
+    const SourceReadResult read = ReadSourceLines(
+        dir.Path("image.asm"), [&](std::string_view line) { assembler.AssembleLine(line); });
+    ASSERT_TRUE(read.opened && !read.readFailed) << read.error;
+    EXPECT_EQ(assembler.LoadErrors(), "");
+    EXPECT_EQ(loaded, saved);
+}
+
+}  // namespace
+}  // namespace torvex::memfile
