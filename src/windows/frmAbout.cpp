@@ -35,8 +35,10 @@ QLabel* AddLabel(QWidget* window, const char* name, const QString& text, const Q
 
 }  // namespace
 
+// A dialog of its own rather than a tool window: Qt does not count a tool window as open when
+// it decides whether the program ends, and the About window outlives the panel.
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
