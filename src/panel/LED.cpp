@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "panel/Accessibility.h"
 #include "panel/Pictures.h"
 
 namespace torvex::panel {
@@ -13,7 +14,7 @@ LED::LED(const torvex::LED& lamp, QString label, QWidget* parent)
     // repainted when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    Describe();
+    InstallPanelAccessibility();
     lamp_.Attach(this);
 }
 
@@ -21,20 +22,42 @@ LED::~LED() {
     lamp_.Detach(this);
 }
 
+// Painted at once, in the same wake-up as the change, rather than from a later update.
 void LED::LampChanged(const torvex::LED&) {
-    Describe();
-    update();
+    repaint();
+    AnnounceNameChange(this);
 }
 
-void LED::Describe() {
-    setAccessibleName(label_ +
-                      (lamp_.State() == 1 ? QStringLiteral(", lit") : QStringLiteral(", dark")));
+QString LED::SpokenName() const {
+    return label_ + (lamp_.State() == 1 ? QStringLiteral(", lit") : QStringLiteral(", dark"));
+}
+
+// The two pictures are drawn once at the screen's pixel ratio and then only copied: at FAST a
+// lamp may change 200 times a second.
+QPixmap LED::Picture(bool lit) const {
+    struct Cached {
+        QPixmap pixmap;
+        QSize size;
+        qreal ratio = 0;
+    };
+    static Cached cache[2];
+    Cached& entry = cache[lit ? 1 : 0];
+    const qreal ratio = devicePixelRatioF();
+    if (entry.size != size() || entry.ratio != ratio) {
+        entry.pixmap = QPixmap(size() * ratio);
+        entry.pixmap.setDevicePixelRatio(ratio);
+        entry.pixmap.fill(Qt::black);
+        QPainter painter(&entry.pixmap);
+        PaintLamp(painter, lit);
+        entry.size = size();
+        entry.ratio = ratio;
+    }
+    return entry.pixmap;
 }
 
 void LED::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    PaintLamp(painter, lamp_.State() == 1);
+    painter.drawPixmap(0, 0, Picture(lamp_.State() == 1));
 }
 
 }  // namespace torvex::panel

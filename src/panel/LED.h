@@ -2,6 +2,7 @@
 // else; clicks pass through it to the panel.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -20,13 +21,15 @@ public:
     LED& operator=(const LED&) = delete;
 
     const torvex::LED& Lamp() const { return lamp_; }
+    // "PC bit 7, lit": what a screen reader says of the lamp.
+    QString SpokenName() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void LampChanged(const torvex::LED& lamp) override;
-    void Describe();
+    QPixmap Picture(bool lit) const;
 
     const torvex::LED& lamp_;
     QString label_;

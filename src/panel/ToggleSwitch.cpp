@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "panel/Accessibility.h"
 #include "panel/Pictures.h"
 #include "panel/Twips.h"
 
@@ -11,6 +12,7 @@ namespace torvex::panel {
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPanelAccessibility();
     SetState(0);
 }
 
@@ -27,7 +29,7 @@ void ToggleSwitch::ReadSettings(const SwitchSettings& settings) {
 
 void ToggleSwitch::LetState(std::int16_t state) {
     state_ = state;
-    Describe();  // heard, not seen: the picture stays as it was
+    AnnounceNameChange(this);  // heard, not seen: the picture stays as it was
 }
 
 void ToggleSwitch::SetState(int n) {
@@ -40,7 +42,7 @@ void ToggleSwitch::SetState(int n) {
 void ToggleSwitch::ShowPicture() {
     shownColour_ = std::clamp(colourCode_ - 1, 0, 2);
     shownPosition_ = std::clamp<int>(state_, 0, 1);
-    Describe();
+    AnnounceNameChange(this);
     update();
 }
 
@@ -49,13 +51,11 @@ void ToggleSwitch::SetSpokenNames(const QString& name, const QString& position0,
     name_ = name;
     position0_ = position0;
     position1_ = position1;
-    Describe();
+    AnnounceNameChange(this);
 }
 
-void ToggleSwitch::Describe() {
-    if (name_.isEmpty())
-        return;
-    setAccessibleName(name_ + QStringLiteral(", ") + (state_ == 1 ? position1_ : position0_));
+QString ToggleSwitch::SpokenName() const {
+    return name_ + QStringLiteral(", ") + (state_ == 1 ? position1_ : position0_);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {

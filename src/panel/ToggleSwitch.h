@@ -49,6 +49,7 @@ public:
     // What a screen reader says: name plus the word for the position, e.g. "DEP switch" with
     // "released" and "pressed".
     void SetSpokenNames(const QString& name, const QString& position0, const QString& position1);
+    QString SpokenName() const;
 
 signals:
     // Raised by a biased switch after its position and picture have changed.
@@ -65,7 +66,6 @@ protected:
 
 private:
     void ShowPicture();
-    void Describe();
 
     bool biased_ = false;
     std::int16_t state_ = 0;

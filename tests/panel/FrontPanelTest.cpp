@@ -9,6 +9,7 @@
 
 #include "PanelDriver.h"
 #include "Pixels.h"
+#include "Spoken.h"
 #include "panel/LED.h"
 #include "panel/LEDByte.h"
 
@@ -248,15 +249,15 @@ private slots:
         FrontPanel& panel = stopped.panel;
         panel.processor().PC.SetValue(0x80);
         const auto* pcRow = panel.findChild<torvex::panel::LEDByte*>(QStringLiteral("PC"));
-        QCOMPARE(pcRow->LED1(7).accessibleName(), QStringLiteral("PC bit 7, lit"));
-        QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("ExecuteLED"))->accessibleName(),
+        QCOMPARE(Spoken(pcRow->LED1(7)), QStringLiteral("PC bit 7, lit"));
+        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("ExecuteLED"))),
                  QStringLiteral("EXECUTE lamp, dark"));
-        QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("OpcodeLED(5)"))->accessibleName(),
+        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("OpcodeLED(5)"))),
                  QStringLiteral("JMP lamp, dark"));
-        QCOMPARE(panel.SingleCont().accessibleName(), QStringLiteral("SINGLE/CONT switch, CONT"));
+        QCOMPARE(Spoken(panel.SingleCont()), QStringLiteral("SINGLE/CONT switch, CONT"));
         Flick(panel.Fast());
-        QCOMPARE(panel.Fast().accessibleName(), QStringLiteral("SLOW/FAST switch, SLOW"));
-        QCOMPARE(panel.Switch1(4).accessibleName(), QStringLiteral("Data switch 4, off"));
+        QCOMPARE(Spoken(panel.Fast()), QStringLiteral("SLOW/FAST switch, SLOW"));
+        QCOMPARE(Spoken(panel.Switch1(4)), QStringLiteral("Data switch 4, off"));
         QCOMPARE(panel.Deposit().toolTip(),
                  QStringLiteral("DEP: store the data switches at PC, then advance PC"));
         for (const ToggleSwitch* sw : panel.Face().findChildren<ToggleSwitch*>())

@@ -3,11 +3,13 @@
 #include <QTest>
 
 #include "Pixels.h"
+#include "Spoken.h"
 #include "panel/LED.h"
 #include "panel/LEDByte.h"
 #include "processor/Processor.h"
 
 using torvex::test::Picture;
+using torvex::test::Spoken;
 
 namespace {
 
@@ -39,7 +41,7 @@ private slots:
         torvex::panel::LED view(lamp, QStringLiteral("FETCH lamp"), nullptr);
         view.resize(31, 31);
         QCOMPARE(Picture(view).At(11, 11), kDark);
-        QCOMPARE(view.accessibleName(), QStringLiteral("FETCH lamp, dark"));
+        QCOMPARE(Spoken(view), QStringLiteral("FETCH lamp, dark"));
         lamp.SetState(1);
         const Picture lit(view);
         QCOMPARE(lit.At(11, 11), kLit);
@@ -47,7 +49,7 @@ private slots:
         QCOMPARE(lit.At(17, 11), kLit);
         QCOMPARE(lit.At(1, 1), QColor(Qt::black));
         QCOMPARE(lit.At(27, 27), QColor(Qt::black));  // the lamp's own background
-        QCOMPARE(view.accessibleName(), QStringLiteral("FETCH lamp, lit"));
+        QCOMPARE(Spoken(view), QStringLiteral("FETCH lamp, lit"));
     }
 
     // A change of the lamp repaints its view on screen, not only in a fresh grab().
@@ -84,7 +86,7 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             const bool lit = ((bits >> i) & 1) != 0;
             QCOMPARE(picture.At(DiscCentre(display, i)), lit ? kLit : kDark);
-            QCOMPARE(display.LED1(i).accessibleName(),
+            QCOMPARE(Spoken(display.LED1(i)),
                      QStringLiteral("AC bit %1, %2").arg(i).arg(lit ? "lit" : "dark"));
         }
         QCOMPARE(picture.At(DiscCentre(display, 0) + QPoint(18, 0)), QColor(Qt::black));

@@ -6,11 +6,13 @@
 #include <set>
 
 #include "Pixels.h"
+#include "Spoken.h"
 #include "panel/ToggleSwitch.h"
 
 using torvex::panel::SwitchSettings;
 using torvex::panel::ToggleSwitch;
 using torvex::test::Picture;
+using torvex::test::Spoken;
 
 namespace {
 
@@ -45,6 +47,8 @@ void ExpectPicture(ToggleSwitch& sw, const Paddle& paddle, int position) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Paddle)
 
 class ToggleSwitchTest : public QObject {
     Q_OBJECT
@@ -246,13 +250,18 @@ private slots:
         Switch s({false, 1, 1});
         s.sw.SetSpokenNames(QStringLiteral("SINGLE/CONT switch"), QStringLiteral("SINGLE"),
                             QStringLiteral("CONT"));
-        QCOMPARE(s.sw.accessibleName(), QStringLiteral("SINGLE/CONT switch, CONT"));
+        QCOMPARE(Spoken(s.sw), QStringLiteral("SINGLE/CONT switch, CONT"));
         QTest::mouseClick(&s.sw, Qt::LeftButton);
-        QCOMPARE(s.sw.accessibleName(), QStringLiteral("SINGLE/CONT switch, SINGLE"));
+        QCOMPARE(Spoken(s.sw), QStringLiteral("SINGLE/CONT switch, SINGLE"));
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&s.sw);
+        QCOMPARE(view->role(), QAccessible::CheckBox);
+        QVERIFY(view->state().checkable && !view->state().checked);
+        s.sw.SetState(1);
+        QVERIFY(view->state().checked);
+        Switch held({true, 2, 0});
+        QCOMPARE(QAccessible::queryAccessibleInterface(&held.sw)->role(), QAccessible::Button);
     }
 };
-
-Q_DECLARE_METATYPE(Paddle)
 
 QTEST_MAIN(ToggleSwitchTest)
 #include "ToggleSwitchTest.moc"
