@@ -17,6 +17,39 @@ using panel::TwipsRect;
 
 const QString kApplicationTitle = QStringLiteral("Torvex");
 
+// The texts that Form_Load does not set: name, text, and box in twips.
+struct FixedText {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+};
+
+constexpr FixedText kTexts[] = {
+    {"lblDescription",
+     "An emulator of the Torvex microcomputer, a small 8-bit teaching computer worked from a "
+     "front panel of lamps and toggle switches. Key a program in with the switches, or assemble "
+     "it from a source file, and watch it run on the lamps.",
+     1080, 1080, 3885, 1050},
+    {"lblDisclaimer",
+     "Warning: Don't expect this emulator to mimic all the idiosyncracies of the original "
+     "design!",
+     1080, 2160, 3870, 465},
+    {"Label1(3)", "Copyright (C) 2026 the Torvex developers", 360, 2760, 5085, 210},
+    {"Label1(0)",
+     "Torvex is free software: you may pass it on and change it under the terms of the GNU "
+     "General Public License as published by the Free Software Foundation, version 3 of the "
+     "License or (at your choice) any later version.",
+     360, 3060, 5085, 780},
+    {"Label1(1)",
+     "It comes WITHOUT ANY WARRANTY, without even the implied warranty of MERCHANTABILITY or "
+     "FITNESS FOR A PARTICULAR PURPOSE. The licence gives the details.",
+     360, 3900, 5085, 780},
+    {"Label1(2)",
+     "A copy of the licence comes with Torvex in the file LICENSE; it is also published at "
+     "https://www.gnu.org/licenses/gpl-3.0.html.",
+     360, 4740, 5085, 600},
+};
+
 QLabel* AddLabel(QWidget* window, const char* name, const QString& text, const QRect& where,
                  const QFont& font, bool black = true) {
     auto* label = new QLabel(text, window);
@@ -53,33 +86,9 @@ frmAbout::frmAbout(QWidget* parent)
                         PanelFont(QStringLiteral("MS Sans Serif"), 12, true));
     lblVersion =
         AddLabel(this, "lblVersion", QString(), TwipsRect(1080, 720, 3885, 225), text, false);
-    AddLabel(this, "lblDescription",
-             QStringLiteral("An emulator of the Torvex microcomputer, a small 8-bit teaching "
-                            "computer worked from a front panel of lamps and toggle switches. Key "
-                            "a program in with the switches, or assemble it from a source file, "
-                            "and watch it run on the lamps."),
-             TwipsRect(1080, 1080, 3885, 1050), text);
-    AddLabel(this, "lblDisclaimer",
-             QStringLiteral("Warning: Don't expect this emulator to mimic all the "
-                            "idiosyncracies of the original design!"),
-             TwipsRect(1080, 2160, 3870, 465), text);
-    AddLabel(this, "Label1(3)", QStringLiteral("Copyright (C) 2026 the Torvex developers"),
-             TwipsRect(360, 2760, 5085, 210), text);
-    AddLabel(this, "Label1(0)",
-             QStringLiteral("Torvex is free software: you may pass it on and change it under the "
-                            "terms of the GNU General Public License as published by the Free "
-                            "Software Foundation, version 3 of the License or (at your choice) "
-                            "any later version."),
-             TwipsRect(360, 3060, 5085, 780), text);
-    AddLabel(this, "Label1(1)",
-             QStringLiteral("It comes WITHOUT ANY WARRANTY, without even the implied warranty of "
-                            "MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. The licence "
-                            "gives the details."),
-             TwipsRect(360, 3900, 5085, 780), text);
-    AddLabel(this, "Label1(2)",
-             QStringLiteral("A copy of the licence comes with Torvex in the file LICENSE; it is "
-                            "also published at https://www.gnu.org/licenses/gpl-3.0.html."),
-             TwipsRect(360, 4740, 5085, 600), text);
+    for (const FixedText& t : kTexts)
+        AddLabel(this, t.name, QString::fromUtf8(t.text),
+                 TwipsRect(t.left, t.top, t.width, t.height), text);
 
     // OK is the default button (Enter) and the dialog's Escape closes the window too.
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
