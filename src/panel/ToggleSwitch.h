@@ -47,7 +47,7 @@ public:
     int Picture() const { return 2 * shownColour_ + shownPosition_ + 1; }
 
     // What a screen reader says: name plus the word for the position, e.g. "DEP switch" with
-    // "released" and "pressed".
+    // "released" and "held".
     void SetSpokenNames(const QString& name, const QString& position0, const QString& position1);
     QString SpokenName() const;
 
