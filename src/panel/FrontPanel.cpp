@@ -5,15 +5,18 @@
 #include <QScreen>
 
 #include "panel/Pictures.h"
+#include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
 #include "windows/frmAbout.h"
 
 namespace torvex::panel {
 
-FrontPanel::FrontPanel(QWidget* parent)
+FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
+      files_(processor_.memory, assembler_, *dialogs_),
       timer2_([this] { processor_.Timer2_Timer(); }) {
     setWindowTitle(QStringLiteral("Torvex"));
     setWindowIcon(LampIcon());

@@ -5,7 +5,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
+#include "assembler/Assembler.h"
+#include "panel/Dialogs.h"
+#include "panel/FileCommands.h"
 #include "panel/RunTimer.h"
 #include "processor/Processor.h"
 
@@ -23,10 +27,13 @@ class FrontPanel : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit FrontPanel(QWidget* parent = nullptr);
+    // The file commands show their dialogs through dialogs; none means Qt's own.
+    explicit FrontPanel(QWidget* parent = nullptr, std::unique_ptr<Dialogs> dialogs = nullptr);
     ~FrontPanel() override;
 
     Processor& processor() { return processor_; }
+    Assembler& assembler() { return assembler_; }
+    FileCommands& files() { return files_; }
     RunTimer& Timer2() { return timer2_; }
 
     // The client area below the menu bar, and the panel's controls by their names.
@@ -65,6 +72,11 @@ private:
     void RunSw_NotifyDown();
 
     Processor processor_;
+    // The assembler's tables and counter live as long as the window: each file continues
+    // where the last one stopped.
+    Assembler assembler_{processor_.memory};
+    std::unique_ptr<Dialogs> dialogs_;
+    FileCommands files_;
     RunTimer timer2_;
     QWidget* face_ = nullptr;
     std::array<ToggleSwitch*, 8> switch1_{};

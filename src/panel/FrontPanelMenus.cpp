@@ -53,9 +53,14 @@ void FrontPanel::BuildMenus() {
             &FrontPanel::About_Click);
 }
 
-// The file commands are wired in here.
-void FrontPanel::Mem_Read_Click() {}
-void FrontPanel::Mem_Save_Click() {}
-void FrontPanel::Mem_SaveAs_Click() {}
+void FrontPanel::Mem_Read_Click() {
+    files_.Mem_Read_Click();
+}
+void FrontPanel::Mem_Save_Click() {
+    files_.Mem_Save_Click();
+}
+void FrontPanel::Mem_SaveAs_Click() {
+    files_.Mem_SaveAs_Click();
+}
 
 }  // namespace torvex::panel
