@@ -1,10 +1,85 @@
 #include "panel/FrontPanel.h"
 
+#include <QCloseEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include "panel/Pictures.h"
+#include "panel/QtDialogs.h"
+#include "panel/ToggleSwitch.h"
+#include "windows/frmAbout.h"
+
 namespace torvex::panel {
 
-FrontPanel::FrontPanel(QWidget* parent) : QMainWindow(parent) {
+FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
+      files_(processor_.memory, assembler_, *dialogs_),
+      timer2_([this] { processor_.Timer2_Timer(); }) {
     setWindowTitle(QStringLiteral("Torvex"));
+    setWindowIcon(LampIcon());
+    BuildMenus();
+    BuildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped
+    Form_Load();
+}
+
+FrontPanel::~FrontPanel() {
+    timer2_.SetEnabled(false);
+    // The lamps watch the processor's lamps: they go before the processor does.
+    delete face_;
+    processor_.BindTimer(nullptr);
+    processor_.BindRunSwitches(nullptr, nullptr, nullptr);
+    delete about_;
+}
+
+void FrontPanel::Form_Load() {
+    LoadSw = &LoadAddr();
+    DepositSw = &Deposit();
+    ExamineSw = &Examine();
+    RunSw = &Run();
+    StopSw = &Halt();
+    FastSw = &Fast();
+    connect(LoadSw, &ToggleSwitch::NotifyUp, this, &FrontPanel::LoadSw_NotifyUp);
+    connect(DepositSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::DepositSw_NotifyDown);
+    connect(ExamineSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::ExamineSw_NotifyDown);
+    connect(RunSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::RunSw_NotifyDown);
+    processor_.BindTimer(&timer2_);
+    processor_.BindRunSwitches(StopSw, &SingleCont(), FastSw);
     processor_.PowerOn();
+}
+
+void FrontPanel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (const QScreen* where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FrontPanel::closeEvent(QCloseEvent* event) {
+    // Nothing is asked or saved; the run clock stops with the window.
+    timer2_.SetEnabled(false);
+    event->accept();
+}
+
+windows::frmAbout* FrontPanel::AboutWindow() const {
+    return about_.data();
+}
+
+void FrontPanel::About_Click() {
+    if (about_ == nullptr)
+        about_ = new windows::frmAbout();
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 }  // namespace torvex::panel

@@ -1,0 +1,141 @@
+// Builds the panel's controls from the layout tables, back to front: the black panels first,
+// so the lamps and register displays stand in front of them.
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "panel/FrontPanel.h"
+#include "panel/LED.h"
+#include "panel/LEDByte.h"
+#include "panel/PanelFont.h"
+#include "panel/PanelLayout.h"
+#include "panel/PictureBox.h"
+#include "panel/Pictures.h"
+#include "panel/ToggleSwitch.h"
+#include "panel/Twips.h"
+
+namespace torvex::panel {
+
+namespace {
+
+using namespace layout;
+
+QRect ToPixels(const Box& box) {
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
+// A caption in its box; where the substitute font needs more room than the box has, the box
+// grows away from the edge (or centre) the caption is aligned on.
+void AddCaption(const QString& name, const QString& text, const Box& where, Qt::Alignment alignment,
+                const QFont& font, bool wrap, QWidget* face) {
+    auto* label = new QLabel(text, face);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(wrap);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QRect box = ToPixels(where);
+    const QFontMetrics metrics(font);
+    const int needed = wrap ? 0 : metrics.horizontalAdvance(label->text()) - box.width();
+    if (needed > 0) {
+        if (alignment & Qt::AlignRight) {
+            box.setLeft(box.left() - needed);
+        } else if (alignment & Qt::AlignHCenter) {
+            box.adjust(-(needed + 1) / 2, 0, needed / 2, 0);
+        } else {
+            box.setRight(box.right() + needed);
+        }
+    }
+    label->setGeometry(box);
+}
+
+void AddCaption(const Caption& caption, const QFont& font, bool wrap, QWidget* face) {
+    AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text), caption.box,
+               caption.alignment, font, wrap, face);
+}
+
+void Place(QWidget* widget, const char* name, const QRect& where, bool enabled = true) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(where);
+    widget->setEnabled(enabled);
+}
+
+ToggleSwitch* AddSwitch(const SwitchSettings& settings, int left, QWidget* face) {
+    auto* sw = new ToggleSwitch(settings, face);
+    sw->setGeometry(TwipsRect(left, kSwitchTop, kSwitchWidth, kSwitchHeight));
+    return sw;
+}
+
+}  // namespace
+
+void FrontPanel::BuildControls() {
+    face_ = new QWidget(this);
+    face_->setObjectName(QStringLiteral("Face"));
+    face_->setFixedSize(ToPixels(kClientArea).size());
+    face_->setAutoFillBackground(true);
+    QPalette grey = face_->palette();
+    grey.setColor(QPalette::Window, kPanelGrey);
+    face_->setPalette(grey);
+    setCentralWidget(face_);
+
+    for (const Decoration& frame : kFrames)
+        Place(PictureBox::Filled(Qt::black, face_), frame.name, ToPixels(frame.box), frame.enabled);
+    for (const LinePlace& line : kLines) {
+        const int top = Px(kLineY) - kLinePixels / 2;
+        Place(PictureBox::Filled(Qt::black, face_), line.name,
+              QRect(Px(line.left), top, Px(line.right) - Px(line.left), kLinePixels));
+    }
+    for (const Decoration& arrow : kArrows)
+        Place(new PictureBox(PaintArrow, face_), arrow.name, ToPixels(arrow.box), arrow.enabled);
+    auto* logo = new PictureBox(PaintLogo, face_);
+    Place(logo, kLogo.name, ToPixels(kLogo.box), kLogo.enabled);
+    logo->setAccessibleName(QStringLiteral("Torvex logo"));
+
+    const QFont nameFont = PanelFont(QStringLiteral("Arial"), 9.6, true);
+    AddCaption(kTitle, nameFont, false, face_);
+
+    for (const RegisterRow& row : kRegisters) {
+        const QString name = QString::fromLatin1(row.name);
+        auto* display = new LEDByte(processor_.*row.reg, name, row.was7Bits, face_);
+        Place(display, row.name, ToPixels(RegisterBox(row.top)));
+        AddCaption(row.label, nameFont, false, face_);
+    }
+    const auto addLamp = [&](const torvex::LED& lamp, const LampPlace& place, QString spoken) {
+        Place(new LED(lamp, std::move(spoken), face_), place.name,
+              TwipsRect(place.left, place.top, kLampSize, kLampSize));
+        AddCaption(place.label, nameFont, false, face_);
+    };
+    for (std::size_t code = 0; code < kOpcodeLamps.size(); ++code) {
+        const LampPlace& place = kOpcodeLamps[code];
+        addLamp(processor_.OpcodeLED[code], place,
+                QString::fromLatin1(place.label.text) + QStringLiteral(" lamp"));
+    }
+    for (const StateLampPlace& state : kStateLamps)
+        addLamp(processor_.*state.lamp, state.place,
+                QString::fromLatin1(state.place.label.text) + QStringLiteral(" lamp"));
+
+    const QFont digitFont = PanelFont(QStringLiteral("MS Sans Serif"), 12);
+    for (int i = 0; i < 8; ++i) {
+        ToggleSwitch* sw = AddSwitch(SwitchSettings{}, DataSwitchLeft(i), face_);
+        sw->setObjectName(QStringLiteral("Switch1(%1)").arg(i));
+        sw->setToolTip(QStringLiteral("Data switch %1: bit %1 of the switch register").arg(i));
+        sw->SetSpokenNames(QStringLiteral("Data switch %1").arg(i), QStringLiteral("off"),
+                           QStringLiteral("on"));
+        switch1_.at(static_cast<std::size_t>(i)) = sw;
+        AddCaption(QStringLiteral("Label0(%1)").arg(i), QString::number(i), DataCaptionBox(i),
+                   kCentre, digitFont, false, face_);
+    }
+    const QFont commandFont = PanelFont(QStringLiteral("Arial"), 6.6);
+    for (std::size_t k = 0; k < kCommandSwitches.size(); ++k) {
+        const SwitchPlace& place = kCommandSwitches[k];
+        ToggleSwitch* sw = AddSwitch(place.settings, place.left, face_);
+        sw->setObjectName(QString::fromLatin1(place.name));
+        sw->setToolTip(QString::fromLatin1(place.toolTip));
+        sw->SetSpokenNames(QString::fromLatin1(place.spokenName),
+                           QString::fromLatin1(place.position0),
+                           QString::fromLatin1(place.position1));
+        commands_.at(k) = sw;
+        AddCaption(place.caption, commandFont, true, face_);
+    }
+}
+
+}  // namespace torvex::panel

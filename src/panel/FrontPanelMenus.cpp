@@ -1,0 +1,66 @@
+// The menu bar. Each item's object name is its name in the menu table (Mem_Read, ..., About).
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "panel/FrontPanel.h"
+
+namespace torvex::panel {
+
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = {}) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+}  // namespace
+
+void FrontPanel::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = AddMenu(bar, "File", QStringLiteral("&File"));
+    connect(AddItem(file, "Mem_Read", QStringLiteral("&Open")), &QAction::triggered, this,
+            &FrontPanel::Mem_Read_Click);
+    connect(AddItem(file, "Mem_Save", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &FrontPanel::Mem_Save_Click);
+    connect(AddItem(file, "Mem_SaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
+            &FrontPanel::Mem_SaveAs_Click);
+    connect(AddItem(file, "Torvex_Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+
+    // Disabled and without actions: nothing opens the peripherals.
+    QMenu* peripherals = AddMenu(bar, "Peripherals", QStringLiteral("&Peripherals"));
+    AddItem(peripherals, "Per_Reader", QStringLiteral("Tape Reader"),
+            QKeySequence(Qt::CTRL | Qt::Key_R));
+    AddItem(peripherals, "Per_Punch", QStringLiteral("Tape Punch"));
+    AddItem(peripherals, "Per_Keyboard", QStringLiteral("Keyboard"));
+    AddItem(peripherals, "Per_Printer", QStringLiteral("Printer"),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+    peripherals->menuAction()->setEnabled(false);
+
+    QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
+    connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
+            &FrontPanel::About_Click);
+}
+
+void FrontPanel::Mem_Read_Click() {
+    files_.Mem_Read_Click();
+}
+void FrontPanel::Mem_Save_Click() {
+    files_.Mem_Save_Click();
+}
+void FrontPanel::Mem_SaveAs_Click() {
+    files_.Mem_SaveAs_Click();
+}
+
+}  // namespace torvex::panel

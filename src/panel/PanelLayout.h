@@ -1,0 +1,205 @@
+// The front panel's layout: every control's place in twips, its caption and its settings.
+#pragma once
+
+#include <Qt>
+#include <array>
+
+#include "panel/ToggleSwitch.h"
+#include "processor/Processor.h"
+
+namespace torvex::panel::layout {
+
+struct Box {
+    int left, top, width, height;
+};
+
+struct Caption {
+    const char* name;
+    const char* text;
+    Box box;
+    Qt::Alignment alignment;
+};
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+constexpr Box kClientArea{0, 0, 10920, 4572};
+
+// Register displays, 3735 x 375 at left 840, their names to the right.
+struct RegisterRow {
+    const char* name;
+    torvex::LEDByte Processor::*reg;
+    int top;
+    bool was7Bits;
+    Caption label;
+};
+
+constexpr std::array<RegisterRow, 4> kRegisters = {{
+    {"PC", &Processor::PC, 840, true, {"PCLabel", "PC", {4800, 840, 270, 240}, kLeft}},
+    {"MA", &Processor::MA, 1320, true, {"MALabel", "MA", {4800, 1320, 300, 240}, kLeft}},
+    {"MB", &Processor::MB, 1800, false, {"MBLabel", "MB", {4800, 1800, 300, 240}, kLeft}},
+    {"AC", &Processor::AC, 2280, false, {"ACLabel", "AC", {4800, 2280, 270, 240}, kLeft}},
+}};
+constexpr Box RegisterBox(int top) {
+    return {840, top, 3735, 375};
+}
+
+// Lamps, 375 x 375: the opcode lamps by code 0 to 7, then RUN, FETCH, DEFER, EXECUTE.
+struct LampPlace {
+    const char* name;
+    int left, top;
+    Caption label;
+};
+
+constexpr std::array<LampPlace, 8> kOpcodeLamps = {{
+    {"OpcodeLED(0)", 6000, 840, {"Label1", "AND", {5325, 840, 405, 240}, kRight}},
+    {"OpcodeLED(1)", 6000, 1320, {"TADLabel", "TAD", {5340, 1320, 390, 240}, kRight}},
+    {"OpcodeLED(2)", 6000, 1800, {"ISZLabel", "ISZ", {5430, 1800, 300, 240}, kRight}},
+    {"OpcodeLED(3)", 6000, 2280, {"DCALabel", "DCA", {5325, 2280, 405, 240}, kRight}},
+    {"OpcodeLED(4)", 6480, 2280, {"JMSLabel", "JMS", {7080, 2280, 405, 240}, kLeft}},
+    {"OpcodeLED(5)", 6480, 1800, {"JMPLabel", "JMP", {7080, 1800, 405, 240}, kLeft}},
+    {"OpcodeLED(6)", 6480, 1320, {"IOTLabel", "IOT", {7080, 1320, 330, 240}, kLeft}},
+    {"OpcodeLED(7)", 6480, 840, {"OPRLabel", "OPR", {7080, 840, 420, 240}, kLeft}},
+}};
+
+struct StateLampPlace {
+    torvex::LED Processor::*lamp;
+    LampPlace place;
+};
+
+constexpr std::array<StateLampPlace, 4> kStateLamps = {{
+    {&Processor::RunLED, {"RunLED", 9000, 840, {"RunLabel", "RUN", {8385, 840, 405, 240}, kRight}}},
+    {&Processor::FetchLED,
+     {"FetchLED", 9000, 1320, {"FetchLabel", "FETCH", {8160, 1320, 630, 240}, kRight}}},
+    {&Processor::DeferLED,
+     {"DeferLED", 9000, 1800, {"DeferLabel", "DEFER", {8160, 1800, 630, 240}, kRight}}},
+    {&Processor::ExecuteLED,
+     {"ExecuteLED", 9000, 2280, {"ExecuteLabel", "EXECUTE", {7905, 2280, 885, 240}, kRight}}},
+}};
+
+constexpr int kLampSize = 375;
+
+// Switches, all at top 3480 and 495 x 735, each with its caption above it.
+constexpr int kSwitchTop = 3480;
+constexpr int kSwitchWidth = 495;
+constexpr int kSwitchHeight = 735;
+
+struct SwitchPlace {
+    const char* name;
+    int left;
+    SwitchSettings settings;
+    Caption caption;
+    const char* toolTip;
+    const char* spokenName;
+    const char* position0;
+    const char* position1;
+};
+
+// Switch1(i) stands at 4200 - 480 i; its digit is centred over it.
+constexpr int DataSwitchLeft(int i) {
+    return 4200 - 480 * i;
+}
+constexpr Box DataCaptionBox(int i) {
+    return i == 0 ? Box{4320, 3000, 255, 300} : Box{1005 + 480 * (7 - i), 3000, 165, 300};
+}
+
+enum CommandSwitch { kLoadAddr, kDeposit, kExamine, kRun, kHalt, kSingleCont, kFast };
+
+constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
+    {"LoadAddr",
+     6000,
+     {true, 2, 0},
+     {"Label2", "LOAD ADDR", {5940, 3000, 510, 360}, kCentre},
+     "LOAD ADDR: on release, load PC from the data switches",
+     "LOAD ADDR switch",
+     "released",
+     "held"},
+    {"Deposit",
+     6480,
+     {true, 0, 0},
+     {"Label3", "DEP", {6480, 3000, 510, 180}, kCentre},
+     "DEP: store the data switches at PC, then advance PC",
+     "DEP switch",
+     "released",
+     "held"},
+    {"Examine",
+     6960,
+     {true, 0, 0},
+     {"Label4", "EXAM", {6930, 3000, 570, 180}, kCentre},
+     "EXAM: show the word at PC in MB, then advance PC",
+     "EXAM switch",
+     "released",
+     "held"},
+    {"Run",
+     8040,
+     {true, 0, 0},
+     {"Label5", "RUN", {8040, 3000, 510, 180}, kCentre},
+     "RUN: run the program from PC",
+     "RUN switch",
+     "released",
+     "held"},
+    {"Halt",
+     8520,
+     {true, 2, 0},
+     {"Label6", "HALT", {8520, 3000, 510, 180}, kCentre},
+     "HALT: hold to stop the run at the end of the instruction",
+     "HALT switch",
+     "released",
+     "held"},
+    {"SingleCont",
+     9000,
+     {false, 1, 1},
+     {"Label7", "SINGLE CONT", {8955, 3000, 600, 360}, kCentre},
+     "SINGLE/CONT: one instruction for each RUN, or run on",
+     "SINGLE/CONT switch",
+     "SINGLE",
+     "CONT"},
+    {"Fast",
+     9480,
+     {false, 1, 1},
+     {"Label8", "SLOW FAST", {9480, 3000, 510, 360}, kCentre},
+     "SLOW/FAST: one major state a second, or one every 5 ms",
+     "SLOW/FAST switch",
+     "SLOW",
+     "FAST"},
+}};
+
+// Decorations: black panels behind the lamps, lines over the data switches, arrows over
+// DEP, EXAM, RUN and HALT, the title and the logo.
+struct Decoration {
+    const char* name;
+    Box box;
+    bool enabled;
+};
+
+constexpr std::array<Decoration, 3> kFrames = {{
+    {"Frame1", {720, 720, 3975, 2055}, true},
+    {"Frame2", {5880, 720, 1095, 2055}, false},
+    {"Frame3", {8880, 720, 1095, 2055}, true},
+}};
+
+// Lines from (left, 3360) to (right, 3360), 5 pixels thick.
+struct LinePlace {
+    const char* name;
+    int left, right;
+};
+constexpr int kLineY = 3360;
+constexpr int kLinePixels = 5;
+constexpr std::array<LinePlace, 3> kLines = {{
+    {"Line1(0)", 960, 2160},
+    {"Line1(1)", 2400, 3120},
+    {"Line1(2)", 3360, 4560},
+}};
+
+constexpr std::array<Decoration, 4> kArrows = {{
+    {"Image1", {6480, 3240, 360, 108}, false},
+    {"Image2", {6960, 3240, 360, 108}, false},
+    {"Image3", {8040, 3240, 360, 108}, false},
+    {"Image4", {8520, 3240, 360, 108}, false},
+}};
+
+constexpr Decoration kLogo{"ZelLogo", {720, 0, 480, 480}, false};
+constexpr Caption kTitle{"TorvexLabel", "TORVEX MICROCOMPUTER", {1320, 120, 2535, 375}, kLeft};
+
+}  // namespace torvex::panel::layout

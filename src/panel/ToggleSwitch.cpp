@@ -1,0 +1,92 @@
+#include "panel/ToggleSwitch.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "panel/Accessibility.h"
+#include "panel/Pictures.h"
+#include "panel/Twips.h"
+
+namespace torvex::panel {
+
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPanelAccessibility();
+    SetState(0);
+}
+
+ToggleSwitch::ToggleSwitch(const SwitchSettings& settings, QWidget* parent) : ToggleSwitch(parent) {
+    ReadSettings(settings);
+}
+
+void ToggleSwitch::ReadSettings(const SwitchSettings& settings) {
+    biased_ = settings.biased;
+    colourCode_ = settings.colour + 1;
+    state_ = settings.state;
+    ShowPicture();
+}
+
+void ToggleSwitch::LetState(std::int16_t state) {
+    state_ = state;
+    AnnounceNameChange(this);  // heard, not seen: the picture stays as it was
+}
+
+void ToggleSwitch::SetState(int n) {
+    if (colourCode_ == 0)
+        colourCode_ = 1;
+    state_ = n > 0 ? 1 : 0;
+    ShowPicture();
+}
+
+void ToggleSwitch::ShowPicture() {
+    shownColour_ = std::clamp(colourCode_ - 1, 0, 2);
+    shownPosition_ = std::clamp<int>(state_, 0, 1);
+    AnnounceNameChange(this);
+    update();
+}
+
+void ToggleSwitch::SetSpokenNames(const QString& name, const QString& position0,
+                                  const QString& position1) {
+    name_ = name;
+    position0_ = position0;
+    position1_ = position1;
+    AnnounceNameChange(this);
+}
+
+QString ToggleSwitch::SpokenName() const {
+    return name_ + QStringLiteral(", ") + (state_ == 1 ? position1_ : position0_);
+}
+
+void ToggleSwitch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPanelGrey);
+    PaintSwitch(painter, shownColour_, shownPosition_);
+}
+
+void ToggleSwitch::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    pressed_ = true;
+    if (biased_) {
+        SetState(1);
+        emit NotifyDown();
+    }
+}
+
+void ToggleSwitch::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (biased_) {
+        SetState(0);
+        emit NotifyUp();
+    }
+    if (click && !biased_)
+        Toggle();
+}
+
+}  // namespace torvex::panel

@@ -1,0 +1,80 @@
+// The panel's toggle switch: a paddle in position 0 or 1, latching (each click flips it) or
+// biased (down only while a mouse button holds it). The run clock reads its position through
+// SwitchPosition.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "processor/SwitchPosition.h"
+
+namespace torvex::panel {
+
+// The settings a switch is built with.
+struct SwitchSettings {
+    bool biased = false;
+    int colour = 0;  // 0 red, 1 grey, 2 black
+    std::int16_t state = 0;
+};
+
+class ToggleSwitch final : public QWidget, public torvex::SwitchPosition {
+    Q_OBJECT
+
+public:
+    explicit ToggleSwitch(QWidget* parent = nullptr);
+    ToggleSwitch(const SwitchSettings& settings, QWidget* parent);
+
+    // Takes the settings as a layout would hand them over: values are stored as given and the
+    // picture is chosen from them.
+    void ReadSettings(const SwitchSettings& settings);
+
+    // The accessors only store: they redraw nothing and raise nothing.
+    bool Biased() const { return biased_; }
+    void LetBiased(bool biased) { biased_ = biased; }
+    std::int16_t State() const override { return state_; }
+    void LetState(std::int16_t state);
+    int Colour() const { return colourCode_ - 1; }
+    void LetColour(int colour) { colourCode_ = colour + 1; }
+    int ColourCode() const { return colourCode_; }
+
+    // Position 1 for any n > 0, else 0; redraws, even when the position is unchanged.
+    void SetState(int n);
+    void Toggle() { SetState(1 - state_); }
+
+    // The picture last chosen, 1 to 6: 2 x Colour + State + 1. A colour or position outside
+    // the six pictures (possible only through the accessors) chooses the nearest one.
+    int Picture() const { return 2 * shownColour_ + shownPosition_ + 1; }
+
+    // What a screen reader says: name plus the word for the position, e.g. "DEP switch" with
+    // "released" and "held".
+    void SetSpokenNames(const QString& name, const QString& position0, const QString& position1);
+    QString SpokenName() const;
+
+signals:
+    // Raised by a biased switch after its position and picture have changed.
+    void NotifyDown();
+    void NotifyUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Qt turns the second press of a quick double click into this event; it is a press like
+    // any other, so two quick DEPs deposit two words.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ShowPicture();
+
+    bool biased_ = false;
+    std::int16_t state_ = 0;
+    int colourCode_ = 0;  // Colour + 1; 0 until a colour is set
+    // The picture last chosen, apart from what the accessors store since.
+    int shownColour_ = 0;
+    int shownPosition_ = 0;
+    bool pressed_ = false;  // a press on the switch awaits its release: that makes a click
+    QString name_, position0_, position1_;
+};
+
+}  // namespace torvex::panel

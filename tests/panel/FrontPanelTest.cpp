@@ -1,0 +1,269 @@
+// The front panel window: its size and frame, the state it loads in, its menus and keys, and
+// its picture.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "PanelDriver.h"
+#include "Pixels.h"
+#include "Spoken.h"
+#include "panel/LED.h"
+#include "panel/LEDByte.h"
+
+using namespace torvex::test;
+
+namespace {
+
+const QColor kLit(255, 0, 0);
+const QColor kDark(128, 0, 0);
+const QColor kPanelGrey(192, 192, 192);
+
+QPoint DiscCentre(const QWidget& face, const QWidget& lamp) {
+    return lamp.mapTo(&face, QPoint(11, 11));
+}
+
+}  // namespace
+
+class FrontPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsFixedAt910By381() {
+        FrontPanel panel;
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Torvex"));
+        QCOMPARE(panel.Face().size(), QSize(910, 381));
+        QCOMPARE(panel.centralWidget(), &panel.Face());
+        panel.show();
+        QCOMPARE(panel.minimumSize(), panel.maximumSize());
+        QCOMPARE(panel.Face().geometry().bottom(), panel.height() - 1);
+        QVERIFY(!(panel.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(panel.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(panel.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(panel.windowIcon().actualSize(QSize(16, 16)), QSize(16, 16));
+        QCOMPARE(panel.Face().palette().color(QPalette::Window), kPanelGrey);
+        const QRect screen = panel.screen()->availableGeometry();
+        QVERIFY((panel.frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+    }
+
+    // Before its first tick the machine is stopping: timer on, RUN dark, fetch state. The tick
+    // switches the timer off and nothing is fetched.
+    void loadsStoppedInTheFetchState() {
+        FrontPanel panel;
+        torvex::Processor& p = panel.processor();
+        torvex::Processor reference;
+        reference.PowerOn(0);
+        for (auto reg : {&torvex::Processor::AC, &torvex::Processor::PC, &torvex::Processor::MA,
+                         &torvex::Processor::MB})
+            QCOMPARE((p.*reg).GetValue(), (reference.*reg).GetValue());
+        QCOMPARE(p.MajorState, 0);
+        QCOMPARE(p.FetchLED.State(), 1);
+        QCOMPARE(p.RunLED.State() + p.DeferLED.State() + p.ExecuteLED.State(), 0);
+        for (const auto& lamp : p.OpcodeLED)
+            QCOMPARE(lamp.State(), 0);
+        QVERIFY(panel.Timer2().Enabled());
+        QCOMPARE(panel.Timer2().Interval(), 5);
+        QCOMPARE(panel.Timer2().Clock().timerType(), Qt::PreciseTimer);
+
+        const int pc = p.PC.GetValue();
+        Tick(panel);
+        QVERIFY(p.IsStopped());
+        QCOMPARE(p.PC.GetValue(), pc);
+        QCOMPARE(panel.Timer2().Interval(), 5);
+
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(panel.Switch1(i).State(), 0);
+        for (ToggleSwitch* sw :
+             {&panel.LoadAddr(), &panel.Deposit(), &panel.Examine(), &panel.Run(), &panel.Halt()}) {
+            QCOMPARE(sw->State(), 0);
+            QVERIFY(sw->Biased());
+        }
+        QCOMPARE(panel.SingleCont().State(), 1);
+        QCOMPARE(panel.Fast().State(), 1);
+        QVERIFY(!panel.SingleCont().Biased() && !panel.Fast().Biased());
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("usable");
+        const QKeySequence none;
+        QTest::newRow("File") << "File"
+                              << "&File" << none << true;
+        QTest::newRow("Open") << "Mem_Read"
+                              << "&Open" << none << true;
+        QTest::newRow("Save") << "Mem_Save"
+                              << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
+        QTest::newRow("Save As") << "Mem_SaveAs"
+                                 << "Save &As" << none << true;
+        QTest::newRow("Exit") << "Torvex_Exit"
+                              << "E&xit" << none << true;
+        QTest::newRow("Peripherals") << "Peripherals"
+                                     << "&Peripherals" << none << false;
+        QTest::newRow("Tape Reader")
+            << "Per_Reader"
+            << "Tape Reader" << QKeySequence(Qt::CTRL | Qt::Key_R) << false;
+        QTest::newRow("Tape Punch") << "Per_Punch"
+                                    << "Tape Punch" << none << false;
+        QTest::newRow("Keyboard") << "Per_Keyboard"
+                                  << "Keyboard" << none << false;
+        QTest::newRow("Printer") << "Per_Printer"
+                                 << "Printer" << QKeySequence(Qt::CTRL | Qt::Key_P) << false;
+        QTest::newRow("Help") << "Help"
+                              << "&Help" << none << true;
+        QTest::newRow("About") << "About"
+                               << "&About" << none << true;
+    }
+    void menus() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, usable);
+        FrontPanel panel;
+        const auto* item = panel.findChild<QAction*>(name);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut(), shortcut);
+        // An item is usable when it and every menu above it is enabled.
+        bool enabled = item->isEnabled();
+        for (QObject* up = item->parent(); up != nullptr; up = up->parent()) {
+            if (auto* menu = qobject_cast<QMenu*>(up))
+                enabled = enabled && menu->menuAction()->isEnabled();
+        }
+        QCOMPARE(enabled, usable);
+    }
+
+    // Exit closes the panel as its close box does, and the run clock stops with it.
+    void exitClosesThePanelAndStopsTheClock() {
+        StoppedPanel stopped;
+        FrontPanel& panel = stopped.panel;
+        panel.show();
+        Flick(panel.Run());
+        QVERIFY(panel.Timer2().Enabled());
+        panel.findChild<QAction*>(QStringLiteral("Torvex_Exit"))->trigger();
+        QVERIFY(!panel.isVisible());
+        QVERIFY(!panel.Timer2().Enabled());
+    }
+
+    void keysDoNothing() {
+        StoppedPanel stopped;
+        FrontPanel& panel = stopped.panel;
+        torvex::Processor& p = panel.processor();
+        const int pc = p.PC.GetValue();
+        const int mb = p.MB.GetValue();
+        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_D, Qt::Key_0, Qt::Key_F5})
+            QTest::keyClick(&panel, static_cast<Qt::Key>(key));
+        QTest::keyClicks(&panel, QStringLiteral("1234567"));
+        QCOMPARE(p.PC.GetValue(), pc);
+        QCOMPARE(p.MB.GetValue(), mb);
+        QVERIFY(p.IsStopped());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(panel.Switch1(i).State(), 0);
+    }
+
+    // The right-aligned captions end on one column each, and every caption's text fits.
+    void captionsFitAndAlign() {
+        FrontPanel panel;
+        const auto right = [&](const char* name) {
+            return panel.findChild<QLabel*>(QString::fromLatin1(name))->geometry().right();
+        };
+        for (const char* name : {"TADLabel", "ISZLabel", "DCALabel"})
+            QCOMPARE(right(name), right("Label1"));
+        for (const char* name : {"FetchLabel", "DeferLabel", "ExecuteLabel"})
+            QCOMPARE(right(name), right("RunLabel"));
+        for (const QLabel* label : panel.Face().findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            for (const QString& word : label->text().split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(label->wordWrap() ? word : label->text()) <=
+                             label->width(),
+                         qPrintable(label->objectName()));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->objectName()));
+        }
+        // "LOAD ADDR", "SINGLE CONT" and "SLOW FAST" wrap onto two lines.
+        for (const char* name : {"Label2", "Label7", "Label8"}) {
+            const auto* label = panel.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height());
+        }
+    }
+
+    // Samples of the panel's picture: lamps lit and dark, each switch colour in both
+    // positions, the arrows and the panel grey (ctest runs this at three pixel ratios).
+    void pictureOfThePanel() {
+        StoppedPanel stopped;
+        FrontPanel& panel = stopped.panel;
+        panel.processor().PC.SetValue(0x80);
+        Press(panel.Deposit());  // red, position 1
+        panel.Switch1(3).SetState(1);
+        panel.SingleCont().SetState(0);
+        const Picture picture(panel.Face());
+        QCOMPARE(picture.image.size(), QSize(910, 381) * picture.ratio);
+
+        const auto lamp = [&](const char* name) {
+            return DiscCentre(panel.Face(),
+                              *panel.findChild<torvex::panel::LED*>(QString::fromLatin1(name)));
+        };
+        QCOMPARE(picture.At(lamp("FetchLED")), kLit);
+        QCOMPARE(picture.At(lamp("RunLED")), kDark);
+        const auto* pcRow = panel.findChild<torvex::panel::LEDByte*>(QStringLiteral("PC"));
+        QCOMPARE(pcRow->geometry(), QRect(70, 70, 311, 31));
+        QCOMPARE(picture.At(QPoint(70 + 2 + 11, 70 + 11)), kLit);  // bit 7, 2 pixels right
+        QCOMPARE(picture.At(DiscCentre(panel.Face(), pcRow->LED1(6))), kDark);
+        QCOMPARE(picture.At(DiscCentre(panel.Face(), pcRow->LED1(0))), kLit);  // DEP: 0x81
+
+        const auto block = [&](const ToggleSwitch& sw) {
+            return picture.At(sw.geometry().topLeft() + QPoint(15, sw.State() ? 29 : 15));
+        };
+        const auto body = [&](const ToggleSwitch& sw) {
+            return picture.At(sw.geometry().topLeft() + QPoint(15, sw.State() ? 12 : 32));
+        };
+        struct Sample {
+            const ToggleSwitch& sw;
+            QColor body, block;
+        };
+        const QColor red(255, 0, 0), darkRed(128, 0, 0), grey(128, 128, 128), darkGrey(69, 69, 69);
+        for (const Sample& s :
+             {Sample{panel.Switch1(0), red, darkRed}, Sample{panel.Switch1(3), red, darkRed},
+              Sample{panel.Deposit(), red, darkRed}, Sample{panel.LoadAddr(), Qt::black, darkGrey},
+              Sample{panel.SingleCont(), grey, darkGrey}, Sample{panel.Fast(), grey, darkGrey}}) {
+            QCOMPARE(body(s.sw), s.body);
+            QCOMPARE(block(s.sw), s.block);
+            QCOMPARE(picture.At(s.sw.geometry().topLeft() + QPoint(35, 50)), kPanelGrey);
+        }
+        // DEP's arrow: full width on top, two pixels at the centre of its bottom row.
+        QCOMPARE(picture.At(540, 270), QColor(Qt::black));
+        QCOMPARE(picture.At(569, 270), QColor(Qt::black));
+        QCOMPARE(picture.At(554, 278), QColor(Qt::black));
+        QCOMPARE(picture.At(552, 278), kPanelGrey);
+        QCOMPARE(picture.At(5, 5), kPanelGrey);
+        QCOMPARE(picture.At(100, 280), QColor(Qt::black));  // the line over switches 7 to 5
+        QCOMPARE(picture.At(65, 65), QColor(Qt::black));    // the panel behind the registers
+        Release(panel.Deposit());
+    }
+
+    void controlsAreNamedForScreenReaders() {
+        StoppedPanel stopped;
+        FrontPanel& panel = stopped.panel;
+        panel.processor().PC.SetValue(0x80);
+        const auto* pcRow = panel.findChild<torvex::panel::LEDByte*>(QStringLiteral("PC"));
+        QCOMPARE(Spoken(pcRow->LED1(7)), QStringLiteral("PC bit 7, lit"));
+        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("ExecuteLED"))),
+                 QStringLiteral("EXECUTE lamp, dark"));
+        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("OpcodeLED(5)"))),
+                 QStringLiteral("JMP lamp, dark"));
+        QCOMPARE(Spoken(panel.SingleCont()), QStringLiteral("SINGLE/CONT switch, CONT"));
+        Flick(panel.Fast());
+        QCOMPARE(Spoken(panel.Fast()), QStringLiteral("SLOW/FAST switch, SLOW"));
+        QCOMPARE(Spoken(panel.Switch1(4)), QStringLiteral("Data switch 4, off"));
+        QCOMPARE(panel.Deposit().toolTip(),
+                 QStringLiteral("DEP: store the data switches at PC, then advance PC"));
+        for (const ToggleSwitch* sw : panel.Face().findChildren<ToggleSwitch*>())
+            QVERIFY2(!sw->toolTip().isEmpty(), qPrintable(sw->objectName()));
+    }
+};
+
+QTEST_MAIN(FrontPanelTest)
+#include "FrontPanelTest.moc"
