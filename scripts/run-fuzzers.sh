@@ -13,8 +13,14 @@ for t in "${targets[@]}"; do
     [ -x "$t" ] || continue
     name=$(basename "$t")
     corpus=$(mktemp -d)
-    seeds="fuzz/corpus/${name#fuzz_}"
-    [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    # Seeds: the target's own corpus, and for the assembler the golden sources and examples.
+    area=${name#fuzz_}
+    [ -d "fuzz/corpus/$area" ] && cp -r "fuzz/corpus/$area"/. "$corpus"/
+    if [ "$area" = assembler ]; then
+        for f in tests/assembler/golden/*.asm examples/*.asm; do
+            [ -f "$f" ] && cp "$f" "$corpus/$(basename "$(dirname "$f")")-$(basename "$f")"
+        done
+    fi
     echo "== $name for ${seconds}s"
     "$t" -seed=1 -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
     rm -rf "$corpus"
