@@ -48,8 +48,10 @@ QString ButtonNames(QMessageBox::StandardButtons buttons) {
 void WhenTheBoxShows(QString& seen, QMessageBox::StandardButton click) {
     QTimer::singleShot(0, [&seen, click] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box) {  // not up yet: look again on the next turn of its event loop
+            WhenTheBoxShows(seen, click);
             return;
+        }
         const auto icon = QMetaEnum::fromType<QMessageBox::Icon>();
         const QMessageBox::StandardButton standardDefault =
             box->defaultButton() ? box->standardButton(box->defaultButton())
@@ -69,6 +71,8 @@ void WhenTheDialogShows(std::function<void(QFileDialog&)> act) {
     QTimer::singleShot(0, [act] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
             act(*dialog);
+        else
+            WhenTheDialogShows(act);
     });
 }
 
