@@ -31,11 +31,20 @@ public:
     long count = 0;
 };
 
+double Seconds(const timeval& t) {
+    return t.tv_sec + t.tv_usec / 1e6;
+}
+
+double UserSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Seconds(usage.ru_utime);
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
 long ResidentKiB() {
@@ -75,6 +84,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = CpuSeconds();
+    const double userBefore = UserSeconds();
     const long statesBefore = states.count;
     for (int s = 0; s < runSeconds; ++s) {
         const long before = states.count;
@@ -83,13 +93,15 @@ int main(int argc, char* argv[]) {
     }
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double cpu = CpuSeconds() - cpuBefore;
+    const double user = UserSeconds() - userBefore;
     const long rss10 = ResidentKiB();
     const double rate = (states.count - statesBefore) / seconds;
     const auto [lo, hi] = std::minmax_element(perSecond.begin(), perSecond.end());
     std::printf(
         "FAST run, %.2f s: %.2f major states/s (nominal 200, %.2f %%), per second %ld..%ld\n",
         seconds, rate, 100.0 * rate / 200.0, *lo, *hi);
-    std::printf("CPU time: %.3f s, %.2f %% of one core\n", cpu, 100.0 * cpu / seconds);
+    std::printf("CPU time: %.3f s, %.2f %% of one core (user %.3f s, system %.3f s)\n", cpu,
+                100.0 * cpu / seconds, user, cpu - user);
     std::printf("resident memory after the run: %ld KiB\n", rss10);
 
     // Stopped: the run clock must not wake up at all.
