@@ -86,4 +86,12 @@ int MnemonicCode(std::string_view text) {
     return NoValue;
 }
 
+std::string_view MnemonicName(int code) {
+    for (const Mnemonic& m : kMnemonics) {
+        if (m.code == code)
+            return m.name;
+    }
+    return {};
+}
+
 }  // namespace torvex
