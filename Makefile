@@ -5,7 +5,7 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps release run test unit fuzz bench package clean
+.PHONY: all deps release run test unit fuzz bench package core format format-check clean
 
 all: release
 
@@ -29,8 +29,10 @@ unit: deps $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
-# The fuzzer runs first so that ctest's summary closes the output.
-test: fuzz unit
+# The fuzzer runs first, and alone, so that ctest's summary closes the output.
+test:
+	$(MAKE) fuzz
+	$(MAKE) unit
 
 # The assembler fuzzer needs clang's libFuzzer, so it has a build tree of its own.
 $(FUZZ_DIR)/CMakeCache.txt:
@@ -39,6 +41,25 @@ $(FUZZ_DIR)/CMakeCache.txt:
 fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers.sh $(FUZZ_DIR)
+
+# The Qt-free core and torvex-asm with g++ and no Qt on the include path, with their tests: a
+# Qt include anywhere in the core fails here.
+CORE_DIR := build/core
+$(CORE_DIR)/CMakeCache.txt:
+	CXX=g++ cmake -S . -B $(CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DTORVEX_GUI=OFF \
+		-DTORVEX_BENCHMARKS=OFF -DTORVEX_WERROR=ON
+
+core: deps $(CORE_DIR)/CMakeCache.txt
+	cmake --build $(CORE_DIR) -j $(JOBS)
+	ctest --test-dir $(CORE_DIR) --output-on-failure -j $(JOBS)
+
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)
 
 bench: release
 	@for b in $(RELEASE_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done

@@ -21,18 +21,19 @@
 namespace {
 
 // Counts major states: each one lights exactly one of the state lamps.
-class StateCounter final : public torvex::LampView {
+class StateCounter final : public torvex::LampObserver {
 public:
-    explicit StateCounter(torvex::Processor& p) {
-        for (const torvex::LED* lamp : {&p.FetchLED, &p.DeferLED, &p.ExecuteLED})
-            lamp->Attach(this);
-    }
-    void LampChanged(const torvex::LED& lamp) override { count += lamp.State(); }
+    explicit StateCounter(torvex::Processor& p)
+        : watching_{p.FetchLED.Watch(*this), p.DeferLED.Watch(*this), p.ExecuteLED.Watch(*this)} {}
+    void LampChanged(const torvex::Lamp& lamp) override { count += lamp.State(); }
     long count = 0;
+
+private:
+    torvex::LampAttachment watching_[3];
 };
 
 double Seconds(const timeval& t) {
-    return t.tv_sec + t.tv_usec / 1e6;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
 double UserSeconds() {
@@ -91,11 +92,11 @@ int main(int argc, char* argv[]) {
         Wait(1000);
         perSecond.push_back(states.count - before);
     }
-    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double cpu = CpuSeconds() - cpuBefore;
     const double user = UserSeconds() - userBefore;
     const long rss10 = ResidentKiB();
-    const double rate = (states.count - statesBefore) / seconds;
+    const double rate = static_cast<double>(states.count - statesBefore) / seconds;
     const auto [lo, hi] = std::minmax_element(perSecond.begin(), perSecond.end());
     std::printf(
         "FAST run, %.2f s: %.2f major states/s (nominal 200, %.2f %%), per second %ld..%ld\n",

@@ -29,7 +29,8 @@ double MillisecondsSinceProcessStart() {
     fields >> startTicks;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    const double nowMs =
+        static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     return nowMs -
            static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
         std::printf(
             "first frame painted %.1f ms after the process started (clock ticks of %ld ms)\n",
             first.shownAtMs, 1000 / sysconf(_SC_CLK_TCK));
-        std::printf("resident memory, idle: %.1f MB\n", ResidentKiB() / 1024.0);
+        std::printf("resident memory, idle: %.1f MB\n",
+                    static_cast<double>(ResidentKiB()) / 1024.0);
         app.quit();
     });
     return QApplication::exec();

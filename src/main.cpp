@@ -1,11 +1,15 @@
 #include <QApplication>
 
 #include "panel/FrontPanel.h"
+#include "words/Application.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Torvex"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationName(
+        QString::fromUtf8(torvex::kApplicationTitle.data(),
+                          static_cast<qsizetype>(torvex::kApplicationTitle.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(
+        torvex::kVersionText.data(), static_cast<qsizetype>(torvex::kVersionText.size())));
     torvex::panel::FrontPanel panel;
     panel.show();
     return QApplication::exec();

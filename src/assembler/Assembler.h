@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex {
-
-// The mark for an operand or word that has no value.
-constexpr int NoValue = -32768;
 
 class Assembler {
 public:

@@ -10,7 +10,7 @@
 #include "assembler/Operands.h"
 #include "assembler/Scanner.h"
 #include "assembler/SymbolTables.h"
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex {
 

@@ -1,6 +1,7 @@
 // Label definition, which completes the words waiting for the label, and the error report.
 #include "assembler/AssemblerState.h"
 #include "assembler/Reports.h"
+#include "words/OctalText.h"
 
 namespace torvex {
 

@@ -1,7 +1,8 @@
 // One source line into memory: an optional label, then at most one statement; whatever
 // follows the statement is ignored.
 #include "assembler/AssemblerState.h"
-#include "assembler/Mnemonics.h"
+#include "isa/Mnemonics.h"
+#include "words/SixBitChars.h"
 
 namespace torvex {
 

@@ -2,7 +2,7 @@
 
 #include "assembler/Assembler.h"
 #include "assembler/Reports.h"
-#include "processor/Word.h"
+#include "words/SixBitChars.h"
 
 namespace torvex {
 

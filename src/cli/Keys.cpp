@@ -1,5 +1,7 @@
 #include "cli/Keys.h"
 
+#include "words/OctalText.h"
+
 namespace torvex::cli {
 
 std::string SwitchPattern(int value) {

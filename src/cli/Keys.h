@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex::cli {
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "words/OctalText.h"
+
 namespace torvex::cli {
 
 namespace {

@@ -2,11 +2,6 @@
 
 namespace torvex::cli {
 
-void LoadAddress(Processor& processor, int address) {
-    processor.PC.SetValue(address);
-    processor.SetMajorState(kFetch);
-}
-
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer) {
     RunResult result;

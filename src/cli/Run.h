@@ -16,9 +16,6 @@ struct RunResult {
 // Told after every major state performed: which one it was and the PC before it.
 using StateObserver = std::function<void(std::int32_t state, int pcBefore)>;
 
-// What LOAD ADDR does: PC takes the address and the machine is in the fetch state.
-void LoadAddress(Processor& processor, int address);
-
 // RUN from the PC as it stands, tick by tick, until HLT has been executed or
 // maxInstructions instructions have run.
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,

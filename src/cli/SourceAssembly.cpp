@@ -20,7 +20,7 @@ SourceAssembly AssembleSource(Assembler& assembler, const std::string& path, boo
             stored->push_back(address);
     });
 
-    result.read = ReadSourceLines(path, [&](std::string_view line) {
+    result.read = fileio::ReadSourceLines(path, [&](std::string_view line) {
         ++lineNumber;
         current = line;
         if (keepLines) {

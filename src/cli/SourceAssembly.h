@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
-#include "assembler/SourceFile.h"
+#include "fileio/SourceFile.h"
 
 namespace torvex::cli {
 
@@ -22,7 +22,7 @@ struct ListedLine {
 };
 
 struct SourceAssembly {
-    SourceReadResult read;
+    fileio::SourceRead read;
     std::vector<Report> reports;
     std::vector<ListedLine> lines;   // only when asked for
     std::vector<int> emptyOperands;  // pending entries recorded for an empty operand

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/InstructionName.h"
+#include "isa/InstructionName.h"
+#include "words/OctalText.h"
 
 namespace torvex::cli {
 

@@ -35,7 +35,7 @@ RunResult RunAndPrint(Processor& processor, const Options& options) {
     processor.MA.SetValue(0);
     processor.MB.SetValue(0);
     processor.AC.SetValue(0);
-    LoadAddress(processor, options.start);
+    processor.LoadAddress(options.start);
     StateObserver trace;
     if (options.trace) {
         trace = [&processor](std::int32_t state, int pcBefore) {
@@ -55,8 +55,8 @@ int Main(const Options& options) {
     Assembler assembler(processor.memory);
     const SourceAssembly source = AssembleSource(assembler, options.input, options.listing);
     PrintReports(options.input, source);
-    if (!source.read.opened || source.read.readFailed) {
-        std::cerr << "torvex-asm: " << options.input << ": " << source.read.error << '\n';
+    if (!source.read.opened || !source.read.status.ok()) {
+        std::cerr << "torvex-asm: " << options.input << ": " << source.read.status.Text() << '\n';
         return kFailure;
     }
 
@@ -70,10 +70,9 @@ int Main(const Options& options) {
     std::cout.flush();
 
     if (!options.image.empty()) {
-        const memfile::WriteResult saved =
-            memfile::SaveMemoryImage(options.image, processor.memory);
-        if (!saved.ok) {
-            std::cerr << "torvex-asm: " << options.image << ": " << saved.error << '\n';
+        const fileio::Status saved = memfile::SaveMemoryImage(options.image, processor.memory);
+        if (!saved.ok()) {
+            std::cerr << "torvex-asm: " << options.image << ": " << saved.Text() << '\n';
             return kFailure;
         }
     }

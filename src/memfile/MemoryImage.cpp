@@ -1,5 +1,7 @@
 #include "memfile/MemoryImage.h"
 
+#include "words/OctalText.h"
+
 namespace torvex::memfile {
 
 std::string MemoryImageText(const Memory& memory) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex::memfile {
 

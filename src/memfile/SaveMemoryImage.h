@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "memfile/FileOutput.h"
-#include "memfile/WriteResult.h"
-#include "processor/Word.h"
+#include "fileio/FileOutput.h"
+#include "fileio/Status.h"
+#include "words/Word.h"
 
 namespace torvex::memfile {
 
@@ -17,7 +17,8 @@ enum class Backup {
     kKeepSource,
 };
 
-WriteResult SaveMemoryImage(const std::string& path, const Memory& memory,
-                            Backup backup = Backup::kNone, FileOutput& output = SystemFileOutput());
+fileio::Status SaveMemoryImage(const std::string& path, const Memory& memory,
+                               Backup backup = Backup::kNone,
+                               fileio::FileOutput& output = fileio::SystemFileOutput());
 
 }  // namespace torvex::memfile

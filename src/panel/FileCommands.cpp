@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <optional>
 
-#include "assembler/SourceFile.h"
+#include "fileio/SourceFile.h"
 #include "panel/FileErrorsText.h"
 
 namespace torvex::panel {
@@ -29,7 +29,7 @@ bool FileExists(const QString& name) {
 }  // namespace
 
 FileCommands::FileCommands(Memory& memory, Assembler& assembler, Dialogs& dialogs,
-                           memfile::FileOutput& output)
+                           fileio::FileOutput& output)
     : memory_(memory), assembler_(assembler), dialogs_(dialogs), output_(output) {}
 
 void FileCommands::Mem_Read_Click() {
@@ -40,14 +40,14 @@ void FileCommands::Mem_Read_Click() {
     CurrentFile_ = *chosen;  // kept even when the file cannot be opened
     if (CurrentFile_.isEmpty())
         return;
-    const SourceReadResult read = ReadSourceLines(
+    const fileio::SourceRead read = fileio::ReadSourceLines(
         SystemName(CurrentFile_), [this](std::string_view line) { assembler_.AssembleLine(line); });
     if (!read.opened) {
-        dialogs_.Warning(SystemText(read.error));
+        dialogs_.Warning(SystemText(read.status.Text()));
         return;
     }
-    if (read.readFailed)
-        dialogs_.Warning(SystemText(read.error));  // the lines before it are in memory
+    if (!read.status.ok())
+        dialogs_.Warning(SystemText(read.status.Text()));  // the lines before it are in memory
     if (!assembler_.LoadErrors().empty())
         dialogs_.FileErrors(FileErrorsText(assembler_.LoadErrors()));
 }
@@ -83,11 +83,11 @@ void FileCommands::Mem_SaveAs_Click() {
 }
 
 bool FileCommands::WriteImage(const QString& name, memfile::Backup backup) {
-    const memfile::WriteResult result =
+    const fileio::Status result =
         memfile::SaveMemoryImage(SystemName(name), memory_, backup, output_);
-    if (!result.ok)
-        dialogs_.Warning(SystemText(result.error));
-    return result.ok;
+    if (!result.ok())
+        dialogs_.Warning(SystemText(result.Text()));
+    return result.ok();
 }
 
 }  // namespace torvex::panel

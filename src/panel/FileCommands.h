@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "assembler/Assembler.h"
-#include "memfile/FileOutput.h"
+#include "fileio/FileOutput.h"
 #include "memfile/SaveMemoryImage.h"
 #include "panel/Dialogs.h"
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex::panel {
 
@@ -17,7 +17,7 @@ class FileCommands {
 public:
     // output is the writer's way to the disk; tests pass one that fails part-way.
     FileCommands(Memory& memory, Assembler& assembler, Dialogs& dialogs,
-                 memfile::FileOutput& output = memfile::SystemFileOutput());
+                 fileio::FileOutput& output = fileio::SystemFileOutput());
 
     void Mem_Read_Click();
     void Mem_Save_Click();
@@ -33,7 +33,7 @@ private:
     Memory& memory_;
     Assembler& assembler_;
     Dialogs& dialogs_;
-    memfile::FileOutput& output_;
+    fileio::FileOutput& output_;
     QString CurrentFile_;
 };
 

@@ -4,10 +4,11 @@
 #include <QLayout>
 #include <QScreen>
 
-#include "panel/Pictures.h"
+#include "drawing/Pictures.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
 #include "windows/frmAbout.h"
+#include "words/Application.h"
 
 namespace torvex::panel {
 
@@ -18,8 +19,9 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       files_(processor_.memory, assembler_, *dialogs_),
       timer2_([this] { processor_.Timer2_Timer(); }) {
-    setWindowTitle(QStringLiteral("Torvex"));
-    setWindowIcon(LampIcon());
+    setWindowTitle(QString::fromUtf8(kApplicationTitle.data(),
+                                     static_cast<qsizetype>(kApplicationTitle.size())));
+    setWindowIcon(drawing::LampIcon());
     BuildMenus();
     BuildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -28,11 +30,7 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
 }
 
 FrontPanel::~FrontPanel() {
-    timer2_.SetEnabled(false);
-    // The lamps watch the processor's lamps: they go before the processor does.
-    delete face_;
-    processor_.BindTimer(nullptr);
-    processor_.BindRunSwitches(nullptr, nullptr, nullptr);
+    // The About window is a window of its own; it goes when the program ends.
     delete about_;
 }
 

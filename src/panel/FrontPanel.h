@@ -10,6 +10,8 @@
 #include "assembler/Assembler.h"
 #include "panel/Dialogs.h"
 #include "panel/FileCommands.h"
+#include "panel/LampPictures.h"
+#include "panel/PanelLayout.h"
 #include "panel/RunTimer.h"
 #include "processor/Processor.h"
 
@@ -19,8 +21,6 @@ class frmAbout;
 
 namespace torvex::panel {
 
-class LED;
-class LEDByte;
 class ToggleSwitch;
 
 class FrontPanel : public QMainWindow {
@@ -39,13 +39,13 @@ public:
     // The client area below the menu bar, and the panel's controls by their names.
     QWidget& Face() const { return *face_; }
     ToggleSwitch& Switch1(int i) const { return *switch1_.at(static_cast<std::size_t>(i)); }
-    ToggleSwitch& LoadAddr() const { return *commands_[0]; }
-    ToggleSwitch& Deposit() const { return *commands_[1]; }
-    ToggleSwitch& Examine() const { return *commands_[2]; }
-    ToggleSwitch& Run() const { return *commands_[3]; }
-    ToggleSwitch& Halt() const { return *commands_[4]; }
-    ToggleSwitch& SingleCont() const { return *commands_[5]; }
-    ToggleSwitch& Fast() const { return *commands_[6]; }
+    ToggleSwitch& LoadAddr() const { return Command(layout::kLoadAddr); }
+    ToggleSwitch& Deposit() const { return Command(layout::kDeposit); }
+    ToggleSwitch& Examine() const { return Command(layout::kExamine); }
+    ToggleSwitch& Run() const { return Command(layout::kRun); }
+    ToggleSwitch& Halt() const { return Command(layout::kHalt); }
+    ToggleSwitch& SingleCont() const { return Command(layout::kSingleCont); }
+    ToggleSwitch& Fast() const { return Command(layout::kFast); }
 
     // The About window while it is open, else null.
     windows::frmAbout* AboutWindow() const;
@@ -61,6 +61,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ToggleSwitch& Command(layout::CommandSwitch which) const {
+        return *commands_.at(static_cast<std::size_t>(which));
+    }
     void BuildControls();
     void BuildMenus();
     void Form_Load();
@@ -78,9 +81,10 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
     RunTimer timer2_;
+    LampPictures lampPictures_;
     QWidget* face_ = nullptr;
     std::array<ToggleSwitch*, 8> switch1_{};
-    std::array<ToggleSwitch*, 7> commands_{};
+    std::array<ToggleSwitch*, layout::kCommandSwitches.size()> commands_{};
 
     // The switches whose notifications the window takes, bound when it loads.
     ToggleSwitch* LoadSw = nullptr;

@@ -3,21 +3,28 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "drawing/PanelFont.h"
+#include "drawing/PictureBox.h"
+#include "drawing/Pictures.h"
+#include "drawing/Twips.h"
 #include "panel/FrontPanel.h"
 #include "panel/LED.h"
 #include "panel/LEDByte.h"
-#include "panel/PanelFont.h"
 #include "panel/PanelLayout.h"
-#include "panel/PictureBox.h"
-#include "panel/Pictures.h"
 #include "panel/ToggleSwitch.h"
-#include "panel/Twips.h"
 
 namespace torvex::panel {
 
 namespace {
 
 using namespace layout;
+using drawing::kPanelGrey;
+using drawing::PaintArrow;
+using drawing::PaintLogo;
+using drawing::PanelFont;
+using drawing::PictureBox;
+using drawing::Px;
+using drawing::TwipsRect;
 
 QRect ToPixels(const Box& box) {
     return TwipsRect(box.left, box.top, box.width, box.height);
@@ -95,12 +102,12 @@ void FrontPanel::BuildControls() {
 
     for (const RegisterRow& row : kRegisters) {
         const QString name = QString::fromLatin1(row.name);
-        auto* display = new LEDByte(processor_.*row.reg, name, row.was7Bits, face_);
+        auto* display = new LEDByte(processor_.*row.reg, name, row.was7Bits, lampPictures_, face_);
         Place(display, row.name, ToPixels(RegisterBox(row.top)));
         AddCaption(row.label, nameFont, false, face_);
     }
-    const auto addLamp = [&](const torvex::LED& lamp, const LampPlace& place, QString spoken) {
-        Place(new LED(lamp, std::move(spoken), face_), place.name,
+    const auto addLamp = [&](const Lamp& lamp, const LampPlace& place, QString spoken) {
+        Place(new LED(lamp, std::move(spoken), lampPictures_, face_), place.name,
               TwipsRect(place.left, place.top, kLampSize, kLampSize));
         AddCaption(place.label, nameFont, false, face_);
     };

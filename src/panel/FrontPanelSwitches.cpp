@@ -15,29 +15,17 @@ int FrontPanel::ReadSwitchRegister() const {
     return sum;
 }
 
-// LOAD ADDR acts when released. A running program carries on from the new address.
+// LOAD ADDR acts when released, DEP and EXAM when pressed; the machine knows what each does.
 void FrontPanel::LoadSw_NotifyUp() {
-    processor_.PC.SetValue(ReadSwitchRegister());
-    processor_.SetMajorState(kFetch);
+    processor_.LoadAddress(ReadSwitchRegister());
 }
 
-// DEP stops the run after its deposit.
 void FrontPanel::DepositSw_NotifyDown() {
-    Processor& p = processor_;
-    p.MA.SetValue(p.PC.GetValue());
-    p.PC.Increment();
-    p.MB.SetValue(ReadSwitchRegister());
-    p.memory[static_cast<std::size_t>(p.MA.GetValue())] = static_cast<Word>(p.MB.GetValue());
-    p.StopRun();
+    processor_.Deposit(ReadSwitchRegister());
 }
 
-// EXAM stops the run before its read.
 void FrontPanel::ExamineSw_NotifyDown() {
-    Processor& p = processor_;
-    p.StopRun();
-    p.MA.SetValue(p.PC.GetValue());
-    p.PC.Increment();
-    p.MB.SetValue(p.memory[static_cast<std::size_t>(p.MA.GetValue())]);
+    processor_.Examine();
 }
 
 void FrontPanel::RunSw_NotifyDown() {

@@ -2,25 +2,23 @@
 // else; clicks pass through it to the panel.
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-#include "processor/LED.h"
+#include "processor/Lamp.h"
 
 namespace torvex::panel {
 
-class LED final : public QWidget, private torvex::LampView {
+class LampPictures;
+
+class LED final : public QWidget, private LampObserver {
     Q_OBJECT
 
 public:
     // label names the lamp for a screen reader, e.g. "PC bit 7" or "FETCH lamp".
-    LED(const torvex::LED& lamp, QString label, QWidget* parent);
-    ~LED() override;
-    LED(const LED&) = delete;
-    LED& operator=(const LED&) = delete;
+    LED(const Lamp& lamp, QString label, LampPictures& pictures, QWidget* parent);
 
-    const torvex::LED& Lamp() const { return lamp_; }
+    const Lamp& Watched() const { return lamp_; }
     // "PC bit 7, lit": what a screen reader says of the lamp.
     QString SpokenName() const;
 
@@ -28,11 +26,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void LampChanged(const torvex::LED& lamp) override;
-    QPixmap Picture(bool lit) const;
+    void LampChanged(const Lamp& lamp) override;
 
-    const torvex::LED& lamp_;
+    const Lamp& lamp_;
     QString label_;
+    LampPictures& pictures_;
+    LampAttachment attachment_;
 };
 
 }  // namespace torvex::panel

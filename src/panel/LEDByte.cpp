@@ -1,11 +1,15 @@
 #include "panel/LEDByte.h"
 
+#include "drawing/Twips.h"
 #include "panel/LED.h"
-#include "panel/Twips.h"
 
 namespace torvex::panel {
 
-LEDByte::LEDByte(const torvex::LEDByte& reg, const QString& name, bool was7Bits, QWidget* parent)
+using drawing::Px;
+using drawing::TwipsRect;
+
+LEDByte::LEDByte(const Register& reg, const QString& name, bool was7Bits, LampPictures& pictures,
+                 QWidget* parent)
     : QWidget(parent), was7Bits_(was7Bits) {
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -13,7 +17,8 @@ LEDByte::LEDByte(const torvex::LEDByte& reg, const QString& name, bool was7Bits,
     setPalette(black);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < 8; ++i) {
-        auto* lamp = new LED(reg.LED1(i), QStringLiteral("%1 bit %2").arg(name).arg(i), this);
+        auto* lamp =
+            new LED(reg.Bit(i), QStringLiteral("%1 bit %2").arg(name).arg(i), pictures, this);
         lamp->setGeometry(TwipsRect(3360 - 480 * i, 0, 375, 375));
         lamps_.at(static_cast<std::size_t>(i)) = lamp;
     }

@@ -6,18 +6,20 @@
 #include <QWidget>
 #include <array>
 
-#include "processor/LEDByte.h"
+#include "processor/Register.h"
 
 namespace torvex::panel {
 
 class LED;
+class LampPictures;
 
 class LEDByte final : public QWidget {
     Q_OBJECT
 
 public:
     // name is the register's name ("PC"); with was7Bits the bit-7 lamp stands 25 twips right.
-    LEDByte(const torvex::LEDByte& reg, const QString& name, bool was7Bits, QWidget* parent);
+    LEDByte(const Register& reg, const QString& name, bool was7Bits, LampPictures& pictures,
+            QWidget* parent);
 
     // Only stores the flag: the lamp moves when a display is built with it, never later.
     bool Was7Bits() const { return was7Bits_; }

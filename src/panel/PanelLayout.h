@@ -29,7 +29,7 @@ constexpr Box kClientArea{0, 0, 10920, 4572};
 // Register displays, 3735 x 375 at left 840, their names to the right.
 struct RegisterRow {
     const char* name;
-    torvex::LEDByte Processor::*reg;
+    Register Processor::*reg;
     int top;
     bool was7Bits;
     Caption label;
@@ -64,7 +64,7 @@ constexpr std::array<LampPlace, 8> kOpcodeLamps = {{
 }};
 
 struct StateLampPlace {
-    torvex::LED Processor::*lamp;
+    Lamp Processor::*lamp;
     LampPlace place;
 };
 
@@ -104,6 +104,7 @@ constexpr Box DataCaptionBox(int i) {
     return i == 0 ? Box{4320, 3000, 255, 300} : Box{1005 + 480 * (7 - i), 3000, 165, 300};
 }
 
+// The command switches in the order of the table below.
 enum CommandSwitch { kLoadAddr, kDeposit, kExamine, kRun, kHalt, kSingleCont, kFast };
 
 constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{

@@ -3,11 +3,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "words/Application.h"
+
 namespace torvex::panel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Torvex");
+const QString kTitle =
+    QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size()));
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons,

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "drawing/Pictures.h"
+#include "drawing/Twips.h"
 #include "panel/Accessibility.h"
-#include "panel/Pictures.h"
-#include "panel/Twips.h"
 
 namespace torvex::panel {
+
+using drawing::kPanelGrey;
+using drawing::PaintSwitch;
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);

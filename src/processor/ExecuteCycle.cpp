@@ -4,7 +4,7 @@
 namespace torvex {
 
 namespace {
-Word& At(Memory& memory, const LEDByte& address) {
+Word& At(Memory& memory, const Register& address) {
     return memory[static_cast<std::size_t>(address.GetValue())];
 }
 }  // namespace

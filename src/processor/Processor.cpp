@@ -21,7 +21,8 @@ void Processor::PowerOn(std::uint64_t memorySeed) {
 
 void Processor::PowerOnRegisters() {
     SetMajorState(kFetch);
-    for (LEDByte* r : {&AC, &PC, &MA, &MB})
+    random_.Reseed(RandomSource::kFixedSeed);
+    for (Register* r : {&AC, &PC, &MA, &MB})
         r->SetValue(ScaleToWord(random_.Next()));
 }
 

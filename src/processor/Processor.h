@@ -1,17 +1,17 @@
-// The Torvex processor: memory, registers, lamps, the major-state cycle and the run clock.
-// The registers and lamps are the ones the panel shows; views attach to them and are told of
-// every change, so nothing here knows of any view.
+// The Torvex processor: memory, registers, lamps, the major-state cycle, the run clock and the
+// operations of the panel's command switches. The registers and lamps are the ones the panel
+// shows; views watch them and are told of every change, so nothing here knows of any view.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "processor/LED.h"
-#include "processor/LEDByte.h"
+#include "processor/Lamp.h"
 #include "processor/RandomSource.h"
+#include "processor/Register.h"
 #include "processor/SwitchPosition.h"
 #include "processor/Timer.h"
-#include "processor/Word.h"
+#include "words/Word.h"
 
 namespace torvex {
 
@@ -24,9 +24,11 @@ public:
     Processor& operator=(const Processor&) = delete;
 
     // The power-on steps: fetch state, AC PC MA MB from the fixed seed, a reseed from the
-    // clock, then the 256 memory words.
+    // clock, then the 256 memory words. The registers come from the fixed seed at every call,
+    // so they show the same four values at every start.
     void PowerOn();
-    // The same with the memory drawn from the given seed instead of the clock (for tests).
+    // The same with the memory drawn from the given seed instead of the clock, so that a
+    // power-on can be reproduced.
     void PowerOn(std::uint64_t memorySeed);
 
     // The major states; none of them looks at the run flag.
@@ -34,6 +36,15 @@ public:
     void DeferCycle();
     void ExecuteCycle();
     void SetMajorState(std::int32_t state);
+
+    // What the command switches do; the data switches' value is switches, 0 to 255.
+    // LOAD ADDR (on release): PC takes the value and the machine is in the fetch state; a run
+    // carries on from there.
+    void LoadAddress(int switches);
+    // DEP: the value is stored at PC and PC moves on; the run stops after the deposit.
+    void Deposit(int switches);
+    // EXAM: the run stops, then MB shows the word at PC and PC moves on.
+    void Examine();
 
     // Run control: the run flag is the RUN lamp.
     void Start();
@@ -56,9 +67,9 @@ public:
     std::int32_t MajorState = kFetch;
     std::int16_t InstructionRegister = 0;
 
-    LEDByte PC, MA, MB, AC;
-    std::array<LED, 8> OpcodeLED;
-    LED FetchLED, DeferLED, ExecuteLED, RunLED;
+    Register PC, MA, MB, AC;
+    std::array<Lamp, 8> OpcodeLED;
+    Lamp FetchLED, DeferLED, ExecuteLED, RunLED;
 
 private:
     void PowerOnRegisters();

@@ -8,16 +8,14 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "processor/Word.h"
+#include "drawing/Twips.h"
+#include "words/SixBitChars.h"
 
 namespace torvex::windows {
 
 namespace {
 
-// The layout is given in twips; at 12 twips per pixel it keeps its proportions on screen.
-constexpr int Px(int twips) {
-    return twips / 12;
-}
+using drawing::TwipsRect;
 
 QFont TerminalFont() {
     // "Terminal" is a Windows font; common fixed-pitch fonts stand in for it, then the
@@ -38,11 +36,11 @@ Printer::Printer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(Px(5436), Px(4560));
+    resize(TwipsRect(0, 0, 5436, 4560).size());
 
     Paper = new QPlainTextEdit(this);
     Paper->setObjectName(QStringLiteral("Paper"));
-    Paper->setGeometry(Px(120), Px(120), Px(5175), Px(3735));
+    Paper->setGeometry(TwipsRect(120, 120, 5175, 3735));
     Paper->setReadOnly(true);  // still selectable and copyable
     Paper->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Paper->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,12 +49,12 @@ Printer::Printer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     ClearButton = new QPushButton(QStringLiteral("C&lear"), this);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
-    ClearButton->setGeometry(Px(120), Px(3960), Px(1575), Px(495));
+    ClearButton->setGeometry(TwipsRect(120, 3960, 1575, 495));
     connect(ClearButton, &QPushButton::clicked, this, &Printer::ClearButton_Click);
 
     CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setGeometry(Px(1920), Px(3960), Px(1575), Px(495));
+    CopyButton->setGeometry(TwipsRect(1920, 3960, 1575, 495));
     connect(CopyButton, &QPushButton::clicked, this, &Printer::CopyButton_Click);
 
     Form_Load();

@@ -3,19 +3,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "panel/PanelFont.h"
-#include "panel/PictureBox.h"
-#include "panel/Pictures.h"
-#include "panel/Twips.h"
+#include "drawing/PanelFont.h"
+#include "drawing/PictureBox.h"
+#include "drawing/Pictures.h"
+#include "drawing/Twips.h"
+#include "words/Application.h"
 
 namespace torvex::windows {
 
 namespace {
 
-using panel::PanelFont;
-using panel::TwipsRect;
+using drawing::PanelFont;
+using drawing::TwipsRect;
 
-const QString kApplicationTitle = QStringLiteral("Torvex");
+const QString kTitle =
+    QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size()));
 
 // The texts that Form_Load does not set: name, text, and box in twips.
 struct FixedText {
@@ -77,9 +79,9 @@ frmAbout::frmAbout(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsRect(0, 0, 5736, 6324).size());
 
-    auto* picIcon = new panel::PictureBox([](QPainter& p) { panel::PaintLamp(p, true); }, this);
+    auto* picIcon = new drawing::PictureBox([](QPainter& p) { drawing::PaintLamp(p, true); }, this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(QRect(TwipsRect(240, 240, 0, 0).topLeft(), panel::kLampPictureSize));
+    picIcon->setGeometry(QRect(TwipsRect(240, 240, 0, 0).topLeft(), drawing::kLampPictureSize));
 
     const QFont text = PanelFont(QStringLiteral("MS Sans Serif"), 8);
     lblTitle = AddLabel(this, "lblTitle", QString(), TwipsRect(1050, 240, 1005, 360),
@@ -101,9 +103,12 @@ frmAbout::frmAbout(QWidget* parent)
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
-    lblTitle->setText(kApplicationTitle);
+    setWindowTitle(QStringLiteral("About ") + kTitle);
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(kVersionMajor)
+                            .arg(kVersionMinor)
+                            .arg(kVersionRevision));
+    lblTitle->setText(kTitle);
 }
 
 void frmAbout::cmdOK_Click() {

@@ -15,10 +15,6 @@ class frmAbout final : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    static constexpr int kMajor = 1;
-    static constexpr int kMinor = 0;
-    static constexpr int kRevision = 1;
-
 private:
     void Form_Load();
     void cmdOK_Click();

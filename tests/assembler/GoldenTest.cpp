@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "AssemblerFixture.h"
-#include "assembler/SourceFile.h"
+#include "fileio/SourceFile.h"
 
 namespace torvex::test {
 namespace {
@@ -95,7 +95,7 @@ void RunGolden(const std::filesystem::path& file) {
     Recorder r;
     std::string fileErrors;  // what LoadErrors must hold for the file so far
     int lineNumber = 0;
-    const SourceReadResult read = ReadSourceLines(file, [&](std::string_view raw) {
+    const fileio::SourceRead read = fileio::ReadSourceLines(file, [&](std::string_view raw) {
         ++lineNumber;
         SCOPED_TRACE(file.filename().string() + ":" + std::to_string(lineNumber));
         std::string line(raw);
@@ -126,7 +126,7 @@ void RunGolden(const std::filesystem::path& file) {
             fileErrors.append(line).append("\r>").append(message).append("\r");
         EXPECT_EQ(r.assembler.LoadErrors(), fileErrors) << line;
     });
-    ASSERT_TRUE(read.opened) << read.error;
+    ASSERT_TRUE(read.opened) << read.status.Text();
     EXPECT_GT(lineNumber, 0);
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
-#include "assembler/Mnemonics.h"
 #include "assembler/Operands.h"
 #include "assembler/Reports.h"
+#include "isa/Mnemonics.h"
 
 namespace torvex {
 namespace {

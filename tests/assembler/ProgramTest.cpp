@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "AssemblerFixture.h"
-#include "processor/Word.h"
+#include "words/OctalText.h"
+#include "words/Word.h"
 
 namespace torvex::test {
 namespace {

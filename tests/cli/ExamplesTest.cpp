@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
-#include "assembler/SourceFile.h"
 #include "cli/Run.h"
 #include "cli/Trace.h"
+#include "fileio/SourceFile.h"
+#include "words/OctalText.h"
 
 namespace torvex::test {
 namespace {
@@ -86,20 +87,20 @@ TEST(Examples, EachRunsToTheResultItsCommentStatesWhateverPowerOnLeft) {
             Processor p;
             p.PowerOn(seed);
             std::mt19937 registers(static_cast<std::mt19937::result_type>(seed));
-            for (LEDByte* r : {&p.AC, &p.MA, &p.MB})
+            for (Register* r : {&p.AC, &p.MA, &p.MB})
                 r->SetValue(static_cast<int>(registers() & 0xFF));
 
             // File > Open as the first file after start-up, then LOAD ADDR 000 and RUN.
             Assembler assembler(p.memory);
-            const SourceReadResult read = ReadSourceLines(
+            const fileio::SourceRead read = fileio::ReadSourceLines(
                 file.string(), [&](std::string_view line) { assembler.AssembleLine(line); });
-            ASSERT_TRUE(read.opened) << read.error;
+            ASSERT_TRUE(read.opened) << read.status.Text();
             EXPECT_EQ(assembler.LoadErrors(), "");
-            cli::LoadAddress(p, 0);
+            p.LoadAddress(0);
             CheckResult(p, cli::RunProgram(p, 100000), expected);
 
             // The program sets up its own working words, so RUN from 000 again gives the same.
-            cli::LoadAddress(p, 0);
+            p.LoadAddress(0);
             CheckResult(p, cli::RunProgram(p, 100000), expected);
         }
     }

@@ -1,7 +1,7 @@
 // The names the trace gives instruction words: as the source would write them.
 #include <gtest/gtest.h>
 
-#include "cli/InstructionName.h"
+#include "isa/InstructionName.h"
 
 namespace torvex::test {
 namespace {
@@ -31,7 +31,7 @@ TEST(InstructionName, WritesWordsAsTheAssemblerReadsThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
-        EXPECT_EQ(cli::InstructionName(c.word), c.name);
+        EXPECT_EQ(InstructionName(c.word), c.name);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "../memfile/FailingOutput.h"
+#include "FailingOutput.h"
 #include "FakeDialogs.h"
 #include "assembler/Assembler.h"
 #include "panel/FileCommands.h"

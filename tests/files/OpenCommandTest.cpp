@@ -61,7 +61,8 @@ void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
     QCOMPARE(bench.files.CurrentFile(), bench.Path(QStringLiteral("prog.asm")));
     QCOMPARE(bench.assembler.LocationCounter(), words.size());
     for (int address = 0; address < torvex::kMemorySize; ++address)
-        QCOMPARE(int(bench.memory[address]), address < words.size() ? words[address] : kUntouched);
+        QCOMPARE(int(bench.memory[static_cast<std::size_t>(address)]),
+                 address < words.size() ? words[address] : kUntouched);
 }
 
 void OpenCommandTest::readsATenMegabyteLineAsOneLine() {

@@ -72,7 +72,8 @@ void SaveCommandTest::saveWithNoNameAsksAndThenWritesThereUnasked() {
 void SaveCommandTest::theImageOpensBackInANewWindow() {
     Bench saver;
     for (int address = 0; address < torvex::kMemorySize; ++address)
-        saver.memory[address] = static_cast<torvex::Word>(address * 37 + 11);
+        saver.memory[static_cast<std::size_t>(address)] =
+            static_cast<torvex::Word>(address * 37 + 11);
     saver.dialogs.names << saver.Path(QStringLiteral("image.asm"));
     saver.files.Mem_SaveAs_Click();
     QCOMPARE(saver.Read(QStringLiteral("image.asm")).size(), 1280);

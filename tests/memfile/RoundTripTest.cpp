@@ -5,7 +5,7 @@
 
 #include "ScratchDir.h"
 #include "assembler/Assembler.h"
-#include "assembler/SourceFile.h"
+#include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
 
 namespace torvex::memfile {
@@ -20,14 +20,14 @@ TEST(RoundTrip, AnImageAssembledInANewWindowGivesBackTheSameWords) {
         word = static_cast<Word>(random());
     saved[0] = 0;
     saved[255] = 0377;
-    ASSERT_TRUE(SaveMemoryImage(dir.Path("image.asm"), saved).ok);
+    ASSERT_TRUE(SaveMemoryImage(dir.Path("image.asm"), saved).ok());
 
     Memory loaded{};
     loaded.fill(0252);
     Assembler assembler(loaded);
-    const SourceReadResult read = ReadSourceLines(
+    const fileio::SourceRead read = fileio::ReadSourceLines(
         dir.Path("image.asm"), [&](std::string_view line) { assembler.AssembleLine(line); });
-    ASSERT_TRUE(read.opened && !read.readFailed) << read.error;
+    ASSERT_TRUE(read.opened && read.status.ok()) << read.status.Text();
     EXPECT_EQ(assembler.LoadErrors(), "");
     EXPECT_EQ(loaded, saved);
 }

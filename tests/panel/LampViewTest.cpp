@@ -6,6 +6,7 @@
 #include "Spoken.h"
 #include "panel/LED.h"
 #include "panel/LEDByte.h"
+#include "panel/LampPictures.h"
 #include "processor/Processor.h"
 
 using torvex::test::Picture;
@@ -37,8 +38,9 @@ class LampViewTest : public QObject {
 
 private slots:
     void lampShowsItsState() {
-        torvex::LED lamp;
-        torvex::panel::LED view(lamp, QStringLiteral("FETCH lamp"), nullptr);
+        torvex::Lamp lamp;
+        torvex::panel::LampPictures pictures;
+        torvex::panel::LED view(lamp, QStringLiteral("FETCH lamp"), pictures, nullptr);
         view.resize(31, 31);
         QCOMPARE(Picture(view).At(11, 11), kDark);
         QCOMPARE(Spoken(view), QStringLiteral("FETCH lamp, dark"));
@@ -54,8 +56,9 @@ private slots:
 
     // A change of the lamp repaints its view on screen, not only in a fresh grab().
     void lampRepaintsOnChange() {
-        torvex::LED lamp;
-        torvex::panel::LED view(lamp, QStringLiteral("RUN lamp"), nullptr);
+        torvex::Lamp lamp;
+        torvex::panel::LampPictures pictures;
+        torvex::panel::LED view(lamp, QStringLiteral("RUN lamp"), pictures, nullptr);
         view.resize(31, 31);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -78,7 +81,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, bits);
         torvex::Processor p;
-        torvex::panel::LEDByte display(p.AC, QStringLiteral("AC"), false, nullptr);
+        torvex::panel::LampPictures pictures;
+        torvex::panel::LEDByte display(p.AC, QStringLiteral("AC"), false, pictures, nullptr);
         display.resize(311, 31);
         p.AC.SetValue(~bits);
         p.AC.SetValue(value);
@@ -103,7 +107,8 @@ private slots:
         QFETCH(bool, was7Bits);
         QFETCH(int, left7);
         torvex::Processor p;
-        torvex::panel::LEDByte display(p.PC, QStringLiteral("PC"), was7Bits, nullptr);
+        torvex::panel::LampPictures pictures;
+        torvex::panel::LEDByte display(p.PC, QStringLiteral("PC"), was7Bits, pictures, nullptr);
         QCOMPARE(display.LED1(7).geometry(), QRect(left7, 0, 31, 31));
         for (int i = 0; i < 7; ++i)
             QCOMPARE(display.LED1(i).geometry(), QRect(280 - 40 * i, 0, 31, 31));

@@ -11,19 +11,14 @@
 namespace torvex::test {
 
 // Appends 'F', 'D' or 'E' each time a major-state lamp lights.
-class StateRecorder final : public LampView {
+class StateRecorder final : public LampObserver {
 public:
-    explicit StateRecorder(Processor& p) : p_(p) {
-        p.FetchLED.Attach(this);
-        p.DeferLED.Attach(this);
-        p.ExecuteLED.Attach(this);
-    }
-    ~StateRecorder() {
-        p_.FetchLED.Detach(this);
-        p_.DeferLED.Detach(this);
-        p_.ExecuteLED.Detach(this);
-    }
-    void LampChanged(const LED& lamp) override {
+    explicit StateRecorder(Processor& p)
+        : p_(p),
+          fetch_(p.FetchLED.Watch(*this)),
+          defer_(p.DeferLED.Watch(*this)),
+          execute_(p.ExecuteLED.Watch(*this)) {}
+    void LampChanged(const Lamp& lamp) override {
         if (lamp.State() != 1)
             return;
         if (&lamp == &p_.FetchLED)
@@ -37,6 +32,7 @@ public:
 
 private:
     Processor& p_;
+    LampAttachment fetch_, defer_, execute_;
 };
 
 inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words) {
@@ -59,7 +55,7 @@ inline void RunInstruction(Processor& p) {
 // Counts the lit lamps among the opcode lamps.
 inline int LitOpcodeLamps(const Processor& p) {
     int lit = 0;
-    for (const LED& lamp : p.OpcodeLED)
+    for (const Lamp& lamp : p.OpcodeLED)
         lit += lamp.State();
     return lit;
 }

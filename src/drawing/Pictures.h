@@ -1,0 +1,32 @@
+// The panel's pictures, drawn in code at their pixel sizes from the painter's origin. They are
+// drawn in logical pixels, so they stay crisp at any device pixel ratio.
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+
+class QPainter;
+
+namespace torvex::drawing {
+
+constexpr QSize kLampPictureSize(23, 23);
+constexpr QSize kSwitchPictureSize(30, 45);
+constexpr QSize kArrowPictureSize(30, 9);
+constexpr QSize kLogoPictureSize(40, 40);
+
+// A black square with a red disc 15 pixels across, dark red when off, bright red when lit.
+void PaintLamp(QPainter& painter, bool lit);
+
+// A paddle: colour 0 red, 1 grey, 2 black; position 0 or 1.
+void PaintSwitch(QPainter& painter, int colour, int position);
+
+// A black wedge on the panel grey, pointing down at the switch below it.
+void PaintArrow(QPainter& painter);
+
+// Our logo: black line art on the panel grey, a lamp over a toggle switch.
+void PaintLogo(QPainter& painter);
+
+// A lit lamp at 16 x 16 (and 32 x 32 for dense screens), the window icon.
+QIcon LampIcon();
+
+}  // namespace torvex::drawing

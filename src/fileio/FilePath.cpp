@@ -1,0 +1,53 @@
+#include "fileio/FilePath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace torvex::fileio {
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+ResolvedPath FollowLinks(const std::string& path) {
+    constexpr int kMaxLinks = 40;  // as the kernel's own limit before ELOOP
+    std::string current = path;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return {{}, current};
+            return {Status::FromErrno(errno), {}};
+        }
+        if (!S_ISLNK(st.st_mode))
+            return {{}, current};
+        // Some file systems report no size for a link; a full buffer may be a cut-off name.
+        std::vector<char> target(static_cast<std::size_t>(st.st_size) + 256);
+        ssize_t length = 0;
+        while ((length = ::readlink(current.c_str(), target.data(), target.size())) >= 0 &&
+               static_cast<std::size_t>(length) == target.size())
+            target.resize(target.size() * 2);
+        if (length < 0)
+            return {Status::FromErrno(errno), {}};
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.empty() || next.front() != '/')
+            next = DirectoryOf(current) + "/" + next;
+        current = next;
+    }
+    return {Status::FromErrno(ELOOP), {}};
+}
+
+}  // namespace torvex::fileio

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fileio/LineSplitter.h"
+#include "fileio/SourceFile.h"
+
+namespace torvex::fileio {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+class SourceFileTest : public testing::Test {
+protected:
+    SourceFileTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "torvex-src-XXXXXX");
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    ~SourceFileTest() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& bytes) {
+        const auto path = dir_ / ("f" + std::to_string(files_++) + ".asm");
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static Lines Read(const std::string& path, SourceRead* result = nullptr) {
+        Lines lines;
+        const SourceRead r =
+            ReadSourceLines(path, [&](std::string_view line) { lines.emplace_back(line); });
+        if (result != nullptr)
+            *result = r;
+        return lines;
+    }
+
+    std::filesystem::path dir_;
+    int files_ = 0;
+};
+
+struct SplitCase {
+    std::string bytes;
+    Lines lines;
+};
+
+const std::vector<SplitCase> kSplitCases = {
+    {"", {}},
+    {"A\rB\r", {"A", "B"}},
+    {"A\nB\n", {"A", "B"}},
+    {"A\r\nB\r\n", {"A", "B"}},
+    {"A\r\nB\rC\nD", {"A", "B", "C", "D"}},
+    {"no terminator", {"no terminator"}},
+    {"\r", {""}},
+    {"\n\r", {"", ""}},
+    {"\r\r\n\n", {"", "", ""}},
+    {"\r\n\r\n", {"", ""}},
+    {"A\n\rB", {"A", "", "B"}},
+    {"\0\x80\xff\t\r\0"s, {"\0\x80\xff\t"s, "\0"s}},
+};
+
+// Every case cut at every place, and fed a byte at a time: the chunks make no difference.
+TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
+    for (const SplitCase& c : kSplitCases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            Lines lines;
+            LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
+            splitter.Feed(std::string_view(c.bytes).substr(0, cut));
+            splitter.Feed({});
+            splitter.Feed(std::string_view(c.bytes).substr(cut));
+            splitter.Finish();
+            EXPECT_EQ(lines, c.lines) << "cut at " << cut;
+        }
+        Lines lines;
+        LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
+        for (const char ch : c.bytes)
+            splitter.Feed(std::string_view(&ch, 1));
+        splitter.Finish();
+        EXPECT_EQ(lines, c.lines) << "a byte at a time";
+    }
+}
+
+TEST_F(SourceFileTest, ReadsEveryKindOfLineEnd) {
+    for (const SplitCase& c : kSplitCases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        SourceRead result;
+        EXPECT_EQ(Read(Write(c.bytes), &result), c.lines);
+        EXPECT_TRUE(result.opened);
+        EXPECT_TRUE(result.status.ok());
+        EXPECT_EQ(result.status.Text(), "");
+    }
+}
+
+// A CR as the last byte of one read and its LF as the first of the next.
+TEST_F(SourceFileTest, CrLfSplitAcrossReadsIsOneLineEnd) {
+    const std::string first(kSourceChunkSize - 1, 'A');
+    const std::string longLine(3 * kSourceChunkSize + 17, 'B');
+    EXPECT_EQ(Read(Write(first + "\r\n" + longLine + "\r\nC")), (Lines{first, longLine, "C"}));
+    EXPECT_EQ(Read(Write(first + "\r\r\n")), (Lines{first, ""}));
+    EXPECT_EQ(Read(Write(std::string(kSourceChunkSize, 'A') + "\nX")),
+              (Lines{std::string(kSourceChunkSize, 'A'), "X"}));
+}
+
+TEST_F(SourceFileTest, FileThatCannotBeOpenedGivesTheSystemsReason) {
+    SourceRead result;
+    EXPECT_EQ(Read((dir_ / "missing.asm").string(), &result), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), std::strerror(ENOENT));
+
+    EXPECT_EQ(Read(dir_.string(), &result), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), std::strerror(EISDIR));
+}
+
+// The process's own memory opens, but reading it at address 0 fails.
+TEST_F(SourceFileTest, ReadErrorIsReported) {
+    SourceRead result;
+    EXPECT_EQ(Read("/proc/self/mem", &result), Lines{});
+    if (!result.opened)
+        GTEST_SKIP() << "/proc/self/mem: " << result.status.Text();
+    EXPECT_TRUE(result.opened);
+    EXPECT_FALSE(result.status.ok());
+    EXPECT_EQ(result.status.Text(), std::strerror(EIO));
+}
+
+}  // namespace
+}  // namespace torvex::fileio
