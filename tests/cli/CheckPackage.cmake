@@ -28,7 +28,8 @@ endfunction()
 # The build tree is kept between runs, so only the first run compiles everything.
 if(NOT EXISTS "${BUILD_DIR}/CMakeCache.txt")
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}"
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTORVEX_BENCHMARKS=OFF
+        "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 endif()
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 run("${CMAKE_COMMAND}" --build "${BUILD_DIR}" -j ${cores})
