@@ -225,6 +225,11 @@ if [ "$callgrind" = 1 ]; then
             counted=$(sed -E 's/.* ticks=([0-9]+) .*/\1/' <<<"$line")
             rate=$(sed -E 's/.* ticks_per_s=([0-9.]+) .*/\1/' <<<"$line")
             dump="$out/callgrind.$name.$(cat "$out/$round.$name.pid").1"
+            if [ ! -f "$dump" ]; then
+                echo "no dump of the window from $name: build the bench with valgrind installed" \
+                    "(its valgrind/callgrind.h)" >&2
+                exit 1
+            fi
             total=$(awk '/^(summary|totals):/ {print $2; exit}' "$dump")
             echo "| $name | $counted | $rate | $((total / counted)) |"
         done
