@@ -19,20 +19,22 @@
 # about one context switch, the one that ends the window). The summary gives min and median
 # over the rounds.
 #
-# --callgrind counts instructions instead. Each program runs once under valgrind's callgrind,
-# again side by side under its own Xvfb, with --ticks N: when its window opens it zeroes
+# --callgrind counts instructions instead. Each program runs under valgrind's callgrind, once
+# a round, again side by side under its own Xvfb, with --ticks N: when its window opens it zeroes
 # callgrind's counts (CALLGRIND_ZERO_STATS, all threads), when N ticks have come it dumps them
 # (CALLGRIND_DUMP_STATS_AT, one file summed over the threads). That dump's total instructions
 # divided by the ticks in the window is the cost of one tick (for the panel: of one major
 # state), start-up and shut-down left out. The dumps stay in the output folder for
-# callgrind_annotate.
+# callgrind_annotate. The client requests come from valgrind's callgrind.h: valgrind must be
+# installed when the bench is built.
 #
 # Usage: scripts/measure-fast.sh [--rounds N] [--seconds S] [--callgrind] [--ticks N]
 #                                [--only NAME,...] [--build DIR] [--out DIR]
 #   --rounds N    rounds (default 5; 1 with --callgrind)
 #   --seconds S   measured seconds per round (default 15)
 #   --ticks N     ticks counted under callgrind (default 2000)
-#   --only LIST   only these configurations (names below)
+#   --only LIST   only these configurations, of: panel, panel-nomitshm (QT_XCB_NO_MITSHM=1),
+#                 panel-nomitshm-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
 #   --build DIR   build tree with bench/ and src/cli/ (default build/release, from `make release`)
 #   --out DIR     where the raw outputs go (default a new folder under /tmp)
 set -euo pipefail
@@ -170,7 +172,7 @@ values() {
     for c in "${configs[@]}"; do
         name=${c%%|*}
         cat "$out"/*."$name".out 2>/dev/null | awk -v name="$name" '
-            $1 == "run" || $1 == "stopped" {
+            $1 == "run" || $1 == "stopped" || $1 == "callgrind" {
                 for (i = 2; i <= NF; ++i) { split($i, kv, "="); print name, $1, kv[1], kv[2] }
             }'
     done
@@ -215,24 +217,30 @@ for round in $(seq "$rounds"); do
 done
 
 if [ "$callgrind" = 1 ]; then
-    echo
-    echo "| configuration | ticks | ticks/s under callgrind | instructions a tick |"
-    echo "|---|---:|---:|---:|"
+    # Each round's figure joins that round's output, as a line the summary reads like the others.
     for c in "${configs[@]}"; do
         name=${c%%|*}
         for round in $(seq "$rounds"); do
-            line=$(grep '^run ' "$out/$round.$name.out")
-            counted=$(sed -E 's/.* ticks=([0-9]+) .*/\1/' <<<"$line")
-            rate=$(sed -E 's/.* ticks_per_s=([0-9.]+) .*/\1/' <<<"$line")
             dump="$out/callgrind.$name.$(cat "$out/$round.$name.pid").1"
             if [ ! -f "$dump" ]; then
                 echo "no dump of the window from $name: build the bench with valgrind installed" \
                     "(its valgrind/callgrind.h)" >&2
                 exit 1
             fi
+            counted=$(sed -nE 's/^run .* ticks=([0-9]+) .*/\1/p' "$out/$round.$name.out")
             total=$(awk '/^(summary|totals):/ {print $2; exit}' "$dump")
-            echo "| $name | $counted | $rate | $((total / counted)) |"
+            echo "callgrind instructions=$total ir_per_tick=$((total / counted))" \
+                >>"$out/$round.$name.out"
         done
+    done
+    echo
+    echo "| configuration | instructions a tick min | median | ticks/s under callgrind median |"
+    echo "|---|---:|---:|---:|"
+    for c in "${configs[@]}"; do
+        name=${c%%|*}
+        read -r ir_min ir_med < <(stats "$name" callgrind ir_per_tick %.0f)
+        read -r _ rate < <(stats "$name" run ticks_per_s %.1f)
+        echo "| $name | $ir_min | $ir_med | $rate |"
     done
     echo
     echo "# dumps of the windows: $out/callgrind.<name>.<pid>.1 (callgrind_annotate FILE)"
@@ -254,6 +262,24 @@ for c in "${configs[@]}"; do
     read -r _ xcpu_med < <(stats "$name" run x_cpu_pct)
     echo "| $name | $cpu_min | $cpu_med | $(range "$name" run ticks_per_s %.3f) | $ticks_med |" \
         "$sw_min | $sw_med | $main_med | $xsw_med | $xcpu_med |"
+done
+
+echo
+echo "CPU % per round:"
+header="| round |"
+rule="|---:|"
+for c in "${configs[@]}"; do
+    header+=" ${c%%|*} |"
+    rule+="---:|"
+done
+echo "$header"
+echo "$rule"
+for round in $(seq "$rounds"); do
+    row="| $round |"
+    for c in "${configs[@]}"; do
+        row+=" $(sed -nE 's/^run .* cpu_pct=([0-9.]+) .*/\1/p' "$out/$round.${c%%|*}.out") |"
+    done
+    echo "$row"
 done
 
 echo
