@@ -34,30 +34,22 @@ using Panel = torvex::panel::FrontPanel;
 using torvex::test::Flick;
 
 // Counts major states: each one lights exactly one of the state lamps.
-class StateCounter final : public torvex::LampView {
+class StateCounter final : public torvex::LampObserver {
 public:
     StateCounter(Panel& panel, torvex::bench::TickMeter& meter)
-        : lamps_{&panel.processor().FetchLED, &panel.processor().DeferLED,
-                 &panel.processor().ExecuteLED},
-          meter_(meter) {
-        for (const torvex::LED* lamp : lamps_)
-            lamp->Attach(this);
-    }
-    ~StateCounter() {
-        for (const torvex::LED* lamp : lamps_)
-            lamp->Detach(this);
-    }
-    StateCounter(const StateCounter&) = delete;
-    StateCounter& operator=(const StateCounter&) = delete;
+        : meter_(meter),
+          watching_{panel.processor().FetchLED.Watch(*this),
+                    panel.processor().DeferLED.Watch(*this),
+                    panel.processor().ExecuteLED.Watch(*this)} {}
 
-    void LampChanged(const torvex::LED& lamp) override {
+    void LampChanged(const torvex::Lamp& lamp) override {
         if (lamp.State() == 1)
             meter_.Tick();
     }
 
 private:
-    std::array<const torvex::LED*, 3> lamps_;
     torvex::bench::TickMeter& meter_;
+    std::array<torvex::LampAttachment, 3> watching_;
 };
 
 void KeyInAndRun(Panel& panel) {
