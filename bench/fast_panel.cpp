@@ -5,7 +5,10 @@
 // run clock's wake-ups and the process's context switches while it stands. Not a test:
 // scripts/measure-fast.sh runs it under Xvfb beside the reference programs.
 //
-//   fast_panel [TickMeter options]   measure (options in TickMeter.h)
+// It starts Qt as the emulator's main() does, with the display defaults that main() sets where
+// the user has not set them; --qt-defaults leaves them out, for measuring what they are worth.
+//
+//   fast_panel [--qt-defaults] [TickMeter options]   measure (options in TickMeter.h)
 //   fast_panel --words               print the program's words in octal, one a line
 #include <QApplication>
 #include <QTest>
@@ -15,6 +18,7 @@
 
 #include "PanelDriver.h"
 #include "TickMeter.h"
+#include "panel/DisplayDefaults.h"
 
 namespace {
 
@@ -97,6 +101,13 @@ int main(int argc, char* argv[]) {
         for (int word : kCountingLoop)
             std::printf("%03o\n", static_cast<unsigned>(word));
         return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--qt-defaults") == 0) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    } else {
+        torvex::panel::SetDisplayDefaults();
     }
     QApplication app(argc, argv);
     const torvex::bench::MeterOptions options = torvex::bench::ReadMeterOptions(app);

@@ -28,28 +28,43 @@
 # callgrind_annotate. The client requests come from valgrind's callgrind.h: valgrind must be
 # installed when the bench is built.
 #
+# The panel starts Qt as the emulator's main() does, with the display defaults main() sets
+# where the user has not (panel/DisplayDefaults.h: QT_XCB_NO_MITSHM=1); panel-qt-defaults
+# runs it without them, as Qt chooses. --before adds the panel of another build tree (an
+# earlier commit, built with `make release` there), side by side in the same rounds.
+#
 # Usage: scripts/measure-fast.sh [--rounds N] [--seconds S] [--callgrind] [--ticks N]
-#                                [--only NAME,...] [--build DIR] [--out DIR]
+#                                [--only NAME,...] [--build DIR] [--before DIR] [--out DIR]
 #   --rounds N    rounds (default 5; 1 with --callgrind)
 #   --seconds S   measured seconds per round (default 15)
 #   --ticks N     ticks counted under callgrind (default 2000)
-#   --only LIST   only these configurations, of: panel, panel-nomitshm (QT_XCB_NO_MITSHM=1),
-#                 panel-nomitshm-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
+#   --only LIST   only these configurations, of: panel, panel-qt-defaults,
+#                 panel-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
+#                 (QT_XCB_NO_MITSHM=1), widget-nomitshm-noglib (and QT_NO_GLIB=1), and with
+#                 --before: before-panel, before-panel-nomitshm, before-panel-nomitshm-noglib
 #   --build DIR   build tree with bench/ and src/cli/ (default build/release, from `make release`)
+#   --before DIR  another build tree whose panel runs beside (its fast_panel is the one it had)
 #   --out DIR     where the raw outputs go (default a new folder under /tmp)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-# name | environment added | program. The variables named here are cleared for every other
-# configuration, so that the caller's environment does not leak into the default ones.
+# name | environment added | program and its first arguments | tree (empty: --build; before:
+# --before). The variables named here are cleared for every configuration before its own are
+# added, so that the caller's environment does not leak into them.
 configs=(
-    "panel||fast_panel"
-    "panel-nomitshm|QT_XCB_NO_MITSHM=1|fast_panel"
-    "panel-nomitshm-noglib|QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1|fast_panel"
-    "timer||fast_ref_timer"
-    "widget||fast_ref_widget"
-    "widget-nomitshm|QT_XCB_NO_MITSHM=1|fast_ref_widget"
+    "panel||fast_panel|"
+    "panel-qt-defaults||fast_panel --qt-defaults|"
+    "panel-noglib|QT_NO_GLIB=1|fast_panel|"
+    "timer||fast_ref_timer|"
+    "widget||fast_ref_widget|"
+    "widget-nomitshm|QT_XCB_NO_MITSHM=1|fast_ref_widget|"
+    "widget-nomitshm-noglib|QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1|fast_ref_widget|"
+)
+before_configs=(
+    "before-panel||fast_panel|before"
+    "before-panel-nomitshm|QT_XCB_NO_MITSHM=1|fast_panel|before"
+    "before-panel-nomitshm-noglib|QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1|fast_panel|before"
 )
 cleared=(-u QT_XCB_NO_MITSHM -u QT_NO_GLIB -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR)
 
@@ -59,6 +74,7 @@ ticks=2000
 callgrind=0
 only=""
 build=build/release
+before=""
 out=""
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -68,6 +84,7 @@ while [ $# -gt 0 ]; do
     --callgrind) callgrind=1; shift ;;
     --only) only=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --before) before=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
@@ -80,6 +97,15 @@ asm=$build/src/cli/torvex-asm
 for program in fast_panel fast_ref_timer fast_ref_widget; do
     [ -x "$bench/$program" ] || { echo "no $bench/$program: run make release" >&2; exit 2; }
 done
+if [ -n "$before" ]; then
+    [ -x "$before/bench/fast_panel" ] || { echo "no $before/bench/fast_panel" >&2; exit 2; }
+    configs+=("${before_configs[@]}")
+fi
+
+# The bench folder of a configuration's tree.
+bench_of() {
+    if [ "$1" = before ]; then echo "$before/bench"; else echo "$bench"; fi
+}
 [ "$callgrind" = 0 ] || command -v valgrind >/dev/null || { echo "needs valgrind" >&2; exit 2; }
 
 if [ -n "$only" ]; then
@@ -95,12 +121,14 @@ fi
 mkdir -p "$out/runtime"
 chmod 700 "$out/runtime"
 
-# The panel must run the words the assembler makes of the counting loop.
+# The panels must run the words the assembler makes of the counting loop.
 listed=$("$asm" --listing bench/counting-loop.asm | awk '/^[0-7][0-7][0-7] [0-7][0-7][0-7] / {print $2}')
-if [ "$listed" != "$("$bench/fast_panel" --words)" ]; then
-    echo "fast_panel's words differ from bench/counting-loop.asm" >&2
-    exit 1
-fi
+for tree in "$bench" ${before:+"$before/bench"}; do
+    if [ "$listed" != "$("$tree/fast_panel" --words)" ]; then
+        echo "$tree/fast_panel's words differ from bench/counting-loop.asm" >&2
+        exit 1
+    fi
+done
 
 servers=()
 programs=()
@@ -135,12 +163,13 @@ start_x() {
 
 # Runs every configuration once, side by side; outputs go to $out/<round>.<name>.out.
 run_round() {
-    local round=$1 c name extra program pid i=0 failed=0
-    local -a pids=()
+    local round=$1 c name extra program tree pid i=0 failed=0
+    local -a pids=() words=()
     for c in "${configs[@]}"; do
-        IFS='|' read -r name extra program <<<"$c"
+        IFS='|' read -r name extra program tree <<<"$c"
         start_x "$out/$round.$name.display"
-        local -a command=("$bench/$program" --x-pid "$server")
+        read -r -a words <<<"$program"
+        local -a command=("$(bench_of "$tree")/${words[0]}" "${words[@]:1}" --x-pid "$server")
         if [ "$callgrind" = 1 ]; then
             command=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.$name.%p"
                 "${command[@]}" --ticks "$ticks" --settle 3000 --stopped 0)
@@ -302,7 +331,7 @@ values | awk '$2 == "run" && $3 == "ticks_per_s" && ($4 < 199.9 || $4 > 200.1) {
 status=0
 for c in "${configs[@]}"; do
     name=${c%%|*}
-    [[ $name == panel* ]] || continue
+    [[ $name == *panel* ]] || continue
     read -r _ median < <(stats "$name" run ticks_per_s %.3f)
     if awk -v m="$median" 'BEGIN {exit !(m < 199.9 || m > 200.1)}'; then
         echo "$name: median of $median major states a second, outside 199.9–200.1" >&2

@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "panel/DisplayDefaults.h"
 #include "panel/FrontPanel.h"
 #include "words/Application.h"
 
 int main(int argc, char* argv[]) {
+    torvex::panel::SetDisplayDefaults();
     QApplication app(argc, argv);
     QApplication::setApplicationName(
         QString::fromUtf8(torvex::kApplicationTitle.data(),

@@ -29,7 +29,7 @@ void PaintLamp(QPainter& painter, bool lit) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(lit ? QColor(255, 0, 0) : QColor(128, 0, 0));
-    painter.drawEllipse(QRectF(4, 4, 15, 15));
+    painter.drawEllipse(QRectF(kLampDisc));
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -13,6 +14,9 @@ constexpr QSize kLampPictureSize(23, 23);
 constexpr QSize kSwitchPictureSize(30, 45);
 constexpr QSize kArrowPictureSize(30, 9);
 constexpr QSize kLogoPictureSize(40, 40);
+
+// The square the lamp's disc fills within its picture: rows and columns 4 to 18.
+constexpr QRect kLampDisc(4, 4, 15, 15);
 
 // A black square with a red disc 15 pixels across, dark red when off, bright red when lit.
 void PaintLamp(QPainter& painter, bool lit);

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "drawing/Pictures.h"
+#include "panel/LampSurface.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
 #include "windows/frmAbout.h"
@@ -18,7 +19,7 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       files_(processor_.memory, assembler_, *dialogs_),
-      timer2_([this] { processor_.Timer2_Timer(); }) {
+      timer2_([this] { Timer2_Timer(); }) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle.data(),
                                      static_cast<qsizetype>(kApplicationTitle.size())));
     setWindowIcon(drawing::LampIcon());
@@ -48,6 +49,12 @@ void FrontPanel::Form_Load() {
     processor_.BindTimer(&timer2_);
     processor_.BindRunSwitches(StopSw, &SingleCont(), FastSw);
     processor_.PowerOn();
+}
+
+void FrontPanel::Timer2_Timer() {
+    lamps_->BeginTick();
+    processor_.Timer2_Timer();
+    lamps_->EndTick();
 }
 
 void FrontPanel::showEvent(QShowEvent* event) {

@@ -10,7 +10,6 @@
 #include "assembler/Assembler.h"
 #include "panel/Dialogs.h"
 #include "panel/FileCommands.h"
-#include "panel/LampPictures.h"
 #include "panel/PanelLayout.h"
 #include "panel/RunTimer.h"
 #include "processor/Processor.h"
@@ -21,6 +20,7 @@ class frmAbout;
 
 namespace torvex::panel {
 
+class LampSurface;
 class ToggleSwitch;
 
 class FrontPanel : public QMainWindow {
@@ -38,6 +38,7 @@ public:
 
     // The client area below the menu bar, and the panel's controls by their names.
     QWidget& Face() const { return *face_; }
+    LampSurface& Lamps() const { return *lamps_; }
     ToggleSwitch& Switch1(int i) const { return *switch1_.at(static_cast<std::size_t>(i)); }
     ToggleSwitch& LoadAddr() const { return Command(layout::kLoadAddr); }
     ToggleSwitch& Deposit() const { return Command(layout::kDeposit); }
@@ -49,6 +50,9 @@ public:
 
     // The About window while it is open, else null.
     windows::frmAbout* AboutWindow() const;
+
+    // One tick of the run clock: one major state, its lamp changes shown together at its end.
+    void Timer2_Timer();
 
 public slots:
     void Mem_Read_Click();
@@ -81,8 +85,8 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
     RunTimer timer2_;
-    LampPictures lampPictures_;
     QWidget* face_ = nullptr;
+    LampSurface* lamps_ = nullptr;
     std::array<ToggleSwitch*, 8> switch1_{};
     std::array<ToggleSwitch*, layout::kCommandSwitches.size()> commands_{};
 

@@ -1,5 +1,5 @@
-// Builds the panel's controls from the layout tables, back to front: the black panels first,
-// so the lamps and register displays stand in front of them.
+// Builds the panel's controls from the layout tables. The lamps, the register displays and the
+// black panels behind them are one widget, the lamp surface; their captions are its children.
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -8,8 +8,7 @@
 #include "drawing/Pictures.h"
 #include "drawing/Twips.h"
 #include "panel/FrontPanel.h"
-#include "panel/LED.h"
-#include "panel/LEDByte.h"
+#include "panel/LampSurface.h"
 #include "panel/PanelLayout.h"
 #include "panel/ToggleSwitch.h"
 
@@ -26,15 +25,13 @@ using drawing::PictureBox;
 using drawing::Px;
 using drawing::TwipsRect;
 
-QRect ToPixels(const Box& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
-// A caption in its box; where the substitute font needs more room than the box has, the box
-// grows away from the edge (or centre) the caption is aligned on.
-void AddCaption(const QString& name, const QString& text, const Box& where, Qt::Alignment alignment,
-                const QFont& font, bool wrap, QWidget* face) {
-    auto* label = new QLabel(text, face);
+// A caption in its box on the face, on parent at origin of the face; where the substitute font
+// needs more room than the box has, the box grows away from the edge (or centre) the caption is
+// aligned on.
+QLabel* AddCaption(const QString& name, const QString& text, const Box& where,
+                   Qt::Alignment alignment, const QFont& font, bool wrap, QWidget* parent,
+                   QPoint origin = {}) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -52,12 +49,21 @@ void AddCaption(const QString& name, const QString& text, const Box& where, Qt::
             box.setRight(box.right() + needed);
         }
     }
-    label->setGeometry(box);
+    label->setGeometry(box.translated(-origin));
+    return label;
 }
 
 void AddCaption(const Caption& caption, const QFont& font, bool wrap, QWidget* face) {
     AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text), caption.box,
                caption.alignment, font, wrap, face);
+}
+
+// A caption among the lamps: filled with the panel grey, so that it is opaque and a lamp's
+// repaint never reaches into it.
+void AddLampCaption(const Caption& caption, const QFont& font, LampSurface* lamps) {
+    AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text), caption.box,
+               caption.alignment, font, false, lamps, lamps->pos())
+        ->setAutoFillBackground(true);
 }
 
 void Place(QWidget* widget, const char* name, const QRect& where, bool enabled = true) {
@@ -84,8 +90,6 @@ void FrontPanel::BuildControls() {
     face_->setPalette(grey);
     setCentralWidget(face_);
 
-    for (const Decoration& frame : kFrames)
-        Place(PictureBox::Filled(Qt::black, face_), frame.name, ToPixels(frame.box), frame.enabled);
     for (const LinePlace& line : kLines) {
         const int top = Px(kLineY) - kLinePixels / 2;
         Place(PictureBox::Filled(Qt::black, face_), line.name,
@@ -100,25 +104,14 @@ void FrontPanel::BuildControls() {
     const QFont nameFont = PanelFont(QStringLiteral("Arial"), 9.6, true);
     AddCaption(kTitle, nameFont, false, face_);
 
-    for (const RegisterRow& row : kRegisters) {
-        const QString name = QString::fromLatin1(row.name);
-        auto* display = new LEDByte(processor_.*row.reg, name, row.was7Bits, lampPictures_, face_);
-        Place(display, row.name, ToPixels(RegisterBox(row.top)));
-        AddCaption(row.label, nameFont, false, face_);
-    }
-    const auto addLamp = [&](const Lamp& lamp, const LampPlace& place, QString spoken) {
-        Place(new LED(lamp, std::move(spoken), lampPictures_, face_), place.name,
-              TwipsRect(place.left, place.top, kLampSize, kLampSize));
-        AddCaption(place.label, nameFont, false, face_);
-    };
-    for (std::size_t code = 0; code < kOpcodeLamps.size(); ++code) {
-        const LampPlace& place = kOpcodeLamps[code];
-        addLamp(processor_.OpcodeLED[code], place,
-                QString::fromLatin1(place.label.text) + QStringLiteral(" lamp"));
-    }
+    lamps_ = new LampSurface(processor_, face_);
+    lamps_->setObjectName(QStringLiteral("Lamps"));
+    for (const RegisterRow& row : kRegisters)
+        AddLampCaption(row.label, nameFont, lamps_);
+    for (const LampPlace& place : kOpcodeLamps)
+        AddLampCaption(place.label, nameFont, lamps_);
     for (const StateLampPlace& state : kStateLamps)
-        addLamp(processor_.*state.lamp, state.place,
-                QString::fromLatin1(state.place.label.text) + QStringLiteral(" lamp"));
+        AddLampCaption(state.place.label, nameFont, lamps_);
 
     const QFont digitFont = PanelFont(QStringLiteral("MS Sans Serif"), 12);
     for (int i = 0; i < 8; ++i) {

@@ -28,4 +28,17 @@ const QPixmap& LampPictures::Picture(bool lit, const QSize& size, qreal ratio) {
     return lit ? drawn_.back().lit : drawn_.back().dark;
 }
 
+const QImage& LampPictures::Disc(bool lit) {
+    QImage& disc = discs_.at(lit ? 1 : 0);
+    if (disc.isNull()) {
+        // Cut from the very picture drawn at ratio 1, so that a copied disc is the same to the
+        // pixel as a drawn one.
+        disc = Picture(lit, drawing::kLampPictureSize, 1.0)
+                   .toImage()
+                   .convertToFormat(QImage::Format_RGB32)
+                   .copy(drawing::kLampDisc);
+    }
+    return disc;
+}
+
 }  // namespace torvex::panel

@@ -1,9 +1,11 @@
 // The front panel's layout: every control's place in twips, its caption and its settings.
 #pragma once
 
+#include <QRect>
 #include <Qt>
 #include <array>
 
+#include "drawing/Twips.h"
 #include "panel/ToggleSwitch.h"
 #include "processor/Processor.h"
 
@@ -12,6 +14,10 @@ namespace torvex::panel::layout {
 struct Box {
     int left, top, width, height;
 };
+
+constexpr QRect ToPixels(const Box& box) {
+    return drawing::TwipsRect(box.left, box.top, box.width, box.height);
+}
 
 struct Caption {
     const char* name;
@@ -166,8 +172,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "FAST"},
 }};
 
-// Decorations: black panels behind the lamps, lines over the data switches, arrows over
-// DEP, EXAM, RUN and HALT, the title and the logo.
+// Decorations: black panels behind the lamps (the lamp surface paints them), lines over the
+// data switches, arrows over DEP, EXAM, RUN and HALT, the title and the logo.
 struct Decoration {
     const char* name;
     Box box;

@@ -1,17 +1,19 @@
 // The front panel window: its size and frame, the state it loads in, its menus and keys, and
-// its picture.
+// its picture, as the lamps have always looked and as the ticks leave it on the screen.
 #include <QAction>
+#include <QBackingStore>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "LampArea.h"
 #include "PanelDriver.h"
 #include "Pixels.h"
 #include "Spoken.h"
-#include "panel/LED.h"
-#include "panel/LEDByte.h"
+#include "panel/LampSurface.h"
 
 using namespace torvex::test;
 
@@ -21,8 +23,17 @@ const QColor kLit(255, 0, 0);
 const QColor kDark(128, 0, 0);
 const QColor kPanelGrey(192, 192, 192);
 
-QPoint DiscCentre(const QWidget& face, const QWidget& lamp) {
-    return lamp.mapTo(&face, QPoint(11, 11));
+QPoint DiscCentre(FrontPanel& panel, const torvex::panel::LED& lamp) {
+    return panel.Lamps().mapTo(&panel.Face(), lamp.Box().topLeft() + QPoint(11, 11));
+}
+
+// What the window has put on the screen: on the offscreen platform, its backing store. A
+// copy of its own, so that later paints leave it as it was.
+QImage OnScreen(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -202,17 +213,15 @@ private slots:
         const Picture picture(panel.Face());
         QCOMPARE(picture.image.size(), QSize(910, 381) * picture.ratio);
 
-        const auto lamp = [&](const char* name) {
-            return DiscCentre(panel.Face(),
-                              *panel.findChild<torvex::panel::LED*>(QString::fromLatin1(name)));
-        };
-        QCOMPARE(picture.At(lamp("FetchLED")), kLit);
-        QCOMPARE(picture.At(lamp("RunLED")), kDark);
-        const auto* pcRow = panel.findChild<torvex::panel::LEDByte*>(QStringLiteral("PC"));
-        QCOMPARE(pcRow->geometry(), QRect(70, 70, 311, 31));
+        const torvex::panel::LampSurface& lamps = panel.Lamps();
+        QCOMPARE(picture.At(DiscCentre(panel, lamps.FetchLED())), kLit);
+        QCOMPARE(picture.At(DiscCentre(panel, lamps.RunLED())), kDark);
+        const torvex::panel::LEDByte& pcRow = lamps.PC();
+        QCOMPARE(QRect(lamps.mapTo(&panel.Face(), pcRow.Box().topLeft()), pcRow.Box().size()),
+                 QRect(70, 70, 311, 31));
         QCOMPARE(picture.At(QPoint(70 + 2 + 11, 70 + 11)), kLit);  // bit 7, 2 pixels right
-        QCOMPARE(picture.At(DiscCentre(panel.Face(), pcRow->LED1(6))), kDark);
-        QCOMPARE(picture.At(DiscCentre(panel.Face(), pcRow->LED1(0))), kLit);  // DEP: 0x81
+        QCOMPARE(picture.At(DiscCentre(panel, pcRow.LED1(6))), kDark);
+        QCOMPARE(picture.At(DiscCentre(panel, pcRow.LED1(0))), kLit);  // DEP: 0x81
 
         const auto block = [&](const ToggleSwitch& sw) {
             return picture.At(sw.geometry().topLeft() + QPoint(15, sw.State() ? 29 : 15));
@@ -248,12 +257,10 @@ private slots:
         StoppedPanel stopped;
         FrontPanel& panel = stopped.panel;
         panel.processor().PC.SetValue(0x80);
-        const auto* pcRow = panel.findChild<torvex::panel::LEDByte*>(QStringLiteral("PC"));
-        QCOMPARE(Spoken(pcRow->LED1(7)), QStringLiteral("PC bit 7, lit"));
-        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("ExecuteLED"))),
-                 QStringLiteral("EXECUTE lamp, dark"));
-        QCOMPARE(Spoken(*panel.findChild<QWidget*>(QStringLiteral("OpcodeLED(5)"))),
-                 QStringLiteral("JMP lamp, dark"));
+        torvex::panel::LampSurface& lamps = panel.Lamps();
+        QCOMPARE(Spoken(lamps, lamps.PC().LED1(7)), QStringLiteral("PC bit 7, lit"));
+        QCOMPARE(Spoken(lamps, lamps.ExecuteLED()), QStringLiteral("EXECUTE lamp, dark"));
+        QCOMPARE(Spoken(lamps, lamps.OpcodeLED(5)), QStringLiteral("JMP lamp, dark"));
         QCOMPARE(Spoken(panel.SingleCont()), QStringLiteral("SINGLE/CONT switch, CONT"));
         Flick(panel.Fast());
         QCOMPARE(Spoken(panel.Fast()), QStringLiteral("SLOW/FAST switch, SLOW"));
@@ -262,6 +269,52 @@ private slots:
                  QStringLiteral("DEP: store the data switches at PC, then advance PC"));
         for (const ToggleSwitch* sw : panel.Face().findChildren<ToggleSwitch*>())
             QVERIFY2(!sw->toolTip().isEmpty(), qPrintable(sw->objectName()));
+    }
+
+    // The lamps, their black panels and the grey between them, pixel for pixel as the panel
+    // drew them when every lamp was a widget of its own (the pictures were taken then), at
+    // the ratios ctest runs this at. Every lamp is seen lit in one pattern and dark in the
+    // other; the captions' text is masked, as it depends on the machine's fonts.
+    void lampsLookAsTheyAlwaysHave_data() {
+        QTest::addColumn<bool>("inverse");
+        QTest::newRow("pattern a") << false;
+        QTest::newRow("pattern b") << true;
+    }
+    void lampsLookAsTheyAlwaysHave() {
+        QFETCH(bool, inverse);
+        StoppedPanel stopped;
+        FrontPanel& panel = stopped.panel;
+        ShowLampPattern(panel.processor(), inverse);
+        const QString name = QStringLiteral("lamps-%1-%2.png")
+                                 .arg(inverse ? 'b' : 'a')
+                                 .arg(panel.Face().devicePixelRatioF());
+        const QImage expected(QDir(QStringLiteral(TORVEX_PANEL_PICTURES)).filePath(name));
+        if (expected.isNull())
+            QSKIP("no picture taken at this device pixel ratio");
+        QCOMPARE(DifferingPixels(LampAreaPicture(panel.Face()), expected), qsizetype{0});
+    }
+
+    // What the ticks of a run leave on the screen, each painting only its changed discs, is
+    // what a full repaint of the window gives. At ratio 1 the discs are copied straight into
+    // the window's image and the full repaint draws them.
+    void theTicksLeaveAWholePictureOnTheScreen() {
+        FrontPanel panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        Tick(panel);
+        // CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2: every register's lamps change.
+        KeyIn(panel, 0, {0350, 0150, 0341, 0370, 0242, 0110, 0242});
+        LoadAddress(panel, 0);
+        Flick(panel.Run());
+        for (int i = 0; i < 150; ++i)
+            Tick(panel);
+        QTest::qWait(20);  // whatever the switches asked to repaint
+        const QImage ticked = OnScreen(panel);
+        QVERIFY(!ticked.isNull());
+        panel.repaint();
+        for (QWidget* widget : panel.findChildren<QWidget*>())
+            widget->repaint();  // a repaint of the window leaves out children that fill themselves
+        QCOMPARE(DifferingPixels(ticked, OnScreen(panel)), qsizetype{0});
     }
 };
 

@@ -1,5 +1,5 @@
 // Working the front panel as a user does, with real mouse events on its switches, and running
-// the machine by calling the run clock's tick directly.
+// the machine by calling the run clock's tick handler directly.
 #pragma once
 
 #include <QTest>
@@ -47,7 +47,7 @@ inline void KeyIn(FrontPanel& panel, int address, std::initializer_list<int> wor
 }
 
 inline void Tick(FrontPanel& panel) {
-    panel.processor().Timer2_Timer();
+    panel.Timer2_Timer();
 }
 
 // Ticks until the machine stands stopped; returns the number of ticks, or -1 past limit.
