@@ -1,5 +1,7 @@
 #include "cli/Session.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "assembler/ReportLine.h"
@@ -26,8 +28,13 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
                                                           place_.line};
     });
     if (warnings_) {
-        assembler_.SetNoteObserver(
-            [this](const Note& note) { reports_.Warning(place_, NoteMessage(note)); });
+        assembler_.SetNoteObserver([this](const Note& note) {
+            if (note.kind == NoteKind::kLowercaseIndirect)
+                warnedName_ = "i";
+            else if (note.kind == NoteKind::kDigitName)
+                warnedName_ = note.text;
+            reports_.Warning(place_, NoteMessage(note));
+        });
     }
 }
 
@@ -40,10 +47,13 @@ Session::~Session() {
 
 void Session::NoteLine(std::string_view line, int pendingBefore) {
     for (int entry = pendingBefore + 1; entry <= assembler_.PendingCount(); ++entry) {
-        pendingOrigins.push_back({{static_cast<int>(place_.file), place_.line}, ReportLine(line)});
+        const std::string& name = assembler_.PendingName(entry);
+        pendingOrigins.push_back({{static_cast<int>(place_.file), place_.line},
+                                  ReportLine(line),
+                                  !name.empty() && name == warnedName_});
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
-        if (assembler_.PendingName(entry).empty())
+        if (name.empty())
             emptyOperands.push_back(entry);
     }
 }
@@ -51,11 +61,14 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
 bool Session::Assemble(const LineObserver& onLine) {
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
+        struct stat status {};
+        readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const fileio::SourceRead read =
             fileio::ReadSourceLines(files_[file], [&](std::string_view line) {
                 ++place_.line;
                 place_.source = line;
                 words_ = 0;
+                warnedName_ = {};
                 const int first = assembler_.LocationCounter();
                 const int pendingBefore = assembler_.PendingCount();
                 assembler_.AssembleLine(line);
@@ -79,9 +92,9 @@ bool Session::Assemble(const LineObserver& onLine) {
 void Session::WarnOfNamesNeverDefined() {
     for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
         const std::string& name = assembler_.PendingName(entry);
-        if (name.empty())
-            continue;
         const PendingOrigin& from = pendingOrigins[static_cast<std::size_t>(entry - 1)];
+        if (name.empty() || from.warned)
+            continue;
         const int address = assembler_.PendingAddress(entry);
         reports_.Warning(
             {static_cast<std::size_t>(from.origin.file), from.origin.line, from.source, true},

@@ -28,6 +28,7 @@ struct Origin {
 struct PendingOrigin {
     Origin origin;
     std::string source;
+    bool warned = false;  // a warning of its line named it already (a lone i, a 9)
 };
 
 // Told after every line: the line, the address of its first word and how many it stored
@@ -49,6 +50,10 @@ public:
     // that cannot be read whole. False then, and failedFile and failure say which and why.
     bool Assemble(const LineObserver& onLine = {});
 
+    // The file being read is a pipe, a terminal or the like, whose next line may be long in
+    // coming: what was printed for the lines so far should not wait in a buffer.
+    bool ReadingStream() const { return readingStream_; }
+
     std::size_t failedFile = 0;
     fileio::Status failure;
     std::vector<int> lineCounts;                  // of each file assembled
@@ -68,6 +73,8 @@ private:
     bool warnings_;
     Place place_;
     std::uint64_t words_ = 0;
+    bool readingStream_ = false;
+    std::string_view warnedName_;  // a name this line's warning explained
 };
 
 }  // namespace torvex::cli

@@ -111,13 +111,16 @@ private:
 
     void Work(Session& session) {
         std::optional<ListingWriter> listing;
-        LineObserver onLine;
-        if (options_.listing) {
+        if (options_.listing)
             listing.emplace(out_, processor_.memory, assembler_);
-            onLine = [&listing](std::string_view source, int first, std::uint64_t words) {
+        const LineObserver onLine = [&](std::string_view source, int first, std::uint64_t words) {
+            if (listing)
                 listing->Line(source, first, words);
-            };
-        }
+            if (session.ReadingStream()) {
+                out_.Flush();
+                err_.Flush();
+            }
+        };
         if (!session.Assemble(onLine)) {
             Fail(options_.inputs[session.failedFile] + ": " + session.failure.Text());
             return;
