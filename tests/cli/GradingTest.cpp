@@ -206,7 +206,12 @@ TEST(Grading, SetRegisterAndExpect) {
 TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
     const Files prog = {{"prog.asm", "        HLT\n"}};
     Check({
-        {"no =", prog, {"--set", "A", "prog.asm"}, 2, "", Usage("--set needs WHERE=VALUE, not 'A'")},
+        {"no =",
+         prog,
+         {"--set", "A", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs WHERE=VALUE, not 'A'")},
         {"address beyond memory",
          prog,
          {"--set", "400=1", "prog.asm"},
@@ -243,12 +248,7 @@ TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
          2,
          "",
          Usage("--set needs an octal value from 0 to 377, not ''")},
-        {"--set at the end",
-         prog,
-         {"prog.asm", "--set"},
-         2,
-         "",
-         Usage("--set needs a value")},
+        {"--set at the end", prog, {"prog.asm", "--set"}, 2, "", Usage("--set needs a value")},
         {"a register --reg cannot set",
          prog,
          {"--run", "--reg", "PC=1", "prog.asm"},
@@ -261,7 +261,12 @@ TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
          2,
          "",
          Usage("--reg needs AC, MA or MB, not 'ac'")},
-        {"--reg without --run", prog, {"--reg", "AC=1", "prog.asm"}, 2, "", Usage("--reg needs --run")},
+        {"--reg without --run",
+         prog,
+         {"--reg", "AC=1", "prog.asm"},
+         2,
+         "",
+         Usage("--reg needs --run")},
         {"--reg value",
          prog,
          {"--run", "--reg", "AC=1000", "prog.asm"},
@@ -323,7 +328,12 @@ TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
          2,
          "",
          Usage("--start needs an octal address from 0 to 377, not '+1'")},
-        {"a flag given a value", prog, {"--json=yes", "prog.asm"}, 2, "", Usage("unknown option '--json=yes'")},
+        {"a flag given a value",
+         prog,
+         {"--json=yes", "prog.asm"},
+         2,
+         "",
+         Usage("unknown option '--json=yes'")},
     });
 }
 
@@ -341,7 +351,12 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          "",
          Warning(1, "Prod is never defined: the word at 000 keeps its bare code 040",
                  "        TAD Prod")},
-        {"near miss: defined later", {{"prog.asm", "        TAD PROD\nPROD,   0\n"}}, {"-W", "prog.asm"}, 0, "", ""},
+        {"near miss: defined later",
+         {{"prog.asm", "        TAD PROD\nPROD,   0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
         {"near miss: an empty operand is no name",
          {{"prog.asm", "        TAD\n"}},
          {"-W", "prog.asm"},
@@ -355,7 +370,12 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          "",
          Warning(1, "lowercase i after TAD is read as a name, not as I (indirect)",
                  "        TAD i X")},
-        {"near miss: I", {{"prog.asm", "        TAD I X\nX,      0\n"}}, {"-W", "prog.asm"}, 0, "", ""},
+        {"near miss: I",
+         {{"prog.asm", "        TAD I X\nX,      0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
         {"near miss: a name beginning with i",
          {{"prog.asm", "        TAD ix\nix,     0\n"}},
          {"-W", "prog.asm"},
@@ -370,8 +390,7 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          Warning(1, "text after the statement is ignored: IAC", "        CLA IAC") +
              Warning(2, "text after the statement is ignored: 5", "A, B, 5") +
              Warning(3, "text after the statement is ignored: CD", "        'AB'CD") +
-             Warning(2, "B, is never defined: the word at 001 keeps its bare code 000",
-                     "A, B, 5")},
+             Warning(2, "B, is never defined: the word at 001 keeps its bare code 000", "A, B, 5")},
         {"near miss: combined with a comma, and comments",
          {{"prog.asm", "        CLA,IAC / both\n        JMP .-1 / back\n12/x\n"}},
          {"-W", "prog.asm"},
@@ -398,17 +417,10 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          {"-W", "prog.asm"},
          0,
          "",
-         Warning(257, "the program is longer than memory: this word replaces the one at 377",
-                 "1") +
-             Warning(258,
-                     "the program is longer than memory: this word replaces the one at 377",
+         Warning(257, "the program is longer than memory: this word replaces the one at 377", "1") +
+             Warning(258, "the program is longer than memory: this word replaces the one at 377",
                      "'AB'")},
-        {"near miss: memory exactly full",
-         {{"prog.asm", zeros}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
+        {"near miss: memory exactly full", {{"prog.asm", zeros}}, {"-W", "prog.asm"}, 0, "", ""},
         {"a label defined twice",
          {{"prog.asm", "X,      0\nX,      1\n"}},
          {"-W", "prog.asm"},
@@ -454,8 +466,9 @@ TEST(Grading, ExitStatusTakesTheFirstThatApplies) {
     const std::string loop = "LOOP,   JMP LOOP\n        JMP 20\n        CLA IAC\n";
     const Files prog = {{"prog.asm", loop}};
     const std::string limit = "PC=000 MA=000 MB=000 AC=000\ninstructions=5 halted=no\n";
-    const std::string complaint = "prog.asm:2: Operand not on current page (000)\n"
-                                  "            JMP 20\n";
+    const std::string complaint =
+        "prog.asm:2: Operand not on current page (000)\n"
+        "            JMP 20\n";
     Check({
         {"complaints: 1", prog, {"prog.asm"}, 1, "", complaint},
         {"the limit over complaints: 3",
@@ -472,8 +485,7 @@ TEST(Grading, ExitStatusTakesTheFirstThatApplies) {
          complaint + "expect: AC = 000, want 001\n"},
         {"an image not written over everything: 2",
          prog,
-         {"--run", "--max-instructions=5", "--expect", "AC=1", "-o", "no/such/x.img",
-          "prog.asm"},
+         {"--run", "--max-instructions=5", "--expect", "AC=1", "-o", "no/such/x.img", "prog.asm"},
          2,
          limit,
          complaint + "expect: AC = 000, want 001\n"
@@ -529,7 +541,8 @@ TEST(Grading, RandomFillWithoutASeedTellsTheSeedItTook) {
     const std::string prefix = "torvex-asm: --fill random: memory from --seed ";
     ASSERT_EQ(first.err.rfind(prefix, 0), 0u) << first.err;
     const std::string seed = first.err.substr(prefix.size(), first.err.size() - prefix.size() - 1);
-    const ToolResult again = RunTool(dir, {"--fill", "random", "--seed", seed, "-o", "-", "empty.asm"});
+    const ToolResult again =
+        RunTool(dir, {"--fill", "random", "--seed", seed, "-o", "-", "empty.asm"});
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(again.err, "");
 }

@@ -24,14 +24,14 @@ TEST(Json, HoldsEverythingTheTextOutputsWould) {
               "START,  CLA\n        TAD A\n        DCA PROD\n        HLT\n        TAD\n"
               "        JMP 20\n");
     dir.Write("b.asm", "A,      5\nPROD,   0\n        JMP NOWHERE\nA,      6\n");
-    const ToolResult result = RunTool(
-        dir, {"--json", "--run", "--set", "A=3", "--expect", "PROD=3", "--expect", "AC=1",
-              "a.asm", "b.asm"});
+    const ToolResult result = RunTool(dir, {"--json", "--run", "--set", "A=3", "--expect", "PROD=3",
+                                            "--expect", "AC=1", "a.asm", "b.asm"});
     EXPECT_EQ(result.status, 4);
     const json j = Parse(result);
 
     EXPECT_EQ(j["status"], 4);
-    EXPECT_EQ(j["files"], json::parse(R"J([{"name":"a.asm","lines":6},{"name":"b.asm","lines":4}])J"));
+    EXPECT_EQ(j["files"],
+              json::parse(R"J([{"name":"a.asm","lines":6},{"name":"b.asm","lines":4}])J"));
     EXPECT_EQ(j["complaints"], json::parse(R"J([{"file":"a.asm","line":6,
         "message":"Operand not on current page (000)","source":"        JMP 20"}])J"));
     // Warnings are always in the object, as -W would print them.

@@ -138,19 +138,16 @@ TEST(Streaming, ListingLinesBeyondMemoryShowTheWordLeftAt377) {
     const ToolResult result = RunTool(dir, {"-l", "prog.asm"});
     EXPECT_EQ(result.status, 0);
     const std::string tail = "376 000  0\n377 003  1\n377 003  2\n377 003  3\n\nSymbol table:";
-    EXPECT_NE(result.out.find(tail), std::string::npos) << result.out.substr(result.out.size() - 200);
+    EXPECT_NE(result.out.find(tail), std::string::npos)
+        << result.out.substr(result.out.size() - 200);
 }
 
 TEST(WriteErrors, AFullStandardOutputIsStatus2WithTheReason) {
     ScratchDir dir;
     dir.Write("prog.asm", "        CLA\n        HLT\n");
     const std::vector<std::vector<std::string>> commands = {
-        {"-l", "prog.asm"},
-        {"--keys", "prog.asm"},
-        {"--run", "--trace", "prog.asm"},
-        {"--run", "prog.asm"},
-        {"--json", "prog.asm"},
-        {"--help"},
+        {"-l", "prog.asm"},    {"--keys", "prog.asm"}, {"--run", "--trace", "prog.asm"},
+        {"--run", "prog.asm"}, {"--json", "prog.asm"}, {"--help"},
         {"--version"},
     };
     for (const auto& args : commands) {
@@ -178,8 +175,9 @@ TEST(Documentation, HelpAndManualPageNameEveryOptionAndExitCode) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const std::string option :
-         {"\\fB\\-o\\fR \\fIIMAGE\\fR", "\\fB\\-\\-listing\\fR", "\\fB\\-\\-set\\fR "
-                                                                "\\fIWHERE=VALUE\\fR",
+         {"\\fB\\-o\\fR \\fIIMAGE\\fR", "\\fB\\-\\-listing\\fR",
+          "\\fB\\-\\-set\\fR "
+          "\\fIWHERE=VALUE\\fR",
           "\\fB\\-W\\fR, \\fB\\-\\-warnings\\fR", "\\fB\\-\\-strict\\fR"})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     for (const std::string code : {"0", "1", "2", "3", "4"}) {

@@ -91,8 +91,7 @@ ToolResult RunToolWritingTo(const ScratchDir& dir, const std::vector<std::string
     return Wait(dir, Start(dir, args, outPath, -1));
 }
 
-RunningTool::RunningTool(const ScratchDir& dir, const std::vector<std::string>& args)
-    : dir_(dir) {
+RunningTool::RunningTool(const ScratchDir& dir, const std::vector<std::string>& args) : dir_(dir) {
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("cannot make a pipe");
