@@ -9,7 +9,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-dev
     fonts-liberation
-    desktop-file-utils
+    desktop-file-utils groff-base
+    nlohmann-json3-dev
     xvfb xauth
 )
 

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that a user finds everything there: both
-# programs working, the desktop entry valid and naming them, the icon and every example.
+# programs working with their manual pages, the desktop entry valid and naming them, the icon
+# and every example.
 # Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,7 +12,8 @@ endif()
 set(desktop "${PREFIX}/share/applications/torvex.desktop")
 file(GLOB examples RELATIVE "${EXAMPLES_DIR}" "${EXAMPLES_DIR}/*.asm")
 list(TRANSFORM examples PREPEND "share/torvex/examples/")
-foreach(file bin/torvex bin/torvex-asm share/applications/torvex.desktop
+foreach(file bin/torvex bin/torvex-asm share/man/man1/torvex.1 share/man/man1/torvex-asm.1
+        share/applications/torvex.desktop
         share/icons/hicolor/scalable/apps/torvex.svg ${examples})
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
@@ -34,4 +36,15 @@ execute_process(COMMAND "${PREFIX}/bin/torvex-asm" --run "${PREFIX}/${example}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT output MATCHES "halted=yes")
     message(FATAL_ERROR "installed torvex-asm failed (${status}): ${output}${errors}")
+endif()
+
+# The manual pages read without a complaint from the formatter, where there is one.
+if(GROFF)
+    foreach(page torvex torvex-asm)
+        execute_process(COMMAND "${GROFF}" -man -ww -z "${PREFIX}/share/man/man1/${page}.1"
+                        RESULT_VARIABLE status ERROR_VARIABLE errors)
+        if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+            message(FATAL_ERROR "${page}(1): ${errors}")
+        endif()
+    endforeach()
 endif()
