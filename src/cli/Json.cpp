@@ -58,6 +58,10 @@ Json Registers(const Processor& p) {
 
 JsonText Utf8Text(std::string_view bytes) {
     JsonText result;
+    if (std::ranges::all_of(bytes, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        result.text = bytes;  // ASCII, by far the most common
+        return result;
+    }
     result.text.reserve(bytes.size());
     while (!bytes.empty()) {
         const std::size_t length = SequenceLength(bytes);
@@ -90,23 +94,53 @@ JsonReports::JsonReports(Output& out, std::span<const std::string> files)
     out_ << "{\"complaints\":[";
 }
 
-std::string JsonReports::Element(const Place& place, std::string_view message) const {
-    Json element;
-    PutText(element, "file", files_[place.file]);
-    element["line"] = place.line;
-    PutText(element, "message", message);
+// "key":value for a text, and "key_hex":... where the text is not UTF-8; the library writes
+// each value. A report is one such member after another, so a huge source costs one
+// serialisation of its line per report and nothing more.
+void AppendText(std::string& out, std::string_view key, std::string_view bytes) {
+    JsonText text = Utf8Text(bytes);
+    const bool exact = text.exact;
+    out.append("\"").append(key).append("\":").append(Json(std::move(text.text)).dump());
+    if (!exact)
+        out.append(",\"").append(key).append("_hex\":\"").append(HexText(bytes)).append("\"");
+}
+
+std::string_view JsonReports::Element(const Place& place, std::string_view message,
+                                      bool complaint) {
+    if (fileMembers_.empty()) {
+        for (const std::string& file : files_) {
+            fileMembers_.emplace_back();
+            AppendText(fileMembers_.back(), "file", file);
+        }
+    }
+    std::string& e = element_;
+    e.assign("{").append(fileMembers_[place.file]).append(",\"line\":");
+    e.append(std::to_string(place.line)).append(",");
+    if (complaint) {
+        auto found = complaintMessages_.find(message);
+        if (found == complaintMessages_.end()) {
+            std::string member;
+            AppendText(member, "message", message);
+            found = complaintMessages_.emplace(std::string(message), std::move(member)).first;
+        }
+        e.append(found->second);
+    } else {
+        AppendText(e, "message", message);
+    }
+    e.append(",");
     std::string cut;
-    PutText(element, "source", ShownLine(place, cut));
-    return element.dump();
+    AppendText(e, "source", ShownLine(place, cut));
+    e.append("}");
+    return e;
 }
 
 void JsonReports::Complaint(const Place& place, std::string_view message) {
-    out_ << (complaints++ == 0 ? "" : ",") << Element(place, message);
+    out_ << (complaints++ == 0 ? "" : ",") << Element(place, message, true);
 }
 
 void JsonReports::Warning(const Place& place, std::string_view message) {
     ++warnings;
-    warningsHeld_.Add(0, Element(place, message));
+    warningsHeld_.Add(0, Element(place, message, false));
 }
 
 bool JsonReports::Finish(const JsonSummary& s) {

@@ -13,9 +13,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/Assembler.h"
+#include "assembler/SymbolTables.h"
 #include "cli/Grading.h"
 #include "cli/Output.h"
 #include "cli/Reports.h"
@@ -60,11 +62,16 @@ public:
     int HeldError() const { return warningsHeld_.Error(); }
 
 private:
-    std::string Element(const Place& place, std::string_view message) const;
+    // Complaints' messages are few (the fixed texts and the page reports) and are kept once
+    // written; warnings name what they are about, so theirs are written each time.
+    std::string_view Element(const Place& place, std::string_view message, bool complaint);
 
     Output& out_;
     std::span<const std::string> files_;
     Spool warningsHeld_;
+    std::string element_;                     // reused for each report
+    std::vector<std::string> fileMembers_;    // "file":... of each input
+    NameMap<std::string> complaintMessages_;  // "message":... of each complaint text
 };
 
 }  // namespace torvex::cli

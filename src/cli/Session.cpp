@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "assembler/ReportLine.h"
 #include "cli/Warnings.h"
@@ -29,6 +30,10 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
     });
     if (warnings_) {
         assembler_.SetNoteObserver([this](const Note& note) {
+            // Once memory is full every later line goes beyond it: saying so for the first of
+            // each file is enough.
+            if (note.kind == NoteKind::kBeyondMemory && std::exchange(beyondWarned_, true))
+                return;
             if (note.kind == NoteKind::kLowercaseIndirect)
                 warnedName_ = "i";
             else if (note.kind == NoteKind::kDigitName)
@@ -61,6 +66,7 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
 bool Session::Assemble(const LineObserver& onLine) {
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
+        beyondWarned_ = false;
         struct stat status {};
         readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const fileio::SourceRead read =

@@ -74,6 +74,7 @@ private:
     Place place_;
     std::uint64_t words_ = 0;
     bool readingStream_ = false;
+    bool beyondWarned_ = false;    // this file has had its warning for going beyond memory
     std::string_view warnedName_;  // a name this line's warning explained
 };
 

@@ -17,7 +17,8 @@ std::string NoteMessage(const Note& note) {
         case NoteKind::kDigitName:
             return text + " is not an octal number: it is read as a name";
         case NoteKind::kBeyondMemory:
-            return "the program is longer than memory: this word replaces the one at 377";
+            return "the program is longer than memory: from here on each word replaces the one "
+                   "at 377";
         case NoteKind::kLabelAgain:
             return "label " + text + " is defined again (it was " + OctalText(note.value) + ")";
     }

@@ -412,14 +412,17 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          0,
          "",
          ""},
-        {"a word stored beyond memory, once for its line",
-         {{"prog.asm", zeros + "1\n'AB'\n"}},
-         {"-W", "prog.asm"},
+        {"a word stored beyond memory, once for each file",
+         {{"prog.asm", zeros + "1\n'AB'\n"}, {"more.asm", "2\n3\n"}},
+         {"-W", "prog.asm", "more.asm"},
          0,
          "",
-         Warning(257, "the program is longer than memory: this word replaces the one at 377", "1") +
-             Warning(258, "the program is longer than memory: this word replaces the one at 377",
-                     "'AB'")},
+         Warning(257,
+                 "the program is longer than memory: from here on each word replaces the one "
+                 "at 377",
+                 "1") +
+             "more.asm:1: warning: the program is longer than memory: from here on each word "
+             "replaces the one at 377\n    2\n"},
         {"near miss: memory exactly full", {{"prog.asm", zeros}}, {"-W", "prog.asm"}, 0, "", ""},
         {"a label defined twice",
          {{"prog.asm", "X,      0\nX,      1\n"}},
