@@ -102,9 +102,9 @@ public:
     }
 
 private:
+    // Also with --json: whoever reads only the object's file still learns why on the terminal.
     void Fail(const std::string& message) {
-        if (!options_.json)
-            err_ << "torvex-asm: " << message << '\n';
+        err_ << "torvex-asm: " << message << '\n';
         error_ = message;
         outcome_.failed = true;
     }

@@ -90,7 +90,7 @@ TEST(Json, AFileThatCannotBeReadIsInTheObjectWithStatus2) {
     dir.Write("a.asm", "        JMP 20\n");
     const ToolResult result = RunTool(dir, {"--json", "--run", "a.asm", "missing.asm"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "torvex-asm: missing.asm: No such file or directory\n");
     const json j = json::parse(result.out);
     EXPECT_EQ(j["status"], 2);
     EXPECT_EQ(j["error"], "missing.asm: No such file or directory");
