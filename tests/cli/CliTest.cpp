@@ -1,6 +1,7 @@
 // torvex-asm as scripts and students use it: the built program, run on small sources.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -265,7 +266,7 @@ TEST(TorvexAsm, UnreadableSourceGivesTheSystemsReason) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "torvex-asm: missing.asm: No such file or directory\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.img"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("out.img")));
 }
 
 // The 1280-byte image File > Save writes, from the words given for the first addresses.
