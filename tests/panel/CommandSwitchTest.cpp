@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "MachineSnapshot.h"
 #include "PanelDriver.h"
 
 using namespace torvex::test;
@@ -17,20 +18,7 @@ namespace {
 constexpr int kCla = 0350, kHlt = 0361;
 const std::initializer_list<int> kAddThreeAndFour = {kCla, 045, 046, 0147, kHlt, 3, 4, 0};
 
-// Everything a command switch may change.
-struct Snapshot {
-    explicit Snapshot(const Processor& p)
-        : pc(p.PC.GetValue()),
-          ma(p.MA.GetValue()),
-          mb(p.MB.GetValue()),
-          ac(p.AC.GetValue()),
-          state(p.MajorState),
-          running(p.RunLED.State()),
-          memory(p.memory) {}
-    bool operator==(const Snapshot&) const = default;
-    int pc, ma, mb, ac, state, running;
-    torvex::Memory memory;
-};
+using Snapshot = MachineSnapshot;
 
 }  // namespace
 

@@ -3,24 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Machine.h"
+#include "MachineSnapshot.h"
 
 namespace torvex {
 namespace {
 
-// Everything a command switch may change.
-struct Snapshot {
-    explicit Snapshot(const Processor& p)
-        : pc(p.PC.GetValue()),
-          ma(p.MA.GetValue()),
-          mb(p.MB.GetValue()),
-          ac(p.AC.GetValue()),
-          state(p.MajorState),
-          running(p.RunLED.State()),
-          memory(p.memory) {}
-    bool operator==(const Snapshot&) const = default;
-    int pc, ma, mb, ac, state, running;
-    Memory memory;
-};
+using Snapshot = test::MachineSnapshot;
 
 // A machine in the given state with every register and word set to something of its own.
 void Prepare(Processor& p, int state, bool running) {

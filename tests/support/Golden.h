@@ -10,7 +10,6 @@
 // assembler, as a second Open command would.
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "AsmFiles.h"
 #include "Store.h"
 #include "fileio/SourceFile.h"
 
@@ -122,13 +122,7 @@ inline std::vector<GoldenLine> ReadGolden(const std::filesystem::path& file) {
 
 // The golden sources, in the order of their names.
 inline std::vector<std::filesystem::path> GoldenFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TORVEX_GOLDEN_DIR)) {
-        if (entry.path().extension() == ".asm")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
+    return AsmFilesIn(TORVEX_GOLDEN_DIR);
 }
 
 inline std::filesystem::path GoldenFile(const std::string& name) {
