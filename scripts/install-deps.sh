@@ -10,6 +10,7 @@ packages=(
     clang clang-format libclang-rt-dev
     fonts-liberation
     desktop-file-utils groff-base
+    dpkg-dev lintian
     nlohmann-json3-dev
     xvfb xauth
 )

@@ -29,8 +29,8 @@ TEST(ImageTarget, AnImageThatWouldReplaceASourceIsRefused) {
     const std::string source = "        CLA\n        HLT\n";
     dir.Write("prog.asm", source);
     dir.Write("other.asm", source);
-    ASSERT_EQ(::link((dir.Path() / "prog.asm").c_str(), (dir.Path() / "hard.asm").c_str()), 0);
-    ASSERT_EQ(::symlink("prog.asm", (dir.Path() / "soft.asm").c_str()), 0);
+    ASSERT_EQ(::link(dir.Path("prog.asm").c_str(), dir.Path("hard.asm").c_str()), 0);
+    ASSERT_EQ(::symlink("prog.asm", dir.Path("soft.asm").c_str()), 0);
     for (const std::string target : {"prog.asm", "./prog.asm", "hard.asm", "soft.asm"}) {
         SCOPED_TRACE(target);
         const ToolResult result = RunTool(dir, {"other.asm", "prog.asm", "-o", target});
@@ -67,7 +67,7 @@ TEST(ImageTarget, DevStdoutIntoAPipe) {
     ScratchDir dir;
     dir.Write("prog.asm", "        HLT\n");
     const std::string command =
-        "cd '" + dir.Path().string() + "' && '" TORVEX_ASM "' -o /dev/stdout prog.asm";
+        "cd '" + dir.Path() + "' && '" TORVEX_ASM "' -o /dev/stdout prog.asm";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

@@ -4,47 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace torvex::test {
-
-ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvex-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void ScratchDir::Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-}
-
-std::string ScratchDir::Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 namespace {
 
 // Output goes to files rather than pipes, so a long trace cannot block the tool.
-std::filesystem::path OutPath(const ScratchDir& dir) {
-    return dir.Path() / ".stdout";
+std::string OutPath(const ScratchDir& dir) {
+    return dir.Path(".stdout");
 }
-std::filesystem::path ErrPath(const ScratchDir& dir) {
-    return dir.Path() / ".stderr";
+std::string ErrPath(const ScratchDir& dir) {
+    return dir.Path(".stderr");
 }
 
 // Starts the tool in dir; input, when not -1, becomes its standard input.
 pid_t Start(const ScratchDir& dir, const std::vector<std::string>& args,
-            const std::filesystem::path& outPath, int input) {
+            const std::string& outPath, int input) {
     std::vector<char*> argv;
     std::string program = TORVEX_ASM;
     argv.push_back(program.data());
