@@ -21,8 +21,8 @@ std::string ErrPath(const ScratchDir& dir) {
 }
 
 // Starts the tool in dir; input, when not -1, becomes its standard input.
-pid_t Start(const ScratchDir& dir, const std::vector<std::string>& args,
-            const std::string& outPath, int input) {
+pid_t Start(const ScratchDir& dir, const std::vector<std::string>& args, const std::string& outPath,
+            int input) {
     std::vector<char*> argv;
     std::string program = TORVEX_ASM;
     argv.push_back(program.data());
