@@ -1,6 +1,7 @@
 #include "cli/Json.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@ namespace torvex::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::string_view_literals;
 
 // The length of the valid UTF-8 sequence at the start of bytes, or 0.
 std::size_t SequenceLength(std::string_view bytes) {
@@ -100,9 +102,17 @@ JsonReports::JsonReports(Output& out, std::span<const std::string> files)
 void AppendText(std::string& out, std::string_view key, std::string_view bytes) {
     JsonText text = Utf8Text(bytes);
     const bool exact = text.exact;
-    out.append("\"").append(key).append("\":").append(Json(std::move(text.text)).dump());
-    if (!exact)
-        out.append(",\"").append(key).append("_hex\":\"").append(HexText(bytes)).append("\"");
+    out += '"';
+    out += key;
+    out += "\":"sv;
+    out += Json(std::move(text.text)).dump();
+    if (!exact) {
+        out += ",\""sv;
+        out += key;
+        out += "_hex\":\""sv;
+        out += HexText(bytes);
+        out += '"';
+    }
 }
 
 std::string_view JsonReports::Element(const Place& place, std::string_view message,
@@ -114,8 +124,13 @@ std::string_view JsonReports::Element(const Place& place, std::string_view messa
         }
     }
     std::string& e = element_;
-    e.assign("{").append(fileMembers_[place.file]).append(",\"line\":");
-    e.append(std::to_string(place.line)).append(",");
+    e = '{';
+    e += fileMembers_[place.file];
+    e += ",\"line\":"sv;
+    char digits[16];
+    e.append(digits, static_cast<std::size_t>(
+                         std::to_chars(digits, digits + sizeof digits, place.line).ptr - digits));
+    e += ',';
     if (complaint) {
         auto found = complaintMessages_.find(message);
         if (found == complaintMessages_.end()) {
@@ -127,10 +142,10 @@ std::string_view JsonReports::Element(const Place& place, std::string_view messa
     } else {
         AppendText(e, "message", message);
     }
-    e.append(",");
+    e += ',';
     std::string cut;
     AppendText(e, "source", ShownLine(place, cut));
-    e.append("}");
+    e += '}';
     return e;
 }
 
