@@ -58,7 +58,7 @@ void FileCommands::Mem_Save_Click() {
         return;
     }
     // No question here, so a source opened from this name is kept as NAME~.
-    WriteImage(CurrentFile_, memfile::Backup::kKeepSource);
+    WriteImage(CurrentFile_);
 }
 
 void FileCommands::Mem_SaveAs_Click() {
@@ -76,15 +76,16 @@ void FileCommands::Mem_SaveAs_Click() {
             continue;  // No, like Cancel, asks for a name again
         if (chosen->isEmpty())
             return;
-        if (WriteImage(*chosen, memfile::Backup::kNone))
+        // Enter, Enter replaces a source as quickly as Save does, so it is kept as well.
+        if (WriteImage(*chosen))
             CurrentFile_ = *chosen;
         return;
     }
 }
 
-bool FileCommands::WriteImage(const QString& name, memfile::Backup backup) {
+bool FileCommands::WriteImage(const QString& name) {
     const fileio::Status result =
-        memfile::SaveMemoryImage(SystemName(name), memory_, backup, output_);
+        memfile::SaveMemoryImage(SystemName(name), memory_, memfile::Backup::kKeepSource, output_);
     if (!result.ok())
         dialogs_.Warning(SystemText(result.Text()));
     return result.ok();
