@@ -40,8 +40,10 @@ void FileCommands::Mem_Read_Click() {
     CurrentFile_ = *chosen;  // kept even when the file cannot be opened
     if (CurrentFile_.isEmpty())
         return;
+    // Regular files only: a pipe with no writer would hold the window, a device never end.
     const fileio::SourceRead read = fileio::ReadSourceLines(
-        SystemName(CurrentFile_), [this](std::string_view line) { assembler_.AssembleLine(line); });
+        SystemName(CurrentFile_), [this](std::string_view line) { assembler_.AssembleLine(line); },
+        fileio::SourceKind::kRegularFile);
     if (!read.opened) {
         dialogs_.Warning(SystemText(read.status.Text()));
         return;

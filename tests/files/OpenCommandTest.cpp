@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtTest>
@@ -18,6 +19,8 @@ private slots:
     void readsATenMegabyteLineAsOneLine();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName();
+    void opensRegularFilesOfUpTo256MiBOnly_data();
+    void opensRegularFilesOfUpTo256MiBOnly();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
@@ -97,6 +100,38 @@ void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName() {
     bench.Open(name);
     QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, Reason(reason)}));
     QCOMPARE(bench.files.CurrentFile(), bench.Path(name));
+    QCOMPARE(bench.assembler.LocationCounter(), 0);
+    QCOMPARE(int(bench.memory[0]), kUntouched);
+}
+
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    // Opening the pipe would wait for a writer for ever; reading the device would never end.
+    QTest::newRow("a pipe with no writer")
+        << QStringLiteral("pipe.asm") << QStringLiteral("Not a regular file: a named pipe (FIFO)");
+    QTest::newRow("an endless device")
+        << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file: a character device");
+    QTest::newRow("larger than the bound")
+        << QStringLiteral("huge.asm")
+        << QStringLiteral("The file is larger than 256 MiB, too large for a source");
+}
+
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly() {
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    Bench bench;
+    QVERIFY(::mkfifo(QFile::encodeName(bench.Path(QStringLiteral("pipe.asm"))).constData(), 0600) ==
+            0);
+    QFile huge(bench.Path(QStringLiteral("huge.asm")));  // sparse: no disk space taken
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64{256} << 20) + 1));
+    huge.close();
+
+    const QString path = QDir::isAbsolutePath(name) ? name : bench.Path(name);
+    bench.dialogs.names << path;
+    bench.files.Mem_Read_Click();
+    QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, QStringLiteral("warning ") + warning}));
+    QCOMPARE(bench.files.CurrentFile(), path);
     QCOMPARE(bench.assembler.LocationCounter(), 0);
     QCOMPARE(int(bench.memory[0]), kUntouched);
 }
