@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that a user finds everything there: both
 # programs working, the desktop entry valid and naming them, the icon and every example.
-# Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE.
+# Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE -DREADELF.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -17,6 +17,10 @@ foreach(file bin/torvex bin/torvex-asm share/applications/torvex.desktop
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+# The installed programs search no empty (current) folder for libraries either.
+include("${CMAKE_CURRENT_LIST_DIR}/../CheckRunpath.cmake")
+check_runpath("${READELF}" "${PREFIX}/bin/torvex" "${PREFIX}/bin/torvex-asm")
 
 execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
