@@ -189,6 +189,22 @@ TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
     }
 }
 
+// The kernel makes the file a dangling link names before it is written; a failed write takes
+// it away again.
+TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
+    ::mkdir(dir.Path("real").c_str(), 0700);
+    ::symlink("real/missing.asm", dir.Path("dangling").c_str());
+    for (const PartWay& c : kPartWay) {
+        SCOPED_TRACE(c.name);
+        test::FailingOutput output;
+        output.writeLimit = c.writeLimit;
+        output.failSync = c.failSync;
+        EXPECT_EQ(WriteFileAtomically(dir.Path("dangling"), kNew, output).Text(),
+                  std::strerror(ENOSPC));
+        EXPECT_EQ(dir.Entries("real"), Names{});
+    }
+}
+
 TEST_F(AtomicWriteTest, AKilledSaveLeavesNothingBehind) {
     for (const bool existing : {true, false}) {
         for (const Kill& kill : kKills) {
