@@ -33,6 +33,7 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     # The build's own binaries: CMake's probes and the install test's tree are not among them.
     file(GLOB_RECURSE files LIST_DIRECTORIES false "${ROOT}/*")
-    list(FILTER files EXCLUDE REGEX "/CMakeFiles/|/install-root/|\\.(o|a)$")
+    # The package check builds a tree of its own meanwhile; lintian holds that one to the rule.
+    list(FILTER files EXCLUDE REGEX "/CMakeFiles/|/install-root/|/package-build/|\\.(o|a)$")
     check_runpath("${READELF}" ${files})
 endif()
