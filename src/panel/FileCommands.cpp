@@ -51,7 +51,7 @@ void FileCommands::Mem_Read_Click() {
     if (!read.status.ok())
         dialogs_.Warning(SystemText(read.status.Text()));  // the lines before it are in memory
     if (!assembler_.LoadErrors().empty())
-        dialogs_.FileErrors(FileErrorsText(assembler_.LoadErrors()));
+        dialogs_.FileErrors(FileErrorsReport(assembler_.LoadErrors()));
 }
 
 void FileCommands::Mem_Save_Click() {

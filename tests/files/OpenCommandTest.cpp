@@ -23,6 +23,7 @@ private slots:
     void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
+    void theBoxIsGivenTheWholeReport();
 };
 
 namespace {
@@ -162,6 +163,28 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
                                          ">Operand not on current page (020)\n"),
                           kOpenShown}));
     QCOMPARE(int(bench.memory[021]), 7);
+}
+
+// More lines than the box's text shows, each longer than it shows: the box is given them all,
+// to show in full where it has no room.
+void OpenCommandTest::theBoxIsGivenTheWholeReport() {
+    Bench bench;
+    QByteArray source = QByteArrayLiteral("START, 0\r\n");
+    for (int i = 1; i < 16; ++i)
+        source += "0\r\n";
+    const QByteArray jump = "        JMP START / " + QByteArray(300, '\xe9');
+    for (int i = 0; i < 120; ++i)
+        source += jump + "\r\n";
+    bench.Write(QStringLiteral("pages.asm"), source);
+    bench.Open(QStringLiteral("pages.asm"));
+
+    QString report;
+    for (int i = 0; i < 120; ++i)
+        report +=
+            QString::fromLatin1(jump) + QStringLiteral("\n>Operand not on current page (%1)\n")
+                                            .arg((020 + i) & 0360, 3, 8, QLatin1Char('0'));
+    QCOMPARE(bench.dialogs.shown,
+             (QStringList{kOpenShown, QStringLiteral("file errors ") + report}));
 }
 
 QTEST_MAIN(OpenCommandTest)
