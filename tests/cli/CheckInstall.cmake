@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and checks that a user finds everything there: both
 # programs working with their manual pages, the desktop entry valid and naming them, the icon,
 # every example and the package's papers.
-# Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE -DGROFF.
+# Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE -DGROFF -DREADELF.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
@@ -20,6 +20,10 @@ foreach(file bin/torvex bin/torvex-asm share/man/man1/torvex.1.gz
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+# The installed programs search no empty (current) folder for libraries either.
+include("${CMAKE_CURRENT_LIST_DIR}/../CheckRunpath.cmake")
+check_runpath("${READELF}" "${PREFIX}/bin/torvex" "${PREFIX}/bin/torvex-asm")
 
 execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${desktop}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
