@@ -22,6 +22,10 @@ void Assembler::ClearLoadErrors() {
     std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
 }
 
+void Assembler::KeepLoadErrors(bool keep) {
+    state_->keepLoadErrors = keep;
+}
+
 int Assembler::LocationCounter() const {
     return state_->LocationCounter;
 }
@@ -60,6 +64,10 @@ void Assembler::SetStoreObserver(std::function<void(int address)> observer) {
 
 void Assembler::SetReportObserver(std::function<void(std::string_view message)> observer) {
     state_->reportObserver = std::move(observer);
+}
+
+void Assembler::SetNoteObserver(std::function<void(const Note& note)> observer) {
+    state_->noteObserver = std::move(observer);
 }
 
 }  // namespace torvex

@@ -27,8 +27,9 @@ public:
     const QString& CurrentFile() const { return CurrentFile_; }
 
 private:
-    // Shows the reason and returns false when the image could not be written.
-    bool WriteImage(const QString& name, memfile::Backup backup);
+    // Writes the image, keeping a source it replaces as NAME~; shows the reason and returns
+    // false when the image could not be written.
+    bool WriteImage(const QString& name);
 
     Memory& memory_;
     Assembler& assembler_;

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
 
@@ -20,28 +17,24 @@ using Lines = std::vector<std::string>;
 
 class SourceFileTest : public testing::Test {
 protected:
-    SourceFileTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "torvex-src-XXXXXX");
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~SourceFileTest() override { std::filesystem::remove_all(dir_); }
-
+    // A file of its own for each source, so that no read sees an earlier one.
     std::string Write(const std::string& bytes) {
-        const auto path = dir_ / ("f" + std::to_string(files_++) + ".asm");
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        const std::string name = "f" + std::to_string(files_++) + ".asm";
+        dir_.Write(name, bytes);
+        return dir_.Path(name);
     }
 
-    static Lines Read(const std::string& path, SourceRead* result = nullptr) {
+    static Lines Read(const std::string& path, SourceRead* result = nullptr,
+                      SourceKind kind = SourceKind::kAnyReadable) {
         Lines lines;
-        const SourceRead r =
-            ReadSourceLines(path, [&](std::string_view line) { lines.emplace_back(line); });
+        const SourceRead r = ReadSourceLines(
+            path, [&](std::string_view line) { lines.emplace_back(line); }, kind);
         if (result != nullptr)
             *result = r;
         return lines;
     }
 
-    std::filesystem::path dir_;
+    test::ScratchDir dir_;
     int files_ = 0;
 };
 
@@ -110,11 +103,11 @@ TEST_F(SourceFileTest, CrLfSplitAcrossReadsIsOneLineEnd) {
 
 TEST_F(SourceFileTest, FileThatCannotBeOpenedGivesTheSystemsReason) {
     SourceRead result;
-    EXPECT_EQ(Read((dir_ / "missing.asm").string(), &result), Lines{});
+    EXPECT_EQ(Read(dir_.Path("missing.asm"), &result), Lines{});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.status.Text(), std::strerror(ENOENT));
 
-    EXPECT_EQ(Read(dir_.string(), &result), Lines{});
+    EXPECT_EQ(Read(dir_.Path(), &result), Lines{});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.status.Text(), std::strerror(EISDIR));
 }
@@ -128,6 +121,38 @@ TEST_F(SourceFileTest, ReadErrorIsReported) {
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.status.ok());
     EXPECT_EQ(result.status.Text(), std::strerror(EIO));
+}
+
+// torvex-asm reads pipes (process substitution); the window refuses them unopened.
+TEST_F(SourceFileTest, APipeIsReadUnlessRegularFilesOnlyAreAsked) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "001\r\n002", 8), 8);
+    ::close(ends[1]);
+    const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+    SourceRead result;
+    EXPECT_EQ(Read(name, &result, SourceKind::kRegularFile), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), "Not a regular file: a named pipe (FIFO)");
+    EXPECT_EQ(Read(name, &result), (Lines{"001", "002"}));
+    EXPECT_TRUE(result.status.ok());
+    ::close(ends[0]);
+}
+
+// No input exhausts memory: a file beyond the bound is refused unread, and an endless stream
+// (one line that never ends) is read up to the bound and then refused.
+TEST_F(SourceFileTest, NoSourceIsReadBeyond256MiB) {
+    const std::string huge = Write("");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxSourceSize) + 1), 0);  // sparse
+    const std::string tooLarge = "The file is larger than 256 MiB, too large for a source";
+    SourceRead result;
+    EXPECT_EQ(Read(huge, &result), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), tooLarge);
+
+    EXPECT_EQ(Read("/dev/zero", &result), Lines{});
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.status.Text(), tooLarge);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtTest>
@@ -13,14 +14,16 @@ class OpenCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void assemblesEveryLineWhateverItsEnd_data();
-    void assemblesEveryLineWhateverItsEnd();
-    void readsATenMegabyteLineAsOneLine();
+    void assemblesEachLineAsTheReaderSplitsIt_data();
+    void assemblesEachLineAsTheReaderSplitsIt();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName();
+    void opensRegularFilesOfUpTo256MiBOnly_data();
+    void opensRegularFilesOfUpTo256MiBOnly();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
+    void theBoxIsGivenTheWholeReport();
 };
 
 namespace {
@@ -33,24 +36,23 @@ QString Reason(int errnum) {
 
 }  // namespace
 
-void OpenCommandTest::assemblesEveryLineWhateverItsEnd_data() {
+// Every line reaches the assembler as the source reader splits it (the reader's own table has
+// each kind of line end cut at every place): CR LF, CR and LF, any byte, a line of ten
+// megabytes and a last line without an end.
+void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt_data() {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QList<int>>("words");
 
-    QTest::newRow("CR LF") << QByteArrayLiteral("001\r\n002\r\n003\r\n") << QList<int>{1, 2, 3};
-    QTest::newRow("CR only") << QByteArrayLiteral("001\r002\r003\r") << QList<int>{1, 2, 3};
-    QTest::newRow("LF only") << QByteArrayLiteral("001\n002\n003\n") << QList<int>{1, 2, 3};
-    QTest::newRow("mixed, the last line unended")
-        << QByteArrayLiteral("001\r\n002\r003\n004") << QList<int>{1, 2, 3, 4};
-    QTest::newRow("empty file") << QByteArray() << QList<int>{};
     // NUL and Ctrl-Z end neither the line nor the file; a line of a lone NUL is a name, whose
     // value is still pending, so 0 is stored for it.
-    QTest::newRow("binary bytes") << QByteArrayLiteral(
-                                         "001 / \x00\x1a\xff\x80\r\n\x00\r\n002\n/ \xe9\xfe\n003")
-                                  << QList<int>{1, 0, 2, 3};
+    QTest::newRow("every kind of line")
+        << QByteArrayLiteral("001\r\n002\r003\n004 / \x00\x1a\xff\x80") +
+               QByteArray(10 << 20, 'x') + QByteArrayLiteral("\r\n\x00\r\n/ \xe9\xfe\n005")
+        << QList<int>{1, 2, 3, 4, 0, 5};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{};
 }
 
-void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
+void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt() {
     QFETCH(QByteArray, source);
     QFETCH(QList<int>, words);
     Bench bench;
@@ -63,17 +65,6 @@ void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
     for (int address = 0; address < torvex::kMemorySize; ++address)
         QCOMPARE(int(bench.memory[static_cast<std::size_t>(address)]),
                  address < words.size() ? words[address] : kUntouched);
-}
-
-void OpenCommandTest::readsATenMegabyteLineAsOneLine() {
-    Bench bench;
-    const QByteArray line = QByteArrayLiteral("005 / ") + QByteArray(10 << 20, 'x');
-    bench.Write(QStringLiteral("long.asm"), line + QByteArrayLiteral("\n006"));
-    bench.Open(QStringLiteral("long.asm"));
-    QCOMPARE(bench.dialogs.shown, QStringList{kOpenShown});
-    QCOMPARE(int(bench.memory[0]), 5);
-    QCOMPARE(int(bench.memory[1]), 6);
-    QCOMPARE(bench.assembler.LocationCounter(), 2);
 }
 
 void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data() {
@@ -97,6 +88,38 @@ void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName() {
     bench.Open(name);
     QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, Reason(reason)}));
     QCOMPARE(bench.files.CurrentFile(), bench.Path(name));
+    QCOMPARE(bench.assembler.LocationCounter(), 0);
+    QCOMPARE(int(bench.memory[0]), kUntouched);
+}
+
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    // Opening the pipe would wait for a writer for ever; reading the device would never end.
+    QTest::newRow("a pipe with no writer")
+        << QStringLiteral("pipe.asm") << QStringLiteral("Not a regular file: a named pipe (FIFO)");
+    QTest::newRow("an endless device")
+        << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file: a character device");
+    QTest::newRow("larger than the bound")
+        << QStringLiteral("huge.asm")
+        << QStringLiteral("The file is larger than 256 MiB, too large for a source");
+}
+
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly() {
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    Bench bench;
+    QVERIFY(::mkfifo(QFile::encodeName(bench.Path(QStringLiteral("pipe.asm"))).constData(), 0600) ==
+            0);
+    QFile huge(bench.Path(QStringLiteral("huge.asm")));  // sparse: no disk space taken
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64{256} << 20) + 1));
+    huge.close();
+
+    const QString path = QDir::isAbsolutePath(name) ? name : bench.Path(name);
+    bench.dialogs.names << path;
+    bench.files.Mem_Read_Click();
+    QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, QStringLiteral("warning ") + warning}));
+    QCOMPARE(bench.files.CurrentFile(), path);
     QCOMPARE(bench.assembler.LocationCounter(), 0);
     QCOMPARE(int(bench.memory[0]), kUntouched);
 }
@@ -140,6 +163,28 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
                                          ">Operand not on current page (020)\n"),
                           kOpenShown}));
     QCOMPARE(int(bench.memory[021]), 7);
+}
+
+// More lines than the box's text shows, each longer than it shows: the box is given them all,
+// to show in full where it has no room.
+void OpenCommandTest::theBoxIsGivenTheWholeReport() {
+    Bench bench;
+    QByteArray source = QByteArrayLiteral("START, 0\r\n");
+    for (int i = 1; i < 16; ++i)
+        source += "0\r\n";
+    const QByteArray jump = "        JMP START / " + QByteArray(300, '\xe9');
+    for (int i = 0; i < 120; ++i)
+        source += jump + "\r\n";
+    bench.Write(QStringLiteral("pages.asm"), source);
+    bench.Open(QStringLiteral("pages.asm"));
+
+    QString report;
+    for (int i = 0; i < 120; ++i)
+        report +=
+            QString::fromLatin1(jump) + QStringLiteral("\n>Operand not on current page (%1)\n")
+                                            .arg((020 + i) & 0360, 3, 8, QLatin1Char('0'));
+    QCOMPARE(bench.dialogs.shown,
+             (QStringList{kOpenShown, QStringLiteral("file errors ") + report}));
 }
 
 QTEST_MAIN(OpenCommandTest)

@@ -28,6 +28,22 @@ QPoint DiscCentre(const LED& lamp) {
     return lamp.Box().topLeft() + QPoint(11, 11);
 }
 
+// The left edges of the lit discs along the middle row of a register display, from the left
+// edge of its box, in the surface's picture.
+QList<int> DiscsLeftEdges(LampSurface& surface, const LEDByte& display) {
+    const Picture picture(surface);
+    const QRect box = display.Box();
+    QList<int> edges;
+    bool inDisc = false;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        const bool lit = picture.At(x, box.top() + 11) == kLit;
+        if (lit && !inDisc)
+            edges << x - box.left();
+        inDisc = lit;
+    }
+    return edges;
+}
+
 // The regions of the paint events a widget gets.
 struct PaintRecorder : QObject {
     explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
@@ -121,32 +137,29 @@ private slots:
         QCOMPARE(picture.At(DiscCentre(display.LED1(0)) + QPoint(18, 0)), QColor(Qt::black));
     }
 
-    // Only the bit-7 lamp of PC and MA stands 25 twips (2 pixels) right; the flag moves
-    // nothing once the surface is built.
-    void was7BitsMovesOnlyTheLeftmostLamp_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("was7Bits");
-        QTest::newRow("PC") << 0 << true;
-        QTest::newRow("MA") << 1 << true;
-        QTest::newRow("MB") << 2 << false;
-        QTest::newRow("AC") << 3 << false;
-    }
-    void was7BitsMovesOnlyTheLeftmostLamp() {
-        QFETCH(int, row);
-        QFETCH(bool, was7Bits);
+    // Seen on screen: the eight discs of a row stand 40 pixels apart, except that the rows
+    // built with Was7Bits (PC, MA) show their bit-7 disc, the leftmost, 2 pixels further
+    // right. The setting counts when the surface is built.
+    void was7BitsMovesOnlyTheLeftmostDisc() {
         Processor p;
+        for (torvex::Register* reg : {&p.PC, &p.MA, &p.MB, &p.AC})
+            reg->SetValue(255);
         LampSurface surface(p);
-        LEDByte* rows[] = {&surface.PC(), &surface.MA(), &surface.MB(), &surface.AC()};
-        LEDByte& display = *rows[row];
-        QCOMPARE(display.Was7Bits(), was7Bits);
-        QCOMPARE(display.Box().size(), QSize(311, 31));
-        const QPoint at = display.Box().topLeft();
-        QCOMPARE(display.LED1(7).Box(), QRect(at + QPoint(was7Bits ? 2 : 0, 0), QSize(31, 31)));
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(display.LED1(i).Box(), QRect(at + QPoint(280 - 40 * i, 0), QSize(31, 31)));
-        display.SetWas7Bits(!was7Bits);
-        QCOMPARE(display.Was7Bits(), !was7Bits);
-        QCOMPARE(display.LED1(7).Box().x(), at.x() + (was7Bits ? 2 : 0));
+        const QList<int> discs = DiscsLeftEdges(surface, surface.MB());
+        QCOMPARE(discs.size(), 8);
+        for (int i = 1; i < 8; ++i)
+            QCOMPARE(discs[i] - discs[i - 1], 40);
+        QCOMPARE(DiscsLeftEdges(surface, surface.AC()), discs);
+        QList<int> moved = discs;
+        moved[0] += 2;
+        QCOMPARE(DiscsLeftEdges(surface, surface.PC()), moved);
+        QCOMPARE(DiscsLeftEdges(surface, surface.MA()), moved);
+        QVERIFY(surface.PC().Was7Bits() && surface.MA().Was7Bits());
+        QVERIFY(!surface.MB().Was7Bits() && !surface.AC().Was7Bits());
+
+        surface.PC().SetWas7Bits(false);
+        QCOMPARE(surface.PC().Was7Bits(), false);
+        QCOMPARE(DiscsLeftEdges(surface, surface.PC()), moved);
     }
 
     // During a tick changes are only marked; its end paints them in one paint event, before
