@@ -53,17 +53,16 @@ QLabel* AddCaption(const QString& name, const QString& text, const Box& where,
     return label;
 }
 
-void AddCaption(const Caption& caption, const QFont& font, bool wrap, QWidget* face) {
-    AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text), caption.box,
-               caption.alignment, font, wrap, face);
+QLabel* AddCaption(const Caption& caption, const QFont& font, bool wrap, QWidget* parent,
+                   QPoint origin = {}) {
+    return AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text),
+                      caption.box, caption.alignment, font, wrap, parent, origin);
 }
 
 // A caption among the lamps: filled with the panel grey, so that it is opaque and a lamp's
 // repaint never reaches into it.
 void AddLampCaption(const Caption& caption, const QFont& font, LampSurface* lamps) {
-    AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text), caption.box,
-               caption.alignment, font, false, lamps, lamps->pos())
-        ->setAutoFillBackground(true);
+    AddCaption(caption, font, false, lamps, lamps->pos())->setAutoFillBackground(true);
 }
 
 void Place(QWidget* widget, const char* name, const QRect& where, bool enabled = true) {

@@ -20,14 +20,19 @@ namespace torvex::panel {
 
 static_assert(LampSurface::kLamps <= 64, "one bit a lamp in the tick's mask");
 
-// A disc's side in pixels at ratio 1: a whole row of it is copied as one block of known size.
-constexpr int kDiscSide = drawing::kLampDisc.width();
-
 namespace {
 
 using namespace layout;
 using drawing::Px;
 using drawing::TwipsRect;
+
+// A disc's side in pixels at ratio 1: a whole row of it is copied as one block of known size.
+constexpr int kDiscSide = drawing::kLampDisc.width();
+
+constexpr bool Within(const QRect& inner, const QRect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
 
 // A lamp as the layout places it, before the lamps are put in their row-by-row order.
 struct Placed {
@@ -224,15 +229,6 @@ QImage* LampSurface::PlainImage(QPoint& origin) const {
     origin = -offset;
     return image;
 }
-
-namespace {
-
-constexpr bool Within(const QRect& inner, const QRect& outer) {
-    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
-           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
-}
-
-}  // namespace
 
 // Writes a rectangle that lies on a black panel straight into the image: the rows of the discs
 // it meets, and black around them. Anything else is left to PaintPictures.
