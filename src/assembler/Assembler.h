@@ -1,6 +1,7 @@
 // The one-pass assembler: each source line goes straight into memory at the location
 // counter, with labels, forward references completed when their label is defined, and page
-// errors collected in LoadErrors. Its state lives as long as its owner and is never reset.
+// errors collected in LoadErrors. Its state lives as long as its owner; only Reset, asked for
+// by the user, puts it back to the start.
 #pragma once
 
 #include <functional>
@@ -8,9 +9,20 @@
 #include <string>
 #include <string_view>
 
-#include "words/Word.h"
+#include "words/Memory.h"
+#include "words/Watchers.h"
 
 namespace torvex {
+
+// Told after every line assembled and after a reset: the location counter and the tables may
+// have changed. (The words stored are told by the memory itself.)
+class AssemblerObserver {
+public:
+    virtual void AssemblerChanged() = 0;
+
+protected:
+    ~AssemblerObserver() = default;
+};
 
 class Assembler {
 public:
@@ -26,9 +38,18 @@ public:
 
     // Every report: the source line, CR, ">", the message, CR.
     const std::string& LoadErrors() const;
+    // The number of reports in LoadErrors.
+    int Complaints() const;
     void ClearLoadErrors();
 
     int LocationCounter() const;
+    // The words stored since the assembler was made or reset, each store counted (a file
+    // stored past 377 counts every word it put into 377).
+    int WordsStored() const;
+
+    // Back to the start, as a new assembler: location counter 000, both tables and the report
+    // empty. Memory is left as it is; the observers stay.
+    void Reset();
 
     // The tables, entries 1 to the count, in the order they were recorded.
     int SymbolCount() const;
@@ -43,6 +64,8 @@ public:
     // as it is made (tools that number the lines). Either may be empty.
     void SetStoreObserver(std::function<void(int address)> observer);
     void SetReportObserver(std::function<void(std::string_view message)> observer);
+
+    Attachment<AssemblerObserver> Watch(AssemblerObserver& observer) const;
 
 private:
     struct State;

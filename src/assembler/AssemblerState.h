@@ -10,7 +10,7 @@
 #include "assembler/Operands.h"
 #include "assembler/Scanner.h"
 #include "assembler/SymbolTables.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex {
 
@@ -38,14 +38,22 @@ struct Assembler::State {
     Value PlainValue(std::string_view& text) const;
     Value RelativeForm(std::string_view text, int location);
 
+    void Tell() const {
+        if (!watchers.Empty())
+            watchers.Notify([](AssemblerObserver& observer) { observer.AssemblerChanged(); });
+    }
+
     Memory& memory;
     Scanner scanner;
     SymbolTable symbols;
     PendingTable pending;
     int LocationCounter = 0;
     std::string LoadErrors;
+    int Complaints = 0;   // the reports in LoadErrors
+    int WordsStored = 0;  // since the assembler was made or reset
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;
+    mutable Watchers<AssemblerObserver> watchers;
 
     std::string message;              // the page reports are built here
     std::vector<char> relativeSigns;  // the "+" and "-" of a chain of relative forms

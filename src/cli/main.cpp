@@ -38,9 +38,7 @@ RunResult RunAndPrint(Processor& processor, const Options& options) {
     processor.LoadAddress(options.start);
     StateObserver trace;
     if (options.trace) {
-        trace = [&processor](std::int32_t state, int pcBefore) {
-            std::cout << TraceLine(processor, state, pcBefore) << '\n';
-        };
+        trace = [&processor] { std::cout << TraceLine(processor) << '\n'; };
     }
     const RunResult result = RunProgram(processor, options.maxInstructions, trace);
     std::cout << RegisterText(processor) << '\n'

@@ -9,7 +9,7 @@
 #include "fileio/FileOutput.h"
 #include "memfile/SaveMemoryImage.h"
 #include "panel/Dialogs.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::panel {
 

@@ -4,7 +4,7 @@
 namespace torvex {
 
 namespace {
-Word& At(Memory& memory, const Register& address) {
+Word At(const Memory& memory, const Register& address) {
     return memory[static_cast<std::size_t>(address.GetValue())];
 }
 }  // namespace
@@ -13,6 +13,8 @@ void Processor::ExecuteCycle() {
     // The opcode comes from the latched instruction; operand bits come from MB, which a
     // panel switch may have changed since the fetch.
     const int opcode = (InstructionRegister & 0xE0) / 32;
+    const int operateBits = MB.GetValue();
+    const int pcBefore = PC.GetValue();
     switch (opcode) {
         case 0:  // AND
             MA.SetValue(MB.GetValue());
@@ -25,7 +27,7 @@ void Processor::ExecuteCycle() {
         case 2:  // ISZ
             MA.SetValue(MB.GetValue());
             MB.SetValue(At(memory, MA) + 1);
-            At(memory, MA) = static_cast<Word>(MB.GetValue());
+            memory.Store(MA.GetValue(), MB.GetValue());
             if (MB.GetValue() == 0)
                 PC.Increment();
             break;
@@ -33,12 +35,12 @@ void Processor::ExecuteCycle() {
             MA.SetValue(MB.GetValue());
             MB.SetValue(AC.GetValue());
             AC.SetValue(0);
-            At(memory, MA) = static_cast<Word>(MB.GetValue());
+            memory.Store(MA.GetValue(), MB.GetValue());
             break;
         case 4:  // JMS
             MA.SetValue(MB.GetValue());
             MB.SetValue(PC.GetValue());
-            At(memory, MA) = static_cast<Word>(MB.GetValue());
+            memory.Store(MA.GetValue(), MB.GetValue());
             PC.SetValue(MA.GetValue() + 1);
             break;
         case 5:  // JMP
@@ -55,6 +57,10 @@ void Processor::ExecuteCycle() {
             }
             break;
     }
+    lastStep_.state = kExecute;
+    lastStep_.operateBits = operateBits;
+    lastStep_.skipped = PC.GetValue() != pcBefore;
+    ++lastStep_.number;
     SetMajorState(kFetch);
     EndOfInstructionCheck();
 }

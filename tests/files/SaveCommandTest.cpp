@@ -56,7 +56,7 @@ void SaveCommandTest::saveWithNoNameAsksAndThenWritesThereUnasked() {
     QCOMPARE(bench.files.CurrentFile(), bench.Path(QStringLiteral("prog")));
     QCOMPARE(bench.Read(QStringLiteral("prog")), Image(bench.memory));
 
-    bench.memory[0] = 0377;
+    bench.memory.Store(0, 0377);
     bench.files.Mem_Save_Click();
     QCOMPARE(bench.dialogs.shown.size(), 1);
     QCOMPARE(bench.Read(QStringLiteral("prog")), Image(bench.memory));
@@ -72,8 +72,7 @@ void SaveCommandTest::saveWithNoNameAsksAndThenWritesThereUnasked() {
 void SaveCommandTest::theImageOpensBackInANewWindow() {
     Bench saver;
     for (int address = 0; address < torvex::kMemorySize; ++address)
-        saver.memory[static_cast<std::size_t>(address)] =
-            static_cast<torvex::Word>(address * 37 + 11);
+        saver.memory.Store(address, address * 37 + 11);
     saver.dialogs.names << saver.Path(QStringLiteral("image.asm"));
     saver.files.Mem_SaveAs_Click();
     QCOMPARE(saver.Read(QStringLiteral("image.asm")).size(), 1280);
@@ -210,7 +209,7 @@ void SaveCommandTest::aFailedSaveChangesNothingAndSaysWhy() {
 
     // Save to the unchanged current name still works once the disk has room.
     bench.output.writeLimit = SIZE_MAX;
-    bench.memory[0] = 1;
+    bench.memory.Store(0, 1);
     bench.files.Mem_Save_Click();
     QCOMPARE(bench.Read(QStringLiteral("first.asm")), Image(bench.memory));
 }

@@ -105,8 +105,8 @@ private slots:
         StoppedPanel stopped;
         FrontPanel& panel = stopped.panel;
         Processor& p = panel.processor();
-        p.memory[255] = 42;
-        p.memory[0] = 43;
+        p.memory.Store(255, 42);
+        p.memory.Store(0, 43);
         p.PC.SetValue(255);
         const torvex::Memory memory = p.memory;
         Press(panel.Examine());
@@ -233,8 +233,8 @@ private slots:
         FrontPanel& panel = stopped.panel;
         Processor& p = panel.processor();
         KeyIn(panel, 0, {045, 011});  // 0: TAD 5; 1: 011
-        p.memory[5] = 1;
-        p.memory[011] = 30;
+        p.memory.Store(5, 1);
+        p.memory.Store(011, 30);
         LoadAddress(panel, 0);
         Flick(panel.Run());
         Tick(panel);  // fetch TAD 5

@@ -37,7 +37,7 @@ private:
 
 inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words) {
     for (auto [address, word] : words)
-        p.memory[static_cast<std::size_t>(address)] = static_cast<Word>(word);
+        p.memory.Store(address, word);
 }
 
 // Performs major states until the machine is back in fetch: one whole instruction.
