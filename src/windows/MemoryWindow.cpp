@@ -122,7 +122,10 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     resize(width, rows->defaultSectionSize() * 24 + 120);
 }
 
-MemoryWindow::~MemoryWindow() = default;
+MemoryWindow::~MemoryWindow() {
+    // An editor still open commits when its focus goes with the window; the pacer goes first.
+    disconnect(model_, nullptr, this, nullptr);
+}
 
 void MemoryWindow::ShowDataSwitches(int value) {
     dataSwitches_->setText(QStringLiteral("Switches ") + Octal(value));
