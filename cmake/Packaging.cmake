@@ -1,4 +1,5 @@
-# The Debian package: `make package` runs `cpack -G DEB` in the release build.
+# The Debian package: `make package` runs `cpack -G DEB` in the release build. Its copyright
+# file and changelog are installed from data/; the test package_lint holds the .deb to lintian.
 set(CPACK_PACKAGE_NAME torvex)
 set(CPACK_PACKAGE_VENDOR "Torvex developers")
 set(CPACK_PACKAGE_CONTACT "Torvex developers <torvex@example.org>")

@@ -10,6 +10,7 @@ packages=(
     clang clang-format libclang-rt-dev
     fonts-liberation
     desktop-file-utils
+    dpkg-dev lintian
     xvfb xauth
 )
 

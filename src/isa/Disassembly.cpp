@@ -1,23 +1,24 @@
 #include "isa/Disassembly.h"
 
+#include "isa/Decode.h"
 #include "isa/InstructionName.h"
-#include "isa/Mnemonics.h"
 #include "words/OctalText.h"
 #include "words/Word.h"
 
 namespace torvex {
 
-std::string Disassemble(int address, int word, const LabelAt& labelAt) {
-    word &= 0xFF;
+std::string Disassemble(int address, int word,
+                        const std::function<std::string_view(int address)>& labelAt) {
     std::string text = InstructionName(word);
-    if (!IsMemoryReference(word))
+    const Decoded d = Decode(word);
+    if (!d.memoryReference)
         return text;
-    const int target = PageOf(address & 0xFF) | (word & 017);
-    const std::string label = labelAt ? labelAt(target) : std::string();
+    const int target = PageOf(address & 0xFF) | d.offset;
+    const std::string_view label = labelAt ? labelAt(target) : std::string_view{};
     text += ' ';
     if (label.empty())
         return text + OctalText(target);
-    return text + label + " (" + OctalText(target) + ")";
+    return text.append(label).append(" (").append(OctalText(target)).append(")");
 }
 
 }  // namespace torvex

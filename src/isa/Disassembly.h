@@ -1,17 +1,23 @@
-// A memory word read as the instruction it would be: what the memory window shows beside it.
+// A memory word as the memory window shows it: the instruction it is, with the address it
+// refers to.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace torvex {
 
-// The name of a label standing at address, or empty.
-using LabelAt = std::function<std::string(int address)>;
-
-// A memory reference with the effective address it forms on the word's own page, and the label
-// there if there is one: "TAD 004", "TAD I 013", "TAD A (004)". Operate and input-output words
-// as InstructionName names them (as the trace does): "CLA,IAC", "KRB 1".
-std::string Disassemble(int address, int word, const LabelAt& labelAt);
+// The word at address as an instruction. Every word is one: no code is invalid here, so data
+// shows as the instruction it would be (the word 005 at 020 is "AND 025").
+//   memory reference  "TAD 004", "TAD I 013": the address formed on the word's own page, as
+//                     fetch forms it (for I, the address of the pointer);
+//                     "TAD A (004)", "JMP I PB (012)" when labelAt gives a name for it;
+//   input-output      as InstructionName names it: "KRB 1", "IOT";
+//   operate           as InstructionName names it: "CLA,IAC", "NOP", "OPR".
+// labelAt(address) gives the label standing at an address, or an empty text; without it no
+// labels are shown.
+std::string Disassemble(int address, int word,
+                        const std::function<std::string_view(int address)>& labelAt = {});
 
 }  // namespace torvex

@@ -2,44 +2,47 @@
 
 #include <string_view>
 
+#include "isa/Decode.h"
 #include "isa/Mnemonics.h"
 
 namespace torvex {
 
 namespace {
 
-// The micro-operations of an operate word, from bit 3 down to bit 0 (the order in which they
-// act), each named as its code alone is in the mnemonic table.
-std::string MicroOperations(int word, std::string_view none) {
+constexpr int kBaseCode = 32;  // an opcode's code is the opcode times 32
+
+std::string InputOutputName(const Decoded& d) {
+    // Devices 1 and 3 differ from 0 and 2 in their low bit alone, which the source writes as
+    // the operand 1.
+    const int code = static_cast<int>(Opcode::kIot) * kBaseCode | (d.device & 2) << 3 | d.function;
+    const std::string_view name = MnemonicName(code);
+    if (name.empty())
+        return "IOT";
+    return std::string(name) + ((d.device & 1) != 0 ? " 1" : "");
+}
+
+// Each micro-operation named as its code alone is in the mnemonic table, in the order they act.
+std::string OperateName(const OperateBits& operate) {
+    if (operate.microOperations.empty())
+        return operate.group == 1 ? "NOP" : "OPR";
     std::string text;
-    for (int bit = 8; bit != 0; bit >>= 1) {
-        if ((word & bit) == 0)
-            continue;
+    for (const MicroOperation op : operate.microOperations) {
         if (!text.empty())
             text += ',';
-        text += MnemonicName((word & 0360) | bit);
+        text += MnemonicName(MicroOperationCode(op));
     }
-    return text.empty() ? std::string(none) : text;
+    return text;
 }
 
 }  // namespace
 
 std::string InstructionName(int word) {
-    word &= 0xFF;
-    const int opcode = word >> 5;
-    if (opcode <= 5) {
-        std::string name(MnemonicName(opcode * 32));
-        return (word & 0x10) != 0 ? name + " I" : name;
+    const Decoded d = Decode(word);
+    if (d.memoryReference) {
+        std::string name(MnemonicName(static_cast<int>(d.opcode) * kBaseCode));
+        return d.indirect ? name + " I" : name;
     }
-    if (opcode == 6) {
-        // Devices 1 and 3 differ from 0 and 2 in bit 3 alone, which the source writes as the
-        // operand 1.
-        const std::string_view name = MnemonicName(word & ~0x08);
-        if (name.empty())
-            return "IOT";
-        return std::string(name) + ((word & 0x08) != 0 ? " 1" : "");
-    }
-    return MicroOperations(word, (word & 0x10) == 0 ? "NOP" : "OPR");
+    return d.opcode == Opcode::kIot ? InputOutputName(d) : OperateName(d.operate);
 }
 
 }  // namespace torvex

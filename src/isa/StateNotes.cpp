@@ -1,49 +1,46 @@
 #include "isa/StateNotes.h"
 
 #include <array>
-#include <vector>
+#include <string>
+#include <utility>
+
+#include "isa/Decode.h"
 
 namespace torvex {
 
 namespace {
 
-std::string Join(const std::vector<std::string_view>& parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        if (!text.empty())
-            text += ", ";
-        text += part;
+class Parts {
+public:
+    void Add(std::string_view part) {
+        if (!text_.empty())
+            text_ += ", ";
+        text_ += part;
     }
-    return text;
-}
+    std::string Text() && { return text_.empty() ? "nothing" : std::move(text_); }
+
+private:
+    std::string text_;
+};
 
 std::string OperateNote(int bits, bool skipped) {
-    std::vector<std::string_view> parts;
-    if ((bits & 0x10) == 0) {
-        constexpr std::array<std::string_view, 4> kSteps = {"AC<-0", "AC<-NOT AC", "rotate AC left",
-                                                            "AC+1"};
-        for (int i = 0; i < 4; ++i) {
-            if ((bits & (8 >> i)) != 0)
-                parts.push_back(kSteps[static_cast<std::size_t>(i)]);
-        }
-        return parts.empty() ? "nothing" : Join(parts);
+    const OperateBits operate = DecodeOperate(bits);
+    Parts parts;
+    // The tests come first and make one condition: with both, either one holding skips.
+    std::string tests;
+    for (const MicroOperation op : operate.microOperations) {
+        if (IsSkipTest(op))
+            tests += (tests.empty() ? "test " : " or ") + std::string(MicroOperationNote(op));
     }
-    // The tests look at AC before RAR; with both, either one holding skips.
-    const bool tests = (bits & 0x0C) != 0;
-    if ((bits & 0x0C) == 0x0C) {
-        parts.push_back("test AC=0 or AC>=200");
-    } else if ((bits & 0x04) != 0) {
-        parts.push_back("test AC>=200");
-    } else if ((bits & 0x08) != 0) {
-        parts.push_back("test AC=0");
+    if (!tests.empty())
+        parts.Add(tests);
+    for (const MicroOperation op : operate.microOperations) {
+        if (!IsSkipTest(op))
+            parts.Add(MicroOperationNote(op));
     }
-    if ((bits & 0x02) != 0)
-        parts.push_back("rotate AC right");
-    if ((bits & 0x01) != 0)
-        parts.push_back("RUN off");
-    if (tests)
-        parts.push_back(skipped ? "skip: PC+1" : "no skip");
-    return parts.empty() ? "nothing" : Join(parts);
+    if (!tests.empty())
+        parts.Add(skipped ? "skip: PC+1" : "no skip");
+    return std::move(parts).Text();
 }
 
 }  // namespace
@@ -54,10 +51,11 @@ std::string_view MajorStateName(int state) {
 }
 
 std::string_view FetchNote(int instruction) {
-    if (((instruction & 0xFF) >> 5) > 5)
+    const Decoded d = Decode(instruction);
+    if (!d.memoryReference)
         return "MA<-PC, PC+1, MB<-M[MA]";
-    return (instruction & 0x10) != 0 ? "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset, indirect"
-                                     : "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset";
+    return d.indirect ? "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset, indirect"
+                      : "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset";
 }
 
 std::string_view DeferNote() {
@@ -65,25 +63,21 @@ std::string_view DeferNote() {
 }
 
 std::string ExecuteNote(int instruction, int operateBits, bool skipped) {
-    switch ((instruction & 0xE0) >> 5) {
-        case 0:
-            return "MA<-MB, AC<-AC AND M[MA]";
-        case 1:
-            return "MA<-MB, AC<-AC+M[MA]";
-        case 2:
-            return skipped ? "MA<-MB, MB<-M[MA]+1, M[MA]<-MB, MB=0: PC+1"
-                           : "MA<-MB, MB<-M[MA]+1, M[MA]<-MB";
-        case 3:
-            return "MA<-MB, MB<-AC, AC<-0, M[MA]<-MB";
-        case 4:
-            return "MA<-MB, MB<-PC, M[MA]<-MB, PC<-MA+1";
-        case 5:
-            return "MA<-MB, PC<-MA";
-        case 6:
+    switch (OpcodeOf(instruction)) {
+        case Opcode::kIot:
             return "no device answers: nothing";
-        default:
+        case Opcode::kOpr:
             return OperateNote(operateBits, skipped);
+        default:
+            break;
     }
+    Parts parts;
+    for (const Step step : StepsOf(OpcodeOf(instruction))) {
+        // A skip that did not happen goes unmentioned.
+        if (step != Step::kSkipWhenMbIsZero || skipped)
+            parts.Add(StepNote(step));
+    }
+    return std::move(parts).Text();
 }
 
 }  // namespace torvex

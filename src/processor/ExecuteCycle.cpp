@@ -1,61 +1,74 @@
-// The execute major state: every opcode, in the order of steps that the lamps show.
+// The execute major state: the steps and micro-operations that the instruction set's decoding
+// gives for the word, performed in its order, which is the order the lamps show.
+#include "isa/Decode.h"
 #include "processor/Processor.h"
 
 namespace torvex {
 
 namespace {
+
 Word At(const Memory& memory, const Register& address) {
     return memory[static_cast<std::size_t>(address.GetValue())];
 }
+
+void Perform(Step step, Processor& p) {
+    switch (step) {
+        case Step::kMaFromMb:
+            p.MA.SetValue(p.MB.GetValue());
+            break;
+        case Step::kAcAndMemory:
+            p.AC.SetValue(p.AC.GetValue() & At(p.memory, p.MA));
+            break;
+        case Step::kAcPlusMemory:
+            p.AC.SetValue(p.AC.GetValue() + At(p.memory, p.MA));
+            break;
+        case Step::kMbFromMemoryPlusOne:
+            p.MB.SetValue(At(p.memory, p.MA) + 1);
+            break;
+        case Step::kMemoryFromMb:
+            p.memory.Store(p.MA.GetValue(), p.MB.GetValue());
+            break;
+        case Step::kSkipWhenMbIsZero:
+            if (p.MB.GetValue() == 0)
+                p.PC.Increment();
+            break;
+        case Step::kMbFromAc:
+            p.MB.SetValue(p.AC.GetValue());
+            break;
+        case Step::kClearAc:
+            p.AC.SetValue(0);
+            break;
+        case Step::kMbFromPc:
+            p.MB.SetValue(p.PC.GetValue());
+            break;
+        case Step::kPcFromMaPlusOne:
+            p.PC.SetValue(p.MA.GetValue() + 1);
+            break;
+        case Step::kPcFromMa:
+            p.PC.SetValue(p.MA.GetValue());
+            break;
+    }
+}
+
 }  // namespace
 
 void Processor::ExecuteCycle() {
     // The opcode comes from the latched instruction; operand bits come from MB, which a
     // panel switch may have changed since the fetch.
-    const int opcode = (InstructionRegister & 0xE0) / 32;
+    const Opcode opcode = OpcodeOf(InstructionRegister);
     const int operateBits = MB.GetValue();
     const int pcBefore = PC.GetValue();
-    switch (opcode) {
-        case 0:  // AND
-            MA.SetValue(MB.GetValue());
-            AC.SetValue(AC.GetValue() & At(memory, MA));
-            break;
-        case 1:  // TAD
-            MA.SetValue(MB.GetValue());
-            AC.SetValue(AC.GetValue() + At(memory, MA));
-            break;
-        case 2:  // ISZ
-            MA.SetValue(MB.GetValue());
-            MB.SetValue(At(memory, MA) + 1);
-            memory.Store(MA.GetValue(), MB.GetValue());
-            if (MB.GetValue() == 0)
-                PC.Increment();
-            break;
-        case 3:  // DCA
-            MA.SetValue(MB.GetValue());
-            MB.SetValue(AC.GetValue());
-            AC.SetValue(0);
-            memory.Store(MA.GetValue(), MB.GetValue());
-            break;
-        case 4:  // JMS
-            MA.SetValue(MB.GetValue());
-            MB.SetValue(PC.GetValue());
-            memory.Store(MA.GetValue(), MB.GetValue());
-            PC.SetValue(MA.GetValue() + 1);
-            break;
-        case 5:  // JMP
-            MA.SetValue(MB.GetValue());
-            PC.SetValue(MA.GetValue());
-            break;
-        case 6:  // IOT: no device answers
-            break;
-        default:  // OPR
-            if ((MB.GetValue() & 0x10) == 0) {
-                OperateGroup1(MB.GetValue());
-            } else {
-                OperateGroup2(MB.GetValue());
-            }
-            break;
+    if (opcode == Opcode::kOpr) {
+        const int bits = operateBits;
+        if (DecodeOperate(bits).group == 1) {
+            OperateGroup1(bits);
+        } else {
+            OperateGroup2(bits);
+        }
+    } else {
+        // IOT has no steps: no device answers.
+        for (const Step step : StepsOf(opcode))
+            Perform(step, *this);
     }
     lastStep_.state = kExecute;
     lastStep_.operateBits = operateBits;
@@ -66,32 +79,43 @@ void Processor::ExecuteCycle() {
 }
 
 void Processor::OperateGroup1(int bits) {
-    if (bits & 8)
-        AC.SetValue(0);  // CLA
-    if (bits & 4)
-        AC.SetValue(255 - AC.GetValue());  // CMA
-    if (bits & 2) {                        // RAL
+    for (const MicroOperation op : DecodeOperate(bits).microOperations) {
         const int ac = AC.GetValue();
-        AC.SetValue((ac << 1) | (ac >> 7));
+        switch (op) {
+            case MicroOperation::kCla:
+                AC.SetValue(0);
+                break;
+            case MicroOperation::kCma:
+                AC.SetValue(255 - ac);
+                break;
+            case MicroOperation::kRal:
+                AC.SetValue((ac << 1) | (ac >> 7));
+                break;
+            case MicroOperation::kIac:
+                AC.Increment();
+                break;
+            default:
+                break;
+        }
     }
-    if (bits & 1)
-        AC.Increment();  // IAC
 }
 
 void Processor::OperateGroup2(int bits) {
-    // Both conditions are decided on AC before RAR rotates it. With SZA and SMA together the
-    // instruction skips when either holds: whoever writes both tests means either.
-    bool skip = false;
-    if (bits & 8)
-        skip = AC.GetValue() == 0;  // SZA
-    if (bits & 4)
-        skip = skip || AC.GetValue() > 127;  // SMA
-    if (bits & 2) {                          // RAR
+    // The tests are decided on AC before RAR rotates it; the skip comes after HLT.
+    const bool skip = Skips(bits, AC.GetValue());
+    for (const MicroOperation op : DecodeOperate(bits).microOperations) {
         const int ac = AC.GetValue();
-        AC.SetValue((ac >> 1) | ((ac & 1) << 7));
+        switch (op) {
+            case MicroOperation::kRar:
+                AC.SetValue((ac >> 1) | ((ac & 1) << 7));
+                break;
+            case MicroOperation::kHlt:
+                StopRun();
+                break;
+            default:  // SZA and SMA: decided above
+                break;
+        }
     }
-    if (bits & 1)
-        StopRun();  // HLT
     if (skip)
         PC.Increment();
 }

@@ -1,5 +1,7 @@
 #include "processor/Processor.h"
 
+#include "isa/Decode.h"
+
 namespace torvex {
 
 Processor::Processor() {
@@ -45,13 +47,14 @@ void Processor::FetchCycle() {
     MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
     InstructionRegister = MB.GetValue();
     lastStep_ = {kFetch, MA.GetValue(), InstructionRegister, 0, false, lastStep_.number + 1};
-    const int opcode = (InstructionRegister & 0xE0) / 32;
+    const Decoded word = Decode(InstructionRegister);
+    const int opcode = static_cast<int>(word.opcode);
     for (int i = 0; i < 8; ++i)
         OpcodeLED[static_cast<std::size_t>(i)].SetState(i == opcode);
-    if (opcode <= 5) {
+    if (word.memoryReference) {
         // The page comes from MA, the instruction's own address, not from the advanced PC.
-        MB.SetValue((MA.GetValue() & 0xF0) | (MB.GetValue() & 0x0F));
-        SetMajorState((InstructionRegister & 0x10) != 0 ? kDefer : kExecute);
+        MB.SetValue(PageOf(MA.GetValue()) | word.offset);
+        SetMajorState(word.indirect ? kDefer : kExecute);
     } else {
         SetMajorState(kExecute);
     }

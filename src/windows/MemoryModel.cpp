@@ -229,9 +229,10 @@ void MemoryModel::RebuildLabels() {
 
 QString MemoryModel::Disassembly(int address) const {
     const int word = processor_.memory[static_cast<std::size_t>(address)];
-    return QString::fromStdString(Disassemble(address, word, [this](int target) {
-        return firstLabels_[static_cast<std::size_t>(target & 0xFF)];
-    }));
+    return QString::fromStdString(
+        Disassemble(address, word, [this](int target) -> std::string_view {
+            return firstLabels_[static_cast<std::size_t>(target & 0xFF)];
+        }));
 }
 
 QString MemoryModel::ToolTip(int address) const {

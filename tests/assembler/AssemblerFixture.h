@@ -3,28 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Store.h"
 #include "assembler/Assembler.h"
 
 namespace torvex::test {
-
-// A word as it was stored, at the moment of the store.
-struct Store {
-    int address;
-    int word;
-    bool operator==(const Store&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Store& s) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03o:%03o", s.address & 0xFFF, s.word & 0xFFF);
-    return out << text;
-}
 
 class Recorder {
 public:

@@ -1,5 +1,5 @@
 // Whole programs: the demonstration program and a memory image, each loaded twice into the
-// same assembler.
+// same assembler, as two Open commands load them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,18 +7,21 @@
 #include <vector>
 
 #include "AssemblerFixture.h"
+#include "Golden.h"
 #include "words/OctalText.h"
 #include "words/Word.h"
 
 namespace torvex::test {
 namespace {
 
-const std::vector<std::string> kDemonstration = {
-    "/ demonstration", "START,  CLA",       "        TAD A", "        TAD I PB", "        DCA SUM",
-    "WAIT,   SKF 1",   "        JMP .-1",   "        KRB 1", "        cla,iac",  "        JMP FAR",
-    "A,      2",       "PB,     B",         "B,      3",     "SUM,    0",        "MSG,    'OK!'",
-    "FAR,    HLT",     "        JMP START",
-};
+// The demonstration program as the assembler is given it; its golden file says what the
+// first load stores and reports.
+std::vector<std::string> Demonstration() {
+    std::vector<std::string> lines;
+    for (const GoldenLine& line : ReadGolden(GoldenFile("demonstration.asm")))
+        lines.push_back(line.source);
+    return lines;
+}
 
 std::vector<int> Words(const Recorder& r, int from, int to) {
     std::vector<int> words;
@@ -27,17 +30,9 @@ std::vector<int> Words(const Recorder& r, int from, int to) {
     return words;
 }
 
-TEST(WorkedExampleTest, FirstLoadResolvesEveryForwardReference) {
+TEST(WorkedExampleTest, FirstLoadDefinesItsLabelsInOrderAndLeavesNothingWaiting) {
     Recorder r;
-    r.Assemble(kDemonstration);
-
-    EXPECT_EQ(Words(r, 0, 021),
-              (std::vector<int>{0350, 051, 072, 0154, 0311, 0244, 0316, 0351, 0240, 02, 013, 03, 0,
-                                017, 013, 041, 0361, 0240}));
-    EXPECT_EQ(r.assembler.LocationCounter(), 022);
-    EXPECT_EQ(r.assembler.LoadErrors(),
-              "FAR,    HLT\r>Operand at addr 010 not on current page (020)\r"
-              "        JMP START\r>Operand not on current page (020)\r");
+    r.Assemble(Demonstration());
 
     std::vector<std::pair<std::string, int>> symbols;
     for (int e = 1; e <= r.assembler.SymbolCount(); ++e)
@@ -60,9 +55,9 @@ TEST(WorkedExampleTest, FirstLoadResolvesEveryForwardReference) {
 
 TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
     Recorder r;
-    r.Assemble(kDemonstration);
+    r.Assemble(Demonstration());
     r.Forget();
-    r.Assemble(kDemonstration);
+    r.Assemble(Demonstration());
 
     EXPECT_EQ(Words(r, 022, 043),
               (std::vector<int>{0350, 040, 060, 0140, 0311, 0246, 0316, 0351, 0240, 02, 013, 03, 0,
@@ -80,9 +75,10 @@ TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
     EXPECT_EQ(r.Word(010), 0240);
 }
 
-// A saved memory image is 256 octal-number statements: it gives back the same words, and a
-// second load finds the location counter stopped at 377, so all its words go there.
-TEST(MemoryImageTest, ImageLoadsBackAndASecondLoadPilesUpAt377) {
+// A memory image is 256 octal-number statements; after one image a second finds the location
+// counter stopped at 377, so all its words go there. (That an image saved to a file gives its
+// words back is the memory image's round trip.)
+TEST(MemoryImageTest, ASecondImageLoadPilesUpAt377) {
     auto image = [](int factor) {
         std::vector<std::string> lines;
         for (int a = 0; a < kMemorySize; ++a)
@@ -95,7 +91,7 @@ TEST(MemoryImageTest, ImageLoadsBackAndASecondLoadPilesUpAt377) {
 
     Recorder r;
     r.Assemble(image(37));
-    EXPECT_EQ(r.memory, expected);
+    ASSERT_EQ(r.memory, expected);
     EXPECT_EQ(r.assembler.LocationCounter(), 0377);
 
     r.Forget();

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that a user finds everything there: both
-# programs working, the desktop entry valid and naming them, the icon and every example.
+# programs working, the desktop entry valid and naming them, the icon, every example and the
+# package's papers.
 # Run with -DBUILD_DIR -DPREFIX -DEXAMPLES_DIR -DDESKTOP_FILE_VALIDATE.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -12,7 +13,8 @@ set(desktop "${PREFIX}/share/applications/torvex.desktop")
 file(GLOB examples RELATIVE "${EXAMPLES_DIR}" "${EXAMPLES_DIR}/*.asm")
 list(TRANSFORM examples PREPEND "share/torvex/examples/")
 foreach(file bin/torvex bin/torvex-asm share/applications/torvex.desktop
-        share/icons/hicolor/scalable/apps/torvex.svg ${examples})
+        share/icons/hicolor/scalable/apps/torvex.svg share/doc/torvex/copyright
+        share/doc/torvex/changelog.gz ${examples})
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -1,45 +1,22 @@
 // torvex-asm as scripts and students use it: the built program, run on small sources.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Golden.h"
 #include "ToolRun.h"
+#include "memfile/MemoryImage.h"
 
 namespace torvex::test {
 namespace {
-
-// The demonstration file: two page errors, forward references of both kinds, text.
-constexpr const char* kDemo =
-    "/ demonstration\n"
-    "START,  CLA\n"
-    "        TAD A\n"
-    "        TAD I PB\n"
-    "        DCA SUM\n"
-    "WAIT,   SKF 1\n"
-    "        JMP .-1\n"
-    "        KRB 1\n"
-    "        cla,iac\n"
-    "        JMP FAR\n"
-    "A,      2\n"
-    "PB,     B\n"
-    "B,      3\n"
-    "SUM,    0\n"
-    "MSG,    'OK!'\n"
-    "FAR,    HLT\n"
-    "        JMP START\n";
-
-constexpr const char* kDemoReports =
-    "demo.asm:16: Operand at addr 010 not on current page (020)\n"
-    "    FAR,    HLT\n"
-    "demo.asm:17: Operand not on current page (020)\n"
-    "            JMP START\n";
 
 constexpr const char* kAddFive = "        CLA\n        TAD X\n        HLT\nX,      5\n";
 
 struct Case {
     const char* name;
-    const char* source;  // written as prog.asm (demo.asm for kDemo)
+    const char* source;  // written as prog.asm
     std::vector<std::string> args;
     int status;
     std::string out;
@@ -47,43 +24,25 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"reports carry the file as typed and the line", kDemo, {"demo.asm"}, 1, "", kDemoReports},
-    {"listing shows final words, symbols in order and nothing pending",
-     kDemo,
-     {"-l", "demo.asm"},
-     1,
-     "         / demonstration\n"
-     "000 350  START,  CLA\n"
-     "001 051          TAD A\n"
-     "002 072          TAD I PB\n"
-     "003 154          DCA SUM\n"
-     "004 311  WAIT,   SKF 1\n"
-     "005 244          JMP .-1\n"
-     "006 316          KRB 1\n"
-     "007 351          cla,iac\n"
-     "010 240          JMP FAR\n"
-     "011 002  A,      2\n"
-     "012 013  PB,     B\n"
-     "013 003  B,      3\n"
-     "014 000  SUM,    0\n"
-     "015 017  MSG,    'OK!'\n"
-     "016 013\n"
-     "017 041\n"
-     "020 361  FAR,    HLT\n"
-     "021 240          JMP START\n"
+    {"listing shows the final words, text a word a line, symbols in order, nothing pending",
+     "/ note\nSTART,  TAD A\nMSG,    'OK!'\n        JMP START\nA,      5\n",
+     {"-l", "prog.asm"},
+     0,
+     "         / note\n"
+     "000 045  START,  TAD A\n"
+     "001 017  MSG,    'OK!'\n"
+     "002 013\n"
+     "003 041\n"
+     "004 240          JMP START\n"
+     "005 005  A,      5\n"
      "\n"
      "Symbol table:\n"
      "  START  000\n"
-     "  WAIT   004\n"
-     "  A      011\n"
-     "  PB     012\n"
-     "  B      013\n"
-     "  SUM    014\n"
-     "  MSG    015\n"
-     "  FAR    020\n"
+     "  MSG    001\n"
+     "  A      005\n"
      "Pending references:\n"
      "  (none)\n",
-     kDemoReports},
+     ""},
     {"listing names the references still pending, an empty operand too",
      "        TAD\n\n        JMP NOWHERE\nLATER,  0\n",
      {"--listing", "prog.asm"},
@@ -243,7 +202,7 @@ TEST(TorvexAsm, OutputAndExitStatus) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
-        dir.Write(c.source == kDemo ? "demo.asm" : "prog.asm", c.source);
+        dir.Write("prog.asm", c.source);
         const ToolResult result = RunTool(dir, c.args);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.out, c.out);
@@ -265,7 +224,7 @@ TEST(TorvexAsm, UnreadableSourceGivesTheSystemsReason) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "torvex-asm: missing.asm: No such file or directory\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.img"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("out.img")));
 }
 
 // The 1280-byte image File > Save writes, from the words given for the first addresses.
@@ -276,14 +235,37 @@ std::string Image(const std::vector<const char*>& words) {
     return image;
 }
 
-TEST(TorvexAsm, ImageHoldsTheFileAndZerosAndIsWrittenDespiteReports) {
-    ScratchDir dir;
-    dir.Write("demo.asm", kDemo);
-    const ToolResult result = RunTool(dir, {"-o", "demo.img", "demo.asm"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(dir.Read("demo.img"),
-              Image({"350", "051", "072", "154", "311", "244", "316", "351", "240", "002", "013",
-                     "003", "000", "017", "013", "041", "361", "240"}));
+// Each golden source as torvex-asm assembles it: the reports its lines expect, each as
+// FILE:LINE: MESSAGE and the line as typed, and an image, written despite them, of the words
+// its lines expect and zeros everywhere else.
+TEST(TorvexAsm, GoldenSourcesReportAndStoreAsTheirLinesExpect) {
+    const auto files = GoldenFiles();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        std::string reports;
+        Memory memory{};
+        int number = 0;
+        for (const GoldenLine& line : ReadGolden(file)) {
+            ++number;
+            for (const Store& s : line.expected.stores)
+                memory.Store(s.address, s.word);
+            for (const Store& w : line.expected.words)
+                memory.Store(w.address, w.word);
+            for (const std::string& message : line.expected.reports)
+                reports += name + ":" + std::to_string(number) + ": " + message + "\n    " +
+                           line.text + "\n";
+        }
+        ASSERT_GT(number, 0);
+        ScratchDir dir;
+        std::filesystem::copy_file(file, dir.Path(name));
+        const ToolResult result = RunTool(dir, {"-o", "image.img", name});
+        EXPECT_EQ(result.status, reports.empty() ? 0 : 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, reports);
+        EXPECT_EQ(dir.Read("image.img"), memfile::MemoryImageText(memory));
+    }
 }
 
 TEST(TorvexAsm, ImageAfterARunHoldsWhatTheProgramStored) {

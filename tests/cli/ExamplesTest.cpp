@@ -5,7 +5,6 @@
 // "It runs N instructions".
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AsmFiles.h"
 #include "assembler/Assembler.h"
 #include "cli/Run.h"
 #include "cli/Trace.h"
@@ -62,18 +62,8 @@ void CheckResult(const Processor& p, const cli::RunResult& run, const Expectatio
     }
 }
 
-std::vector<std::filesystem::path> Examples() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TORVEX_EXAMPLES_DIR)) {
-        if (entry.path().extension() == ".asm")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 TEST(Examples, EachRunsToTheResultItsCommentStatesWhateverPowerOnLeft) {
-    const auto files = Examples();
+    const auto files = AsmFilesIn(TORVEX_EXAMPLES_DIR);
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());

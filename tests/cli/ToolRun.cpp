@@ -4,38 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <filesystem>
 
 namespace torvex::test {
 
-ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvex-cli-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void ScratchDir::Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-}
-
-std::string ScratchDir::Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args) {
     // Output goes to files rather than pipes, so a long trace cannot block the tool.
-    const std::filesystem::path outPath = dir.Path() / ".stdout";
-    const std::filesystem::path errPath = dir.Path() / ".stderr";
+    const std::string outPath = dir.Path(".stdout");
+    const std::string errPath = dir.Path(".stderr");
     std::vector<char*> argv;
     std::string program = TORVEX_ASM;
     argv.push_back(program.data());

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
 
@@ -20,16 +17,11 @@ using Lines = std::vector<std::string>;
 
 class SourceFileTest : public testing::Test {
 protected:
-    SourceFileTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "torvex-src-XXXXXX");
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~SourceFileTest() override { std::filesystem::remove_all(dir_); }
-
+    // A file of its own for each source, so that no read sees an earlier one.
     std::string Write(const std::string& bytes) {
-        const auto path = dir_ / ("f" + std::to_string(files_++) + ".asm");
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        const std::string name = "f" + std::to_string(files_++) + ".asm";
+        dir_.Write(name, bytes);
+        return dir_.Path(name);
     }
 
     static Lines Read(const std::string& path, SourceRead* result = nullptr) {
@@ -41,7 +33,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path dir_;
+    test::ScratchDir dir_;
     int files_ = 0;
 };
 
@@ -110,11 +102,11 @@ TEST_F(SourceFileTest, CrLfSplitAcrossReadsIsOneLineEnd) {
 
 TEST_F(SourceFileTest, FileThatCannotBeOpenedGivesTheSystemsReason) {
     SourceRead result;
-    EXPECT_EQ(Read((dir_ / "missing.asm").string(), &result), Lines{});
+    EXPECT_EQ(Read(dir_.Path("missing.asm"), &result), Lines{});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.status.Text(), std::strerror(ENOENT));
 
-    EXPECT_EQ(Read(dir_.string(), &result), Lines{});
+    EXPECT_EQ(Read(dir_.Path(), &result), Lines{});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.status.Text(), std::strerror(EISDIR));
 }

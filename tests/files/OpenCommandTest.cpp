@@ -13,9 +13,8 @@ class OpenCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void assemblesEveryLineWhateverItsEnd_data();
-    void assemblesEveryLineWhateverItsEnd();
-    void readsATenMegabyteLineAsOneLine();
+    void assemblesEachLineAsTheReaderSplitsIt_data();
+    void assemblesEachLineAsTheReaderSplitsIt();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
@@ -33,24 +32,23 @@ QString Reason(int errnum) {
 
 }  // namespace
 
-void OpenCommandTest::assemblesEveryLineWhateverItsEnd_data() {
+// Every line reaches the assembler as the source reader splits it (the reader's own table has
+// each kind of line end cut at every place): CR LF, CR and LF, any byte, a line of ten
+// megabytes and a last line without an end.
+void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt_data() {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QList<int>>("words");
 
-    QTest::newRow("CR LF") << QByteArrayLiteral("001\r\n002\r\n003\r\n") << QList<int>{1, 2, 3};
-    QTest::newRow("CR only") << QByteArrayLiteral("001\r002\r003\r") << QList<int>{1, 2, 3};
-    QTest::newRow("LF only") << QByteArrayLiteral("001\n002\n003\n") << QList<int>{1, 2, 3};
-    QTest::newRow("mixed, the last line unended")
-        << QByteArrayLiteral("001\r\n002\r003\n004") << QList<int>{1, 2, 3, 4};
-    QTest::newRow("empty file") << QByteArray() << QList<int>{};
     // NUL and Ctrl-Z end neither the line nor the file; a line of a lone NUL is a name, whose
     // value is still pending, so 0 is stored for it.
-    QTest::newRow("binary bytes") << QByteArrayLiteral(
-                                         "001 / \x00\x1a\xff\x80\r\n\x00\r\n002\n/ \xe9\xfe\n003")
-                                  << QList<int>{1, 0, 2, 3};
+    QTest::newRow("every kind of line")
+        << QByteArrayLiteral("001\r\n002\r003\n004 / \x00\x1a\xff\x80") +
+               QByteArray(10 << 20, 'x') + QByteArrayLiteral("\r\n\x00\r\n/ \xe9\xfe\n005")
+        << QList<int>{1, 2, 3, 4, 0, 5};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{};
 }
 
-void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
+void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt() {
     QFETCH(QByteArray, source);
     QFETCH(QList<int>, words);
     Bench bench;
@@ -63,17 +61,6 @@ void OpenCommandTest::assemblesEveryLineWhateverItsEnd() {
     for (int address = 0; address < torvex::kMemorySize; ++address)
         QCOMPARE(int(bench.memory[static_cast<std::size_t>(address)]),
                  address < words.size() ? words[address] : kUntouched);
-}
-
-void OpenCommandTest::readsATenMegabyteLineAsOneLine() {
-    Bench bench;
-    const QByteArray line = QByteArrayLiteral("005 / ") + QByteArray(10 << 20, 'x');
-    bench.Write(QStringLiteral("long.asm"), line + QByteArrayLiteral("\n006"));
-    bench.Open(QStringLiteral("long.asm"));
-    QCOMPARE(bench.dialogs.shown, QStringList{kOpenShown});
-    QCOMPARE(int(bench.memory[0]), 5);
-    QCOMPARE(int(bench.memory[1]), 6);
-    QCOMPARE(bench.assembler.LocationCounter(), 2);
 }
 
 void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data() {

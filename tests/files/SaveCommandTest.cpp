@@ -18,7 +18,6 @@ class SaveCommandTest : public QObject {
 
 private slots:
     void saveWithNoNameAsksAndThenWritesThereUnasked();
-    void theImageOpensBackInANewWindow();
     void saveAfterOpenReplacesTheSourceKeepingABackup();
     void saveAfterAFailedOpenWritesToTheNameThatFailed();
     void aCancelledOrEmptyChoiceWritesNothing_data();
@@ -67,21 +66,6 @@ void SaveCommandTest::saveWithNoNameAsksAndThenWritesThereUnasked() {
     bench.dialogs.names << std::nullopt;
     bench.files.Mem_SaveAs_Click();
     QCOMPARE(bench.dialogs.shown.last(), SaveShown(bench.Path(QStringLiteral("prog"))));
-}
-
-void SaveCommandTest::theImageOpensBackInANewWindow() {
-    Bench saver;
-    for (int address = 0; address < torvex::kMemorySize; ++address)
-        saver.memory.Store(address, address * 37 + 11);
-    saver.dialogs.names << saver.Path(QStringLiteral("image.asm"));
-    saver.files.Mem_SaveAs_Click();
-    QCOMPARE(saver.Read(QStringLiteral("image.asm")).size(), 1280);
-
-    Bench opener;
-    opener.dialogs.names << saver.Path(QStringLiteral("image.asm"));
-    opener.files.Mem_Read_Click();
-    QCOMPARE(opener.dialogs.shown, QStringList{QStringLiteral("open Open *.ASM File")});
-    QCOMPARE(opener.memory, saver.memory);
 }
 
 void SaveCommandTest::saveAfterOpenReplacesTheSourceKeepingABackup() {

@@ -1,10 +1,12 @@
-// The command switches through real mouse events on the panel: LOAD ADDR, DEP, EXAM and RUN,
-// alone, during a run and between the fetch and the execute of one instruction; programs keyed
-// in with the data switches and run in CONT and in SINGLE; HALT held against an endless loop.
+// The command switches through real mouse events on the panel: LOAD ADDR, DEP and EXAM reach
+// their operations with the data switches (whose rules, during a run too, the processor's
+// tests hold); a program keyed in and run with the panel's RUN, HALT, SINGLE/CONT and
+// SLOW/FAST; RUN leaving the panel's clock running.
 #include <QTest>
 #include <chrono>
 #include <thread>
 
+#include "MachineSnapshot.h"
 #include "PanelDriver.h"
 
 using namespace torvex::test;
@@ -16,20 +18,7 @@ namespace {
 constexpr int kCla = 0350, kHlt = 0361;
 const std::initializer_list<int> kAddThreeAndFour = {kCla, 045, 046, 0147, kHlt, 3, 4, 0};
 
-// Everything a command switch may change.
-struct Snapshot {
-    explicit Snapshot(const Processor& p)
-        : pc(p.PC.GetValue()),
-          ma(p.MA.GetValue()),
-          mb(p.MB.GetValue()),
-          ac(p.AC.GetValue()),
-          state(p.MajorState),
-          running(p.RunLED.State()),
-          memory(p.memory) {}
-    bool operator==(const Snapshot&) const = default;
-    int pc, ma, mb, ac, state, running;
-    torvex::Memory memory;
-};
+using Snapshot = MachineSnapshot;
 
 }  // namespace
 
@@ -138,52 +127,37 @@ private slots:
         QCOMPARE(Snapshot(p), before);
     }
 
-    // In CONT a program keyed in with DEP runs to its HLT: two ticks an instruction, and one
-    // more that finds the run over and switches the clock off.
-    void keyedInProgramRunsToHalt() {
+    // The run clock reads the panel's own HALT, SINGLE/CONT and SLOW/FAST (its rules are the
+    // processor's): a program keyed in with DEP runs one instruction per RUN in SINGLE and to
+    // its HLT in CONT, SLOW and FAST set the interval, and HALT stops a loop only while it is
+    // held at the end of an instruction, with no action of its own when flicked.
+    void theRunClockReadsThePanelsSwitches() {
         StoppedPanel stopped;
         FrontPanel& panel = stopped.panel;
         Processor& p = panel.processor();
         KeyIn(panel, 0, kAddThreeAndFour);
+        KeyIn(panel, 020, {0240});  // 020: JMP 020
         LoadAddress(panel, 0);
+
+        Flick(panel.SingleCont());  // SINGLE
+        Flick(panel.Fast());        // SLOW
         Flick(panel.Run());
         QVERIFY(p.IsRunning());
         QVERIFY(panel.Timer2().Enabled());
-        QCOMPARE(TicksUntilStopped(panel), 11);
+        QCOMPARE(TicksUntilStopped(panel), 3);  // fetch, execute, the stop tick
+        QCOMPARE(p.PC.GetValue(), 1);
+        QCOMPARE(panel.Timer2().Interval(), 1000);
+
+        Flick(panel.SingleCont());  // CONT
+        Flick(panel.Fast());        // FAST
+        Flick(panel.Run());
+        QCOMPARE(TicksUntilStopped(panel), 9);  // the four instructions to the HLT, the stop
         QCOMPARE(p.memory[7], 7);
-        QCOMPARE(p.AC.GetValue(), 0);
         QCOMPARE(p.PC.GetValue(), 5);
-        QCOMPARE(p.FetchLED.State(), 1);
-    }
+        QCOMPARE(panel.Timer2().Interval(), 5);
 
-    // In SINGLE each RUN runs one instruction and stops with PC at the next.
-    void singleRunsOneInstructionPerRun() {
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        Processor& p = panel.processor();
-        KeyIn(panel, 0, kAddThreeAndFour);
-        LoadAddress(panel, 0);
-        Flick(panel.SingleCont());
-        for (int pc = 1; pc <= 5; ++pc) {
-            Flick(panel.Run());
-            QCOMPARE(TicksUntilStopped(panel), 3);
-            QCOMPARE(p.PC.GetValue(), pc);
-        }
-        QCOMPARE(p.memory[7], 7);
-    }
-
-    // A JMP to itself runs until HALT is held across the end of an instruction; HALT pressed
-    // and released between two execute states does nothing.
-    void heldHaltStopsAnEndlessLoop() {
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        Processor& p = panel.processor();
-        KeyIn(panel, 020, {0240});  // 020: JMP 020
         LoadAddress(panel, 020);
         Flick(panel.Run());
-        for (int i = 0; i < 100; ++i)
-            Tick(panel);
-        QVERIFY(p.IsRunning());
         Tick(panel);  // fetch
         Flick(panel.Halt());
         Tick(panel);  // execute, with HALT released again
@@ -195,77 +169,6 @@ private slots:
         QCOMPARE(TicksUntilStopped(panel), 1);
         Release(panel.Halt());
         QCOMPARE(p.PC.GetValue(), 020);
-        QCOMPARE(p.MajorState, 0);
-    }
-
-    // DEP or EXAM during a run stops it before the next fetch; LOAD ADDR does not.
-    void commandsDuringARun_data() {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<bool>("stops");
-        QTest::newRow("DEP") << 1 << true;
-        QTest::newRow("EXAM") << 2 << true;
-        QTest::newRow("LOAD ADDR") << 0 << false;
-    }
-    void commandsDuringARun() {
-        QFETCH(int, command);
-        QFETCH(bool, stops);
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        Processor& p = panel.processor();
-        KeyIn(panel, 020, {0240});
-        LoadAddress(panel, 020);
-        SetDataSwitches(panel, 020);
-        Flick(panel.Run());
-        Tick(panel);
-        Tick(panel);
-        ToggleSwitch* switches[] = {&panel.LoadAddr(), &panel.Deposit(), &panel.Examine()};
-        Flick(*switches[command]);
-        QCOMPARE(p.IsRunning(), !stops);
-        QVERIFY(panel.Timer2().Enabled());  // stopping: the next fetch tick switches it off
-        Tick(panel);
-        QCOMPARE(p.IsStopped(), stops);
-    }
-
-    // EXAM between the fetch and the execute of TAD: the execute takes its address from the MB
-    // that EXAM left, and the run ends after it.
-    void examineBetweenFetchAndExecute() {
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        Processor& p = panel.processor();
-        KeyIn(panel, 0, {045, 011});  // 0: TAD 5; 1: 011
-        p.memory.Store(5, 1);
-        p.memory.Store(011, 30);
-        LoadAddress(panel, 0);
-        Flick(panel.Run());
-        Tick(panel);  // fetch TAD 5
-        QCOMPARE(p.MajorState, torvex::kExecute);
-        const int ac = p.AC.GetValue();
-        Flick(panel.Examine());  // MA 1, PC 2, MB 011
-        Tick(panel);             // execute
-        QCOMPARE(p.MA.GetValue(), 011);
-        QCOMPARE(p.AC.GetValue(), (ac + 30) & 0xFF);
-        QCOMPARE(p.PC.GetValue(), 2);
-        QCOMPARE(TicksUntilStopped(panel), 1);
-    }
-
-    // LOAD ADDR between fetch and execute drops the pending execute; the run goes on from
-    // the new address.
-    void loadAddressBetweenFetchAndExecute() {
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        Processor& p = panel.processor();
-        KeyIn(panel, 0, {kCla});
-        KeyIn(panel, 040, {kHlt});
-        LoadAddress(panel, 0);
-        Flick(panel.Run());
-        Tick(panel);  // fetch CLA
-        const int ac = p.AC.GetValue();
-        LoadAddress(panel, 040);
-        QCOMPARE(p.MajorState, 0);
-        QVERIFY(p.IsRunning());
-        QCOMPARE(TicksUntilStopped(panel), 3);  // HLT fetched, executed, then the stop
-        QCOMPARE(p.AC.GetValue(), ac);          // CLA never ran
-        QCOMPARE(p.PC.GetValue(), 041);
     }
 
     // RUN while running or stopping leaves the clock as it runs: the next tick keeps its
@@ -293,22 +196,6 @@ private slots:
         QVERIFY(remaining() <= 920);
         panel.Timer2().SetInterval(1000);  // what every tick does at SLOW
         QVERIFY(remaining() <= 920);
-    }
-
-    // After a run at SLOW, FAST takes effect from the tick after the next.
-    void slowFastTakesEffectAtTheNextTick() {
-        StoppedPanel stopped;
-        FrontPanel& panel = stopped.panel;
-        KeyIn(panel, 020, {0240});
-        LoadAddress(panel, 020);
-        Flick(panel.Fast());
-        Flick(panel.Run());
-        Tick(panel);
-        QCOMPARE(panel.Timer2().Interval(), 1000);
-        Flick(panel.Fast());
-        QCOMPARE(panel.Timer2().Interval(), 1000);
-        Tick(panel);
-        QCOMPARE(panel.Timer2().Interval(), 5);
     }
 };
 

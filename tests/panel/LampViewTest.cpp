@@ -22,6 +22,21 @@ QPoint DiscCentre(const torvex::panel::LEDByte& display, int i) {
     return display.LED1(i).geometry().topLeft() + QPoint(11, 11);
 }
 
+// The left edges of the lit discs along the middle row of a register display's picture.
+QList<int> DiscsLeftEdges(torvex::panel::LEDByte& display) {
+    display.resize(311, 31);
+    const Picture picture(display);
+    QList<int> edges;
+    bool inDisc = false;
+    for (int x = 0; x < display.width(); ++x) {
+        const bool lit = picture.At(x, 11) == kLit;
+        if (lit && !inDisc)
+            edges << x;
+        inDisc = lit;
+    }
+    return edges;
+}
+
 struct PaintCounter : QObject {
     explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -96,25 +111,26 @@ private slots:
         QCOMPARE(picture.At(DiscCentre(display, 0) + QPoint(18, 0)), QColor(Qt::black));
     }
 
-    // Only the bit-7 lamp of a display built with Was7Bits stands 25 twips (2 pixels) right.
-    void was7BitsMovesOnlyTheLeftmostLamp_data() {
-        QTest::addColumn<bool>("was7Bits");
-        QTest::addColumn<int>("left7");
-        QTest::newRow("PC, MA") << true << 2;
-        QTest::newRow("MB, AC") << false << 0;
-    }
-    void was7BitsMovesOnlyTheLeftmostLamp() {
-        QFETCH(bool, was7Bits);
-        QFETCH(int, left7);
+    // Seen on screen: the eight discs stand 40 pixels apart, except that a display built with
+    // Was7Bits (PC, MA) shows its bit-7 disc, the leftmost, 2 pixels further right. The
+    // setting counts when the display is built.
+    void was7BitsMovesOnlyTheLeftmostDisc() {
         torvex::Processor p;
         torvex::panel::LampPictures pictures;
-        torvex::panel::LEDByte display(p.PC, QStringLiteral("PC"), was7Bits, pictures, nullptr);
-        QCOMPARE(display.LED1(7).geometry(), QRect(left7, 0, 31, 31));
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(display.LED1(i).geometry(), QRect(280 - 40 * i, 0, 31, 31));
-        display.SetWas7Bits(!was7Bits);
-        QCOMPARE(display.Was7Bits(), !was7Bits);
-        QCOMPARE(display.LED1(7).x(), left7);
+        p.PC.SetValue(255);
+        torvex::panel::LEDByte plain(p.PC, QStringLiteral("MB"), false, pictures, nullptr);
+        torvex::panel::LEDByte moved(p.PC, QStringLiteral("PC"), true, pictures, nullptr);
+        const QList<int> discs = DiscsLeftEdges(plain);
+        QCOMPARE(discs.size(), 8);
+        for (int i = 1; i < 8; ++i)
+            QCOMPARE(discs[i] - discs[i - 1], 40);
+        QList<int> expected = discs;
+        expected[0] += 2;
+        QCOMPARE(DiscsLeftEdges(moved), expected);
+
+        moved.SetWas7Bits(false);
+        QCOMPARE(moved.Was7Bits(), false);
+        QCOMPARE(DiscsLeftEdges(moved), expected);
     }
 };
 

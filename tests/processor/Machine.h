@@ -40,9 +40,8 @@ inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words)
         p.memory.Store(address, word);
 }
 
-// Performs major states until the machine is back in fetch: one whole instruction.
-inline void RunInstruction(Processor& p) {
-    p.FetchCycle();
+// Performs the major states after a fetch until the machine is back in the fetch state.
+inline void FinishInstruction(Processor& p) {
     while (p.MajorState != kFetch) {
         if (p.MajorState == kDefer) {
             p.DeferCycle();
@@ -50,6 +49,12 @@ inline void RunInstruction(Processor& p) {
             p.ExecuteCycle();
         }
     }
+}
+
+// One whole instruction: its fetch and the states after it.
+inline void RunInstruction(Processor& p) {
+    p.FetchCycle();
+    FinishInstruction(p);
 }
 
 // Counts the lit lamps among the opcode lamps.

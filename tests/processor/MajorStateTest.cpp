@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Machine.h"
+#include "isa/StateNotes.h"
 
 namespace torvex {
 namespace {
@@ -20,12 +21,27 @@ TEST(FetchCycle, IndirectInstructionFormsItsAddressAndGoesToDefer) {
     EXPECT_EQ(test::LitOpcodeLamps(p), 1);
     EXPECT_EQ(p.MajorState, kDefer);
     EXPECT_EQ(p.DeferLED.State(), 1);
+    EXPECT_EQ(FetchNote(p.InstructionRegister),
+              "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset, indirect");
 
     p.DeferCycle();
     EXPECT_EQ(p.MA.GetValue(), 41);
     EXPECT_EQ(p.MB.GetValue(), 123);
     EXPECT_EQ(p.MajorState, kExecute);
     EXPECT_EQ(p.ExecuteLED.State(), 1);
+    EXPECT_EQ(DeferNote(), "MA<-MB, MB<-M[MA]");
+}
+
+TEST(FetchCycle, DirectInstructionFormsItsAddressOnItsOwnPageAndGoesToExecute) {
+    // 045 fetched from 037: TAD 5 on page 020, though PC has moved on to page 040.
+    Processor p;
+    p.memory.Store(31, 37);
+    p.PC.SetValue(31);
+    p.FetchCycle();
+    EXPECT_EQ(p.PC.GetValue(), 32);
+    EXPECT_EQ(p.MB.GetValue(), 21);
+    EXPECT_EQ(p.MajorState, kExecute);
+    EXPECT_EQ(FetchNote(p.InstructionRegister), "MA<-PC, PC+1, MB<-M[MA], MB<-page+offset");
 }
 
 TEST(FetchCycle, OperateAndInputOutputGoStraightToExecuteWithTheWordInMB) {
@@ -39,6 +55,7 @@ TEST(FetchCycle, OperateAndInputOutputGoStraightToExecuteWithTheWordInMB) {
         EXPECT_EQ(p.MB.GetValue(), word);
         EXPECT_EQ(p.MA.GetValue(), 70);
         EXPECT_EQ(p.OpcodeLED[static_cast<std::size_t>(word >> 5)].State(), 1);
+        EXPECT_EQ(FetchNote(p.InstructionRegister), "MA<-PC, PC+1, MB<-M[MA]");
     }
 }
 

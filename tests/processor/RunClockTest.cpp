@@ -162,14 +162,61 @@ TEST_F(RunClock, LoadAddressDuringARunDropsTheInstructionAndGoesOn) {
     p.AC.SetValue(0);
     p.Start();
     p.Timer2_Timer();  // fetch
-    // What the LOAD ADDR handler does: new PC, back to fetch.
-    p.PC.SetValue(40);
-    p.SetMajorState(kFetch);
+    p.LoadAddress(40);
     p.Timer2_Timer();
     p.Timer2_Timer();
     EXPECT_EQ(p.AC.GetValue(), 1);
     EXPECT_EQ(p.PC.GetValue(), 41);
     EXPECT_TRUE(p.IsRunning());
+}
+
+// DEP and EXAM stop a run before its next fetch; LOAD ADDR lets it go on from the new PC.
+TEST_F(RunClock, DepAndExamStopARunAtTheNextFetchAndLoadAddressDoesNot) {
+    const struct {
+        const char* name;
+        void (*command)(Processor&);
+        bool stops;
+    } cases[] = {
+        {"DEP", [](Processor& q) { q.Deposit(0); }, true},
+        {"EXAM", [](Processor& q) { q.Examine(); }, true},
+        {"LOAD ADDR", [](Processor& q) { q.LoadAddress(0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.memory = {};
+        p.memory.Store(0, 160);  // JMP 0
+        p.PC.SetValue(0);
+        p.Start();
+        p.Timer2_Timer();  // fetch
+        p.Timer2_Timer();  // execute
+        c.command(p);
+        EXPECT_EQ(p.IsRunning(), !c.stops);
+        EXPECT_TRUE(timer.Enabled());  // stopping: the next fetch tick switches it off
+        p.Timer2_Timer();
+        EXPECT_EQ(p.IsStopped(), c.stops);
+        p.StopRun();
+        TickUntilStopped();
+    }
+}
+
+// EXAM between the fetch and the execute of TAD: the execute takes its address from the MB
+// that EXAM left, and the run ends after it.
+TEST_F(RunClock, ExamineBetweenFetchAndExecuteGivesTheExecuteItsMB) {
+    p.memory = {};
+    p.memory.Store(0, 32 + 5);  // TAD 5
+    p.memory.Store(1, 9);
+    p.memory.Store(5, 1);
+    p.memory.Store(9, 30);
+    p.PC.SetValue(0);
+    p.AC.SetValue(2);
+    p.Start();
+    p.Timer2_Timer();  // fetch
+    p.Examine();       // MA 1, PC 2, MB 9
+    p.Timer2_Timer();  // execute
+    EXPECT_EQ(p.MA.GetValue(), 9);
+    EXPECT_EQ(p.AC.GetValue(), 32);
+    EXPECT_EQ(p.PC.GetValue(), 2);
+    EXPECT_EQ(TickUntilStopped(), 1);
 }
 
 TEST_F(RunClock, UnknownMajorStateDoesNothingButSetTheInterval) {

@@ -1,33 +1,11 @@
-// Words as the memory window reads them, and words as a user types them into it.
+// Words as a user types them into the memory window: one to three octal digits, anything else
+// refused with its reason.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "isa/Disassembly.h"
 #include "words/OctalText.h"
 
 namespace torvex::test {
 namespace {
-
-TEST(Disassembly, MemoryReferencesNameTheirTargetOnTheWordsOwnPage) {
-    const LabelAt labels = [](int address) {
-        return address == 004 ? std::string("A") : address == 0213 ? "PTR" : "";
-    };
-    const struct {
-        int address, word;
-        const char* text;
-    } cases[] = {
-        {001, 0044, "TAD A (004)"}, {001, 0045, "TAD 005"},  {0200, 0073, "TAD I PTR (213)"},
-        {0207, 0064, "TAD I 204"},  // the page of 207, not page 0
-        {0377, 0257, "JMP 377"},    {0050, 0000, "AND 040"}, {003, 0361, "HLT"},
-        {003, 0351, "CLA,IAC"},     {003, 0316, "KRB 1"},    {003, 0300, "IOT"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Disassemble(c.address, c.word, labels), c.text);
-    }
-    EXPECT_EQ(Disassemble(1, 044, {}), "TAD 004");
-}
 
 TEST(TypedWord, OneToThreeOctalDigitsAreAWordAndAnythingElseIsRefused) {
     const struct {

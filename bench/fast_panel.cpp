@@ -1,0 +1,127 @@
+// The real front panel at FAST, measured by TickMeter: it keys the counting loop in
+// (bench/counting-loop.asm) with the data switches and DEP, releases LOAD ADDR at 0 and presses
+// RUN, all by mouse events on the panel's own switches; then it measures a window of the run,
+// counting major states as ticks, holds HALT until the machine stands stopped and counts the
+// run clock's wake-ups and the process's context switches while it stands. Not a test:
+// scripts/measure-fast.sh runs it under Xvfb beside the reference programs.
+//
+//   fast_panel [TickMeter options]   measure (options in TickMeter.h)
+//   fast_panel --words               print the program's words in octal, one a line
+#include <QApplication>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "PanelDriver.h"
+#include "TickMeter.h"
+
+namespace {
+
+// CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2, from address 0.
+constexpr std::array<int, 7> kCountingLoop = {0350, 0150, 0341, 0370, 0242, 0110, 0242};
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "fast_panel: %s\n", what);
+    std::exit(1);
+}
+
+// All this program knows of the panel's classes, so that a renamed class or accessor is
+// followed here alone (and in PanelDriver.h, which the panel tests share).
+namespace bound {
+
+using Panel = torvex::panel::FrontPanel;
+using torvex::test::Flick;
+
+// Counts major states: each one lights exactly one of the state lamps.
+class StateCounter final : public torvex::LampObserver {
+public:
+    StateCounter(Panel& panel, torvex::bench::TickMeter& meter)
+        : meter_(meter),
+          watching_{panel.processor().FetchLED.Watch(*this),
+                    panel.processor().DeferLED.Watch(*this),
+                    panel.processor().ExecuteLED.Watch(*this)} {}
+
+    void LampChanged(const torvex::Lamp& lamp) override {
+        if (lamp.State() == 1)
+            meter_.Tick();
+    }
+
+private:
+    torvex::bench::TickMeter& meter_;
+    std::array<torvex::LampAttachment, 3> watching_;
+};
+
+void KeyInAndRun(Panel& panel) {
+    torvex::test::LoadAddress(panel, 0);
+    for (int word : kCountingLoop) {
+        torvex::test::SetDataSwitches(panel, word);
+        Flick(panel.Deposit());
+    }
+    for (std::size_t a = 0; a < kCountingLoop.size(); ++a) {
+        if (panel.processor().memory[a] != kCountingLoop[a])
+            Fail("the words keyed in are not in memory");
+    }
+    torvex::test::LoadAddress(panel, 0);
+    if (panel.Fast().State() != 1)
+        Flick(panel.Fast());
+    if (panel.SingleCont().State() != 1)
+        Flick(panel.SingleCont());
+    Flick(panel.Run());
+}
+
+bool Running(Panel& panel) {
+    return panel.processor().IsRunning();
+}
+
+// Holds HALT until the instruction under way has ended and the next tick has found the
+// machine stopped.
+bool Stop(Panel& panel) {
+    torvex::test::Press(panel.Halt());
+    for (int i = 0; i < 100 && !panel.processor().IsStopped(); ++i)
+        torvex::bench::Wait(10);
+    torvex::test::Release(panel.Halt());
+    return panel.processor().IsStopped();
+}
+
+const QTimer& RunClock(Panel& panel) {
+    return panel.Timer2().Clock();
+}
+
+}  // namespace bound
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--words") == 0) {
+        for (int word : kCountingLoop)
+            std::printf("%03o\n", static_cast<unsigned>(word));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    const torvex::bench::MeterOptions options = torvex::bench::ReadMeterOptions(app);
+    torvex::bench::TickMeter meter(options);
+
+    bound::Panel panel;
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        Fail("the window did not show");
+    torvex::bench::Wait(200);  // the first tick has stopped the machine
+    bound::StateCounter states(panel, meter);
+    bound::KeyInAndRun(panel);
+    if (!bound::Running(panel))
+        Fail("RUN did not start the machine");
+    meter.MeasureWindow("run");
+    if (!bound::Running(panel))
+        Fail("the machine stopped during the run");
+
+    if (options.stoppedSeconds > 0) {
+        if (!bound::Stop(panel))
+            Fail("HALT did not stop the machine");
+        torvex::bench::Wait(200);
+        torvex::bench::TickMeter wakeUps(options);
+        QObject::connect(&bound::RunClock(panel), &QTimer::timeout, [&wakeUps] { wakeUps.Tick(); });
+        wakeUps.MeasureStill("stopped", options.stoppedSeconds);
+    }
+    return 0;
+}

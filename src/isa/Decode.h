@@ -1,0 +1,97 @@
+// The one decoding of an instruction word. The processor executes what it finds here, and the
+// names, the trace's notes and the disassembly describe the same findings, so what the machine
+// does and what it is said to do cannot part.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace torvex {
+
+enum class Opcode { kAnd, kTad, kIsz, kDca, kJms, kJmp, kIot, kOpr };
+
+// Bits 7 to 5.
+constexpr Opcode OpcodeOf(int word) {
+    return static_cast<Opcode>((word & 0xE0) >> 5);
+}
+
+// The steps of a memory-reference instruction's execute state, with MB holding the effective
+// address when it begins.
+enum class Step {
+    kMaFromMb,             // MA <- MB
+    kAcAndMemory,          // AC <- AC AND M[MA]
+    kAcPlusMemory,         // AC <- AC + M[MA]
+    kMbFromMemoryPlusOne,  // MB <- M[MA] + 1
+    kMemoryFromMb,         // M[MA] <- MB
+    kSkipWhenMbIsZero,     // PC + 1 when MB holds 0
+    kMbFromAc,             // MB <- AC
+    kClearAc,              // AC <- 0
+    kMbFromPc,             // MB <- PC
+    kPcFromMaPlusOne,      // PC <- MA + 1
+    kPcFromMa,             // PC <- MA
+};
+
+// The steps of opcode, in the order they are performed; none for IOT and OPR.
+std::span<const Step> StepsOf(Opcode opcode);
+
+// How the trace writes the step: "MA<-MB", "MB=0: PC+1".
+std::string_view StepNote(Step step);
+
+// The micro-operations of the operate instruction: group 1, then group 2.
+enum class MicroOperation { kCla, kCma, kRal, kIac, kSza, kSma, kRar, kHlt };
+
+struct OperateBits;
+
+// The micro-operations an operate word's bits select, in the order they act.
+class MicroOperations {
+public:
+    const MicroOperation* begin() const { return items_.data(); }
+    const MicroOperation* end() const { return items_.data() + size_; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    friend OperateBits DecodeOperate(int bits);
+    void Add(MicroOperation op) { items_[size_++] = op; }
+
+    std::array<MicroOperation, 4> items_{};
+    std::size_t size_ = 0;
+};
+
+// The code of op written alone ("CLA" is 350), as the mnemonic table has it.
+int MicroOperationCode(MicroOperation op);
+
+// What op does, in the trace's words: "AC<-0", "rotate AC right"; for the skip tests, the
+// condition: "AC=0", "AC>=200".
+std::string_view MicroOperationNote(MicroOperation op);
+
+// SZA and SMA decide whether group 2 skips; the other micro-operations act on AC or RUN.
+constexpr bool IsSkipTest(MicroOperation op) {
+    return op == MicroOperation::kSza || op == MicroOperation::kSma;
+}
+
+// The operate bits of a word: bit 4 picks the group, bits 3 to 0 the micro-operations.
+struct OperateBits {
+    int group = 1;  // 1 or 2
+    MicroOperations microOperations;
+};
+OperateBits DecodeOperate(int bits);
+
+// Whether group-2 bits with AC as it was before RAR skip the next word: when any selected
+// test holds (SZA: AC is 0; SMA: AC is 200 or more). Group-1 bits never skip.
+bool Skips(int bits, int ac);
+
+// Everything the word itself says.
+struct Decoded {
+    Opcode opcode = Opcode::kAnd;
+    bool memoryReference = false;  // opcodes 0 to 5
+    bool indirect = false;         // bit 4 of a memory reference
+    int offset = 0;                // bits 3 to 0 of a memory reference: the place in the page
+    int device = 0;                // IOT: bits 4 and 3 select a device, 0 to 3,
+    int function = 0;              // and bits 2 to 0 name its function
+    OperateBits operate;           // OPR
+};
+Decoded Decode(int word);
+
+}  // namespace torvex
