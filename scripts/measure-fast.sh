@@ -17,7 +17,9 @@
 # holds HALT until the machine stands stopped: then it counts the run clock's wake-ups and the
 # process's context switches for a few seconds ("stopped": no run-clock wake-up at all, and
 # about one context switch, the one that ends the window). The summary gives min and median
-# over the rounds.
+# over the rounds. panel-memory is the panel with View > Memory open and following the run:
+# it also reports how long the window took to show its first frame, and its stopped wake-ups
+# count the memory window's as well as the run clock's.
 #
 # --callgrind counts instructions instead. Each program runs under valgrind's callgrind, once
 # a round, again side by side under its own Xvfb, with --ticks N: when its window opens it zeroes
@@ -41,10 +43,12 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 
-# name | environment added | program. The variables named here are cleared for every other
-# configuration, so that the caller's environment does not leak into the default ones.
+# name | environment added | program and its own options. The variables named here are
+# cleared for every other configuration, so that the caller's environment does not leak into
+# the default ones.
 configs=(
     "panel||fast_panel"
+    "panel-memory||fast_panel --memory-window 1"
     "panel-nomitshm|QT_XCB_NO_MITSHM=1|fast_panel"
     "panel-nomitshm-noglib|QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1|fast_panel"
     "timer||fast_ref_timer"
@@ -140,7 +144,9 @@ run_round() {
     for c in "${configs[@]}"; do
         IFS='|' read -r name extra program <<<"$c"
         start_x "$out/$round.$name.display"
-        local -a command=("$bench/$program" --x-pid "$server")
+        local -a words
+        read -ra words <<<"$program"
+        local -a command=("$bench/${words[0]}" "${words[@]:1}" --x-pid "$server")
         if [ "$callgrind" = 1 ]; then
             command=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.$name.%p"
                 "${command[@]}" --ticks "$ticks" --settle 3000 --stopped 0)
@@ -172,7 +178,7 @@ values() {
     for c in "${configs[@]}"; do
         name=${c%%|*}
         cat "$out"/*."$name".out 2>/dev/null | awk -v name="$name" '
-            $1 == "run" || $1 == "stopped" || $1 == "callgrind" {
+            $1 == "run" || $1 == "stopped" || $1 == "callgrind" || $1 == "open" {
                 for (i = 2; i <= NF; ++i) { split($i, kv, "="); print name, $1, kv[1], kv[2] }
             }'
     done
@@ -284,13 +290,22 @@ done
 
 echo
 echo "Stopped (panel, after HALT), over the rounds:"
-echo "| configuration | run-clock wake-ups | ctx sw/s min–max | CPU % min–max |"
+echo "| configuration | run-clock (and memory window) wake-ups | ctx sw/s min–max | CPU % min–max |"
 echo "|---|---:|---:|---:|"
 for c in "${configs[@]}"; do
     name=${c%%|*}
     [ "$(stats "$name" stopped ticks)" = "- -" ] && continue
     echo "| $name | $(range "$name" stopped ticks %d) | $(range "$name" stopped ctxsw_per_s %.1f) |" \
         "$(range "$name" stopped cpu_pct %.3f) |"
+done
+
+for c in "${configs[@]}"; do
+    name=${c%%|*}
+    [ "$(stats "$name" open memory_window_ms)" = "- -" ] && continue
+    read -r open_min open_med < <(stats "$name" open memory_window_ms %.1f)
+    echo
+    echo "$name: View > Memory to the window's first frame, ms: min $open_min, median" \
+        "$open_med, max $(sorted "$name" open memory_window_ms | tail -n 1)"
 done
 
 # The panel's major states must keep time. A round the machine's load slowed shows as a

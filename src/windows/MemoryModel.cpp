@@ -61,7 +61,9 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             switch (index.column()) {
                 case kAddress:
-                    return Octal(address);
+                    return role == Qt::EditRole || Markers(address).isEmpty()
+                               ? Octal(address)
+                               : Octal(address) + QLatin1Char(' ') + Markers(address);
                 case kWord:
                     return Octal(word);
                 case kLabels:
@@ -90,17 +92,8 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MemoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Vertical) {
-        if (section < 0 || section >= kMemorySize)
-            return {};
-        if (role == Qt::DisplayRole)
-            return Markers(section);
-        if (role == Qt::ToolTipRole)
-            return ToolTip(section);
-        return {};
-    }
-    if (role != Qt::DisplayRole)
-        return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
         case kAddress:
             return QStringLiteral("Address");
@@ -171,14 +164,11 @@ void MemoryModel::Flush() {
         labelsChanged_ = false;
         RebuildLabels();
     }
-    for (int first = 0; first < kMemorySize; ++first) {
-        if (!changedWords_.test(static_cast<std::size_t>(first)))
-            continue;
-        int last = first;
-        while (last + 1 < kMemorySize && changedWords_.test(static_cast<std::size_t>(last + 1)))
-            ++last;
-        emit dataChanged(index(first, kWord), index(last, kDisassembly));
-        first = last;
+    for (int address = 0; address < kMemorySize; ++address) {
+        if (changedWords_.test(static_cast<std::size_t>(address))) {
+            ChangedCell(address, kWord);
+            ChangedCell(address, kDisassembly);
+        }
     }
     changedWords_.reset();
     MoveMarker(shownPc_, Pc());
@@ -192,10 +182,16 @@ void MemoryModel::MoveMarker(int& shown, int now) {
     const int before = shown;
     shown = now;
     for (const int row : {before, now}) {
-        emit headerDataChanged(Qt::Vertical, row, row);
-        emit dataChanged(index(row, 0), index(row, kColumnCount - 1),
-                         {Qt::BackgroundRole, Qt::FontRole, Qt::ToolTipRole});
+        for (int column = 0; column < kColumnCount; ++column)
+            ChangedCell(row, column);
     }
+}
+
+// One cell at a time: a view repaints just that cell, where a range may cost it the whole
+// viewport, and a following window changes a handful of cells a frame.
+void MemoryModel::ChangedCell(int row, int column) {
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
 }
 
 void MemoryModel::RebuildLabels() {
@@ -220,7 +216,7 @@ void MemoryModel::RebuildLabels() {
         if (next[a] != labels_[a]) {
             firstLabels_[a] = next[a].section(QStringLiteral(", "), 0, 0).toStdString();
             labels_[a] = next[a];
-            emit dataChanged(index(address, kLabels), index(address, kLabels));
+            ChangedCell(address, kLabels);
         }
     }
     // Any instruction may refer to a label that came or went.
@@ -251,6 +247,7 @@ QString MemoryModel::ToolTip(int address) const {
 }
 
 QString MemoryModel::Markers(int address) const {
+    address &= 0xFF;
     QStringList marks;
     if (address == shownPc_)
         marks << QStringLiteral("PC");

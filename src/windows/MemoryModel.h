@@ -1,8 +1,9 @@
 // The memory as a table for Qt's views: one row per address, with the word, the labels defined
 // there and the word read as an instruction; the rows at PC, MA and the location counter are
-// marked. The model watches the memory, the two registers, the state lamps and the assembler,
-// and collects what they tell it until Flush hands it to the views in one go: a running
-// machine changes these hundreds of times a second, a screen shows sixty frames.
+// marked beside their address, and the PC and MA rows have backgrounds of their own. The model
+// watches the memory, the two registers, the state lamps and the assembler, and collects what they
+// tell it until Flush hands it to the views in one go: a running machine changes these hundreds of
+// times a second, a screen shows sixty frames.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -44,6 +45,9 @@ public:
 
     // The labels at address as the table shows them: "A, START".
     const QString& LabelsAt(int address) const;
+    // The marks of the row at address, as its address cell shows them after the address:
+    // "PC", "MA", "LC" (the location counter), in this order, or empty.
+    QString Markers(int address) const;
 
 signals:
     // The first change after a flush; later ones wait with it until the next flush.
@@ -56,9 +60,9 @@ private:
     void Wake();
     void RebuildLabels();
     void MoveMarker(int& shown, int now);
+    void ChangedCell(int row, int column);
     QString Disassembly(int address) const;
     QString ToolTip(int address) const;
-    QString Markers(int address) const;
     int Pc() const { return processor_.PC.GetValue(); }
     int Ma() const { return processor_.MA.GetValue(); }
 

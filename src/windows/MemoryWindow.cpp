@@ -1,18 +1,18 @@
 #include "windows/MemoryWindow.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 
 #include "drawing/Pictures.h"
 #include "processor/MajorStep.h"
+#include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
-#include "windows/WordDelegate.h"
+#include "windows/TextLine.h"
 #include "words/OctalText.h"
 
 namespace torvex::windows {
@@ -39,19 +39,13 @@ protected:
     }
 };
 
-QLabel* AddLabel(QStatusBar* bar, const char* name, const QString& toolTip, bool permanent) {
-    auto* label = new QLabel(bar);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setToolTip(toolTip);
-    if (permanent) {
-        bar->addPermanentWidget(label);
-    } else {
-        // A long note is cut off rather than widening the window.
-        label->setMinimumWidth(1);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        bar->addWidget(label, 1);
-    }
-    return label;
+TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip,
+                  const QString& widest) {
+    auto* part = new TextLine(widest, line->parentWidget());
+    part->setObjectName(QString::fromLatin1(name));
+    part->setToolTip(toolTip);
+    line->addWidget(part, widest.isEmpty() ? 1 : 0);
+    return part;
 }
 
 }  // namespace
@@ -68,28 +62,29 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     table_ = new MemoryTable(this);
     table_->setObjectName(QStringLiteral("MemoryTable"));
     table_->setModel(model_);
-    table_->setItemDelegateForColumn(MemoryModel::kWord, new WordDelegate(table_));
+    table_->setItemDelegate(new MemoryDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setAlternatingRowColors(false);
     table_->setWordWrap(false);
+    table_->setShowGrid(false);  // a listing; the PC and MA rows stand out by their colour
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     table_->setFont(fixed);
     const QFontMetrics metrics(fixed);
     const int character = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Every cell is one short line: nothing to elide or wrap, rows of one height.
+    table_->setTextElideMode(Qt::ElideNone);
     QHeaderView* rows = table_->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(metrics.height() + 6);
-    rows->setFixedWidth(character * 9 + 8);  // "PC MA LC"
-    rows->setFont(fixed);
+    rows->hide();  // the address column says where each row is
     QHeaderView* columns = table_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->resizeSection(MemoryModel::kAddress, character * 9);
+    columns->resizeSection(MemoryModel::kAddress, character * 14);  // "000 PC MA LC"
     columns->resizeSection(MemoryModel::kWord, character * 7);
     columns->resizeSection(MemoryModel::kLabels, character * 16);
     columns->resizeSection(MemoryModel::kDisassembly, character * 22);
     columns->setStretchLastSection(true);
-    setCentralWidget(table_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Memory"));
     tools->setObjectName(QStringLiteral("MemoryTools"));
@@ -104,21 +99,33 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
             KeepPcInView();
     });
 
-    QStatusBar* bar = statusBar();
-    bar->setSizeGripEnabled(true);
-    note_ = AddLabel(bar, "Note", QStringLiteral("What the last major state or File > Open did"),
-                     false);
-    locationCounter_ = AddLabel(
-        bar, "LocationCounter",
-        QStringLiteral("LC, the location counter: where the next File > Open stores"), true);
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("StatusLine"));
+    auto* parts = new QHBoxLayout(line);
+    parts->setContentsMargins(6, 2, 6, 4);
+    // The note takes the room there is, the two values keep their width.
+    note_ =
+        AddPart(parts, "Note", QStringLiteral("What the last major state or File > Open did"), {});
+    locationCounter_ =
+        AddPart(parts, "LocationCounter",
+                QStringLiteral("LC, the location counter: where the next File > Open stores"),
+                QStringLiteral("LC 000"));
     dataSwitches_ =
-        AddLabel(bar, "DataSwitches", QStringLiteral("The data switches' value in octal"), true);
+        AddPart(parts, "DataSwitches", QStringLiteral("The data switches' value in octal"),
+                QStringLiteral("Switches 000"));
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(table_, 1);
+    column->addWidget(line);
+    setCentralWidget(body);
 
     connect(model_, &MemoryModel::Changed, this, [this] { pacer_.Request(); });
     ShowDataSwitches(0);
     Flush();
 
-    const int width = rows->width() + columns->length() + 2 * table_->frameWidth() + 24;
+    const int width = columns->length() + 2 * table_->frameWidth() + 24;
     resize(width, rows->defaultSectionSize() * 24 + 120);
 }
 
@@ -128,7 +135,7 @@ MemoryWindow::~MemoryWindow() {
 }
 
 void MemoryWindow::ShowDataSwitches(int value) {
-    dataSwitches_->setText(QStringLiteral("Switches ") + Octal(value));
+    dataSwitches_->SetText(QStringLiteral("Switches ") + Octal(value));
 }
 
 void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNumber) {
@@ -145,7 +152,7 @@ void MemoryWindow::showEvent(QShowEvent* event) {
 
 void MemoryWindow::Flush() {
     model_->Flush();
-    locationCounter_->setText(QStringLiteral("LC ") + Octal(assembler_.LocationCounter()));
+    locationCounter_->SetText(QStringLiteral("LC ") + Octal(assembler_.LocationCounter()));
     ShowNote();
     KeepPcInView();
 }
@@ -153,9 +160,9 @@ void MemoryWindow::Flush() {
 void MemoryWindow::ShowNote() {
     const MajorStep& step = processor_.LastStep();
     if (hasSummary_ && step.number == summaryStep_) {
-        note_->setText(summary_);
+        note_->SetText(summary_);
     } else {
-        note_->setText(QString::fromStdString(StepLine(step)));
+        note_->SetText(QString::fromStdString(StepLine(step)));
     }
 }
 

@@ -11,12 +11,12 @@
 #include "processor/Processor.h"
 #include "windows/FramePacer.h"
 
-class QLabel;
 class QTableView;
 
 namespace torvex::windows {
 
 class MemoryModel;
+class TextLine;
 
 class MemoryWindow final : public QMainWindow {
     Q_OBJECT
@@ -49,9 +49,9 @@ private:
     MemoryModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QAction* followPc_ = nullptr;
-    QLabel* note_ = nullptr;
-    QLabel* locationCounter_ = nullptr;
-    QLabel* dataSwitches_ = nullptr;
+    TextLine* note_ = nullptr;
+    TextLine* locationCounter_ = nullptr;
+    TextLine* dataSwitches_ = nullptr;
     FramePacer pacer_;
     QString summary_;
     std::uint64_t summaryStep_ = 0;

@@ -3,7 +3,6 @@
 // change memory, the line under the table, and the window's life beside the panel.
 #include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,9 +12,10 @@
 #include <QTimer>
 
 #include "../files/ScriptedPanel.h"
+#include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
 #include "windows/MemoryWindow.h"
-#include "windows/WordDelegate.h"
+#include "windows/TextLine.h"
 
 using namespace torvex;
 using namespace torvex::test;
@@ -51,11 +51,9 @@ struct Instruments : ScriptedPanel {
     }
     MemoryModel& Model() const { return window->Model(); }
     QString Cell(int row, int column) const { return Model().index(row, column).data().toString(); }
-    QString Marks(int row) const {
-        return Model().headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
-    }
+    QString Marks(int row) const { return Model().Markers(row); }
     QString Line(const char* label) const {
-        return window->findChild<QLabel*>(QString::fromLatin1(label))->text();
+        return window->findChild<windows::TextLine*>(QString::fromLatin1(label))->Text();
     }
     // The window catches up as it does at the next frame.
     void Settle() const {
@@ -126,7 +124,9 @@ private slots:
         Flick(s.panel.Examine());
         LoadAddress(s.panel, 0);
         s.Settle();
-        QCOMPARE(s.Cell(row, MemoryModel::kAddress), QString::asprintf("%03o", row));
+        const QString address = QString::asprintf("%03o", row);
+        QCOMPARE(s.Cell(row, MemoryModel::kAddress),
+                 marks.isEmpty() ? address : address + QLatin1Char(' ') + marks);
         QCOMPARE(s.Cell(row, MemoryModel::kWord), word);
         QCOMPARE(s.Cell(row, MemoryModel::kLabels), labels);
         QCOMPARE(s.Cell(row, MemoryModel::kDisassembly), instruction);
@@ -231,7 +231,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(OpenEditor(table), editor);  // still open, with what was typed
             QCOMPARE(editor->text(), typed);
-            QCOMPARE(windows::WordDelegate::Refusal(*editor), refusal);
+            QCOMPARE(windows::MemoryDelegate::Refusal(*editor), refusal);
             QCOMPARE(editor->toolTip(), refusal);
             QCOMPARE(int(p.memory[020]), 0123);
             QTest::keyClick(editor, Qt::Key_Escape);
@@ -254,18 +254,18 @@ private slots:
         KeyIn(s.panel, 0110, {0});
         LoadAddress(s.panel, 0100);
         s.Settle();
-        QSignalSpy words(&s.Model(), &QAbstractItemModel::dataChanged);
-        QSignalSpy marks(&s.Model(), &QAbstractItemModel::headerDataChanged);
+        QSignalSpy told(&s.Model(), &QAbstractItemModel::dataChanged);
         Flick(s.panel.Run());
         for (int tick = 0; tick < 201; ++tick)  // 50 rounds of the loop and one fetch
             Tick(s.panel);
-        QCOMPARE(marks.count(), 0);  // nothing told before the frame
+        QCOMPARE(told.count(), 0);  // nothing told before the frame
         s.Settle();
-        QVERIFY(Covered(words, 0110, MemoryModel::kWord));
+        QVERIFY(Covered(told, 0110, MemoryModel::kWord));
         QCOMPARE(s.Cell(0110, MemoryModel::kWord), QStringLiteral("062"));  // 50
         QCOMPARE(s.Marks(int(p.PC.GetValue())).left(2), QStringLiteral("PC"));
-        // One flush: PC and MA each leave one row and mark another.
-        QVERIFY2(marks.count() <= 4, qPrintable(QString::number(marks.count())));
+        // One flush: PC and MA each leave one row and mark another, four cells a row, and the
+        // counter's word and instruction.
+        QVERIFY2(told.count() <= 4 * 4 + 2, qPrintable(QString::number(told.count())));
 
         // Stopped: nothing of the window runs or waits.
         Press(s.panel.Halt());
@@ -363,7 +363,9 @@ private slots:
         s.Open(dir.filePath(QStringLiteral("sum.asm")));
         s.Item("View_Memory")->trigger();
         const auto note = [&] {
-            return s.panel.MemoryWindow()->findChild<QLabel*>(QStringLiteral("Note"))->text();
+            return s.panel.MemoryWindow()
+                ->findChild<windows::TextLine*>(QStringLiteral("Note"))
+                ->Text();
         };
         QCOMPARE(note(), QStringLiteral("sum.asm: 6 words at 000-005, no complaints"));
         s.panel.MemoryWindow()->close();
