@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -94,21 +96,30 @@ const QTimer& RunClock(Panel& panel) {
     return panel.Timer2().Clock();
 }
 
-// Notes when a widget's first paint event has been handled.
+// Ends a wait once a widget's first paint event has been handled.
 class FirstPaint final : public QObject {
 public:
+    explicit FirstPaint(QEventLoop& wait) : wait_(wait) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
             // The paint runs after this filter; the queued call comes once it and the flush
             // that follows it are done.
             QMetaObject::invokeMethod(
-                this, [this] { done = true; }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    done = true;
+                    wait_.quit();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
-    bool painted = false;
     bool done = false;
+
+private:
+    QEventLoop& wait_;
+    bool painted_ = false;
 };
 
 // View > Memory, as the menu gives it; returns the milliseconds until its table's first frame.
@@ -119,10 +130,12 @@ double OpenMemoryWindow(Panel& panel) {
     torvex::windows::MemoryWindow* window = panel.MemoryWindow();
     if (window == nullptr)
         Fail("View > Memory opened no window");
-    FirstPaint first;
+    QEventLoop wait;
+    FirstPaint first(wait);
     window->Table().viewport()->installEventFilter(&first);
-    for (int i = 0; i < 5000 && !first.done; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+    if (!first.done)
+        wait.exec();
     window->Table().viewport()->removeEventFilter(&first);
     if (!first.done)
         Fail("the memory window did not paint");

@@ -36,8 +36,6 @@ void ClearRefusal(QLineEdit& editor) {
     QToolTip::hideText();
 }
 
-constexpr qsizetype kLaidTexts = 4096;
-
 }  // namespace
 
 void MemoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -46,47 +44,44 @@ void MemoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     const QPalette::ColorGroup group =
         (option.state & QStyle::State_Active) != 0 ? QPalette::Normal : QPalette::Inactive;
+    // The view has filled the cell with the base colour already.
+    QColor paper = option.palette.color(group, QPalette::Base);
     if (selected) {
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        paper = option.palette.color(group, QPalette::Highlight);
     } else if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid()) {
-        painter->fillRect(option.rect, background.value<QColor>());
+        paper = background.value<QColor>();
     }
+    if (paper != option.palette.color(group, QPalette::Base))
+        painter->fillRect(option.rect, paper);
     if (const QString text = index.data(Qt::DisplayRole).toString(); !text.isEmpty()) {
-        const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
-        const QStaticText& laid = Laid(text, bold);
+        const QVariant weight = index.data(Qt::FontRole);
+        const bool bold = weight.isValid() && weight.value<QFont>().bold();
         QFont font = option.font;
         font.setBold(bold);
+        const QColor ink =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QPixmap& picture = (bold ? bold_ : plain_).Picture(text, font, ink, paper, ratio);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
+        const QSizeF size = picture.deviceIndependentSize();
         const QPointF at(option.rect.left() + margin + 1,
-                         option.rect.top() + (option.rect.height() - laid.size().height()) / 2);
-        painter->save();
-        painter->setFont(font);
-        painter->setPen(
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawStaticText(at, laid);
-        painter->restore();
+                         option.rect.top() + (option.rect.height() - size.height()) / 2);
+        if (at.x() + size.width() <= option.rect.right() + 1) {
+            painter->drawPixmap(at, picture);
+        } else {
+            // A text longer than its column is cut off at the cell's edge.
+            painter->save();
+            painter->setClipRect(option.rect);
+            painter->drawPixmap(at, picture);
+            painter->restore();
+        }
     }
     if ((option.state & QStyle::State_HasFocus) != 0) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
-        focus.backgroundColor =
-            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        focus.backgroundColor = paper;
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
-}
-
-const QStaticText& MemoryDelegate::Laid(const QString& text, bool bold) const {
-    const QString key = bold ? text + QLatin1Char('\1') : text;
-    auto found = laid_.find(key);
-    if (found == laid_.end()) {
-        if (laid_.size() >= kLaidTexts)
-            laid_.clear();
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        found = laid_.insert(key, laid);
-    }
-    return *found;
 }
 
 QWidget* MemoryDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

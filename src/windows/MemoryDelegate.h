@@ -4,9 +4,9 @@
 // explanation, and the editor stays open; nothing is stored.
 #pragma once
 
-#include <QHash>
-#include <QStaticText>
 #include <QStyledItemDelegate>
+
+#include "windows/TextPictures.h"
 
 namespace torvex::windows {
 
@@ -15,7 +15,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // One line of text on the cell's own background (the PC and MA rows') or the selection's,
-    // laid out once for every text and then reused.
+    // drawn once for every text and then copied.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
@@ -31,11 +31,9 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    const QStaticText& Laid(const QString& text, bool bold) const;
-
-    // Texts laid out for painting, by text and weight; a table of 256 rows needs a few
-    // hundred, and the cache starts again should a long run of edits ever fill it.
-    mutable QHash<QString, QStaticText> laid_;
+    // The texts of the table, in its font and in bold (the PC row): a table of 256 rows shows
+    // a few hundred, and each cache starts again should a long session ever fill it.
+    mutable TextPictures plain_{2048}, bold_{512};
 };
 
 }  // namespace torvex::windows

@@ -165,10 +165,8 @@ void MemoryModel::Flush() {
         RebuildLabels();
     }
     for (int address = 0; address < kMemorySize; ++address) {
-        if (changedWords_.test(static_cast<std::size_t>(address))) {
-            ChangedCell(address, kWord);
-            ChangedCell(address, kDisassembly);
-        }
+        if (changedWords_.test(static_cast<std::size_t>(address)))
+            emit dataChanged(index(address, kWord), index(address, kDisassembly));
     }
     changedWords_.reset();
     MoveMarker(shownPc_, Pc());
@@ -181,17 +179,8 @@ void MemoryModel::MoveMarker(int& shown, int now) {
         return;
     const int before = shown;
     shown = now;
-    for (const int row : {before, now}) {
-        for (int column = 0; column < kColumnCount; ++column)
-            ChangedCell(row, column);
-    }
-}
-
-// One cell at a time: a view repaints just that cell, where a range may cost it the whole
-// viewport, and a following window changes a handful of cells a frame.
-void MemoryModel::ChangedCell(int row, int column) {
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell);
+    for (const int row : {before, now})
+        emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
 }
 
 void MemoryModel::RebuildLabels() {
@@ -216,7 +205,7 @@ void MemoryModel::RebuildLabels() {
         if (next[a] != labels_[a]) {
             firstLabels_[a] = next[a].section(QStringLiteral(", "), 0, 0).toStdString();
             labels_[a] = next[a];
-            ChangedCell(address, kLabels);
+            emit dataChanged(index(address, kLabels), index(address, kLabels));
         }
     }
     // Any instruction may refer to a label that came or went.

@@ -60,7 +60,6 @@ private:
     void Wake();
     void RebuildLabels();
     void MoveMarker(int& shown, int now);
-    void ChangedCell(int row, int column);
     QString Disassembly(int address) const;
     QString ToolTip(int address) const;
     int Pc() const { return processor_.PC.GetValue(); }

@@ -1,5 +1,6 @@
 #include "windows/MemoryWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -24,11 +25,24 @@ QString Octal(int value) {
 }
 
 // Enter on a word starts editing it, as a double click does; elsewhere Enter does what Qt does.
+// A change within one row repaints just its cells (Qt repaints the whole table for any range
+// wider than one cell), which is all a window following a run ever changes.
 class MemoryTable final : public QTableView {
 public:
     using QTableView::QTableView;
 
 protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        // Editors and screen readers hear of changes through Qt's own handling.
+        if (topLeft.row() != bottomRight.row() || topLeft == bottomRight ||
+            state() == EditingState || QAccessible::isActive()) {
+            QTableView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
+        viewport()->update(visualRect(topLeft).united(visualRect(bottomRight)));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable)) {
@@ -65,15 +79,13 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     table_->setItemDelegate(new MemoryDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    table_->setAlternatingRowColors(false);
     table_->setWordWrap(false);
     table_->setShowGrid(false);  // a listing; the PC and MA rows stand out by their colour
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     table_->setFont(fixed);
     const QFontMetrics metrics(fixed);
     const int character = metrics.horizontalAdvance(QLatin1Char('0'));
-    // Every cell is one short line: nothing to elide or wrap, rows of one height.
-    table_->setTextElideMode(Qt::ElideNone);
+    // Every cell is one short line: rows of one height.
     QHeaderView* rows = table_->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(metrics.height() + 6);

@@ -1,5 +1,6 @@
 #include "windows/TextLine.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace torvex::windows {
@@ -7,7 +8,6 @@ namespace torvex::windows {
 namespace {
 
 constexpr int kMargin = 4;
-constexpr qsizetype kLaidTexts = 256;  // the notes of a program's states, several times over
 
 }  // namespace
 
@@ -36,17 +36,18 @@ QSize TextLine::minimumSizeHint() const {
 void TextLine::paintEvent(QPaintEvent*) {
     if (text_.isEmpty())
         return;
-    auto found = laid_.find(text_);
-    if (found == laid_.end()) {
-        if (laid_.size() >= kLaidTexts)
-            laid_.clear();
-        QStaticText laid(text_);
-        laid.setTextFormat(Qt::PlainText);
-        found = laid_.insert(text_, laid);
-    }
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(kMargin, (height() - found->size().height()) / 2), *found);
+    const QPalette& colours = palette();
+    painter.drawPixmap(QPoint(kMargin, (height() - fontMetrics().height()) / 2),
+                       pictures_.Picture(text_, font(), colours.color(foregroundRole()),
+                                         colours.color(backgroundRole()), devicePixelRatioF()));
+}
+
+void TextLine::changeEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::PaletteChange || type == QEvent::StyleChange)
+        pictures_.Clear();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace torvex::windows

@@ -1,12 +1,13 @@
-// One line of text that changes often: a new text repaints the line and nothing else, and
-// each text is laid out once. A QLabel would ask its layout again at every change, which for a
-// line that follows a running machine costs more than the table it sits under.
+// One line of text that changes often: a new text repaints the line and nothing else, and each
+// text is drawn once into a picture that later paints copy. A QLabel would ask its layout again
+// at every change and draw every glyph anew, which for a line that follows a running machine
+// costs more than the table it sits under.
 #pragma once
 
-#include <QHash>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
+
+#include "windows/TextPictures.h"
 
 namespace torvex::windows {
 
@@ -23,11 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString text_;
     int width_;
-    QHash<QString, QStaticText> laid_;
+    TextPictures pictures_{64};  // the notes of a program's states, several times over
 };
 
 }  // namespace torvex::windows

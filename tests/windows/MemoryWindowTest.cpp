@@ -263,9 +263,8 @@ private slots:
         QVERIFY(Covered(told, 0110, MemoryModel::kWord));
         QCOMPARE(s.Cell(0110, MemoryModel::kWord), QStringLiteral("062"));  // 50
         QCOMPARE(s.Marks(int(p.PC.GetValue())).left(2), QStringLiteral("PC"));
-        // One flush: PC and MA each leave one row and mark another, four cells a row, and the
-        // counter's word and instruction.
-        QVERIFY2(told.count() <= 4 * 4 + 2, qPrintable(QString::number(told.count())));
+        // One flush: PC and MA each leave one row and mark another, and the counter's row.
+        QVERIFY2(told.count() <= 5, qPrintable(QString::number(told.count())));
 
         // Stopped: nothing of the window runs or waits.
         Press(s.panel.Halt());
