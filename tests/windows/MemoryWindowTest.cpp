@@ -49,6 +49,14 @@ struct Instruments : ScriptedPanel {
         WriteFile(Path(name), source);
         Open(Path(name));
     }
+    // sum.asm opened into the new panel, MA put on 004 (A) by EXAM, PC back on 000.
+    void OpenSumWithMaOnA() {
+        OpenSource("sum.asm", kSum);
+        LoadAddress(panel, 4);
+        Flick(panel.Examine());
+        LoadAddress(panel, 0);
+        Settle();
+    }
     MemoryModel& Model() const { return window->Model(); }
     QString Cell(int row, int column) const { return Model().index(row, column).data().toString(); }
     QString Marks(int row) const { return Model().Markers(row); }
@@ -91,7 +99,6 @@ class MemoryWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // sum.asm opened into a new panel, MA put on 004 by EXAM, PC back on 000 by LOAD ADDR.
     void tableShowsAWorkedProgram_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("word");
@@ -119,11 +126,7 @@ private slots:
         QFETCH(QString, instruction);
         QFETCH(QString, marks);
         Instruments s;
-        s.OpenSource("sum.asm", kSum);
-        LoadAddress(s.panel, 4);
-        Flick(s.panel.Examine());
-        LoadAddress(s.panel, 0);
-        s.Settle();
+        s.OpenSumWithMaOnA();
         const QString address = QString::asprintf("%03o", row);
         QCOMPARE(s.Cell(row, MemoryModel::kAddress),
                  marks.isEmpty() ? address : address + QLatin1Char(' ') + marks);
@@ -138,11 +141,7 @@ private slots:
     // word in decimal and as a six-bit character.
     void markersAndToolTip() {
         Instruments s;
-        s.OpenSource("sum.asm", kSum);
-        LoadAddress(s.panel, 4);
-        Flick(s.panel.Examine());
-        LoadAddress(s.panel, 0);
-        s.Settle();
+        s.OpenSumWithMaOnA();
         const auto background = [&](int row) {
             return s.Model().index(row, MemoryModel::kWord).data(Qt::BackgroundRole);
         };
