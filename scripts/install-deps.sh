@@ -4,13 +4,14 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ pkg-config
+    cmake make g++ binutils pkg-config
     qt6-base-dev libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-dev
     fonts-liberation
-    desktop-file-utils
+    desktop-file-utils groff-base
     dpkg-dev lintian
+    nlohmann-json3-dev
     xvfb xauth
 )
 

@@ -13,10 +13,11 @@ for t in "${targets[@]}"; do
     [ -x "$t" ] || continue
     name=$(basename "$t")
     corpus=$(mktemp -d)
-    # Seeds: the target's own corpus, and for the assembler the golden sources and examples.
+    # Seeds: the target's own corpus, and for the readers of sources the golden sources and
+    # examples.
     area=${name#fuzz_}
     [ -d "fuzz/corpus/$area" ] && cp -r "fuzz/corpus/$area"/. "$corpus"/
-    if [ "$area" = assembler ]; then
+    if [[ "$area" =~ ^(assembler|line_splitter|memory_image)$ ]]; then
         for f in tests/assembler/golden/*.asm examples/*.asm; do
             [ -f "$f" ] && cp "$f" "$corpus/$(basename "$(dirname "$f")")-$(basename "$f")"
         done

@@ -16,11 +16,13 @@ void Assembler::AssembleLine(std::string_view sourceLine) {
 }
 
 void Assembler::Reset() {
+    // Everything a new assembler starts with; the observers and keepLoadErrors stay.
     State& s = *state_;
     s.symbols = SymbolTable();
     s.pending = PendingTable();
     s.LocationCounter = 0;
     s.WordsStored = 0;
+    s.lastWordStored = false;
     ClearLoadErrors();
     s.Tell();
 }
@@ -36,6 +38,10 @@ int Assembler::Complaints() const {
 void Assembler::ClearLoadErrors() {
     std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
     state_->Complaints = 0;
+}
+
+void Assembler::KeepLoadErrors(bool keep) {
+    state_->keepLoadErrors = keep;
 }
 
 int Assembler::LocationCounter() const {
@@ -84,6 +90,10 @@ void Assembler::SetReportObserver(std::function<void(std::string_view message)> 
 
 Attachment<AssemblerObserver> Assembler::Watch(AssemblerObserver& observer) const {
     return state_->watchers.Add(observer);
+}
+
+void Assembler::SetNoteObserver(std::function<void(const Note& note)> observer) {
+    state_->noteObserver = std::move(observer);
 }
 
 }  // namespace torvex

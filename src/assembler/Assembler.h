@@ -24,6 +24,25 @@ protected:
     ~AssemblerObserver() = default;
 };
 
+// What the assembler did with a line that its writer rarely means: told as it happens to a
+// tool that warns about such lines. Noting never changes what is stored.
+enum class NoteKind {
+    kLowercaseIndirect,  // "i" after a memory-reference mnemonic, read as a name; text: the
+                         // mnemonic
+    kIgnoredText,        // text after a complete statement; text: from it to the end of the line
+    kNotOctal,           // a number running into 8 or 9; text: all its digits, part: those read
+    kDigitName,          // a name of decimal digits, such as 9, read as a name; text: the name
+    kBeyondMemory,       // a word stored at 377 after another was stored there (once a line)
+    kLabelAgain,         // a label defined again; text: its name, value: its value until now
+};
+
+struct Note {
+    NoteKind kind;
+    std::string_view text{};
+    std::string_view part{};
+    int value = NoValue;
+};
+
 class Assembler {
 public:
     static constexpr int kTableSize = 255;  // entries of the symbol and of the pending table
@@ -36,11 +55,13 @@ public:
     // Assembles one source line: raw bytes, without its terminator, any length.
     void AssembleLine(std::string_view sourceLine);
 
-    // Every report: the source line, CR, ">", the message, CR.
+    // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR.
     const std::string& LoadErrors() const;
     // The number of reports in LoadErrors.
     int Complaints() const;
     void ClearLoadErrors();
+    // A tool that takes every report from the report observer need not have them kept as well.
+    void KeepLoadErrors(bool keep);
 
     int LocationCounter() const;
     // The words stored since the assembler was made or reset, each store counted (a file
@@ -64,6 +85,8 @@ public:
     // as it is made (tools that number the lines). Either may be empty.
     void SetStoreObserver(std::function<void(int address)> observer);
     void SetReportObserver(std::function<void(std::string_view message)> observer);
+    // Told of every note; with none set, the assembler spends nothing on noticing them.
+    void SetNoteObserver(std::function<void(const Note& note)> observer);
 
     Attachment<AssemblerObserver> Watch(AssemblerObserver& observer) const;
 

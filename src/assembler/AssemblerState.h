@@ -24,6 +24,11 @@ struct Assembler::State {
     std::string_view WordStatement();
     void StoreWord(int value);
 
+    // Notes, only while an observer listens
+    void Notify(const Note& note) const { noteObserver(note); }
+    void NoteDigitsAfterNumber();
+    void NoteIgnoredText();
+
     // Labels and reports
     void DefineLabel(std::string_view name, int value);
     void ReportError(std::string_view message);
@@ -49,11 +54,17 @@ struct Assembler::State {
     PendingTable pending;
     int LocationCounter = 0;
     std::string LoadErrors;
-    int Complaints = 0;   // the reports in LoadErrors
+    int Complaints = 0;   // the reports made since LoadErrors was last cleared
     int WordsStored = 0;  // since the assembler was made or reset
+    bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;
+    std::function<void(const Note&)> noteObserver;
     mutable Watchers<AssemblerObserver> watchers;
+
+    bool lastWordStored = false;  // a word has gone to 377: the next one there replaces it
+    bool beyondNoted = false;     // this line has been noted for storing beyond memory
+    bool lineExplained = false;   // a note of this line already says why the rest is ignored
 
     std::string message;              // the page reports are built here
     std::vector<char> relativeSigns;  // the "+" and "-" of a chain of relative forms

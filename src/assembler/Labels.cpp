@@ -1,15 +1,19 @@
 // Label definition, which completes the words waiting for the label, and the error report.
 #include "assembler/AssemblerState.h"
+#include "assembler/ReportLine.h"
 #include "assembler/Reports.h"
 #include "words/OctalText.h"
 
 namespace torvex {
 
 void Assembler::State::DefineLabel(std::string_view name, int value) {
+    const int before = noteObserver ? LookupSymbol(name) : NoValue;
     if (!symbols.Define(name, value)) {
         ReportError(reports::SymbolTableFull);
         return;
     }
+    if (before != NoValue)
+        Notify({NoteKind::kLabelAgain, name, {}, before});
     // A waiting word is completed as it stands now, even if the panel changed it meanwhile.
     pending.Resolve(name, [&](int address, bool pageRelative) {
         if (!pageRelative) {
@@ -37,8 +41,11 @@ std::string_view Assembler::State::PageReport(int address) {
 }
 
 void Assembler::State::ReportError(std::string_view text) {
-    LoadErrors.append(scanner.SourceLine).append("\r>").append(text).push_back('\r');
     ++Complaints;
+    if (keepLoadErrors) {
+        AppendReportLine(LoadErrors, scanner.SourceLine);
+        LoadErrors.append("\r>").append(text).push_back('\r');
+    }
     if (reportObserver)
         reportObserver(text);
 }

@@ -6,8 +6,18 @@
 
 namespace torvex {
 
+namespace {
+
+bool IsDecimalDigit(std::string_view ch) {
+    return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
+}
+
+}  // namespace
+
 void Assembler::State::AssembleLine(std::string_view line) {
     scanner.Start(line);
+    beyondNoted = false;
+    lineExplained = false;
     scanner.NextToken();
     const std::string_view first = scanner.Token;
     if (scanner.TokenType == TokenWord && first.size() >= 2 && first.back() == ',') {
@@ -19,6 +29,40 @@ void Assembler::State::AssembleLine(std::string_view line) {
     const std::string_view error = Statement();
     if (!error.empty())
         ReportError(error);
+    else if (noteObserver)
+        NoteIgnoredText();
+}
+
+// The scanner ends a number at the first digit that is not octal: "18" is the number 1 and the
+// word "8". The digits after it are taken as part of the note, not as ignored text.
+void Assembler::State::NoteDigitsAfterNumber() {
+    if (!noteObserver || scanner.TokenType != TokenNumber || !IsDecimalDigit(scanner.CurChar))
+        return;
+    const std::string_view read = scanner.Token;
+    const std::size_t start = static_cast<std::size_t>(read.data() - scanner.SourceLine.data());
+    while (IsDecimalDigit(scanner.CurChar))
+        scanner.NextChar();
+    const std::size_t end =
+        scanner.CurChar.empty()
+            ? scanner.SourceLine.size()
+            : static_cast<std::size_t>(scanner.CurChar.data() - scanner.SourceLine.data());
+    Notify({NoteKind::kNotOctal, scanner.SourceLine.substr(start, end - start), read});
+}
+
+// Reads on after the statement, which the assembler itself never does.
+void Assembler::State::NoteIgnoredText() {
+    if (lineExplained)
+        return;
+    scanner.NextToken();
+    if (scanner.TokenType == TokenEnd || scanner.TokenType == TokenComment)
+        return;
+    // A quoted text's token starts after its quote.
+    const auto start = static_cast<std::size_t>(scanner.Token.data() - scanner.SourceLine.data()) -
+                       (scanner.TokenType == TokenText ? 1 : 0);
+    std::string_view rest = scanner.SourceLine.substr(start);
+    while (!rest.empty() && IsBlank(rest.substr(rest.size() - 1)))
+        rest.remove_suffix(1);
+    Notify({NoteKind::kIgnoredText, rest});
 }
 
 std::string_view Assembler::State::Statement() {
@@ -29,6 +73,7 @@ std::string_view Assembler::State::Statement() {
             if (!number.error.empty())
                 return number.error;
             StoreWord(number.value);
+            NoteDigitsAfterNumber();
             return {};
         }
         case TokenWord:
@@ -55,10 +100,15 @@ std::string_view Assembler::State::WordStatement() {
         return {};
     }
     if (IsMemoryReference(code)) {
+        const std::string_view mnemonic = scanner.Token;
         scanner.NextToken();
         if (scanner.TokenType == TokenWord && scanner.Token == "I") {
             code += 020;
             scanner.NextToken();
+        } else if (noteObserver && scanner.TokenType == TokenWord && scanner.Token == "i") {
+            // The operand meant to follow it is then ignored, which this note explains.
+            Notify({NoteKind::kLowercaseIndirect, mnemonic});
+            lineExplained = true;
         }
         std::string_view text = scanner.Token;
         const Value operand = EvaluateOperand(text, LocationCounter, true);
@@ -72,6 +122,7 @@ std::string_view Assembler::State::WordStatement() {
         } else {
             StoreWord(code + (operand.value & 017));
         }
+        NoteDigitsAfterNumber();
         return {};
     }
     if (IsInputOutput(code)) {
@@ -81,6 +132,7 @@ std::string_view Assembler::State::WordStatement() {
         if (!operand.error.empty())
             return operand.error;
         StoreWord(code + (operand.value == NoValue ? 0 : 010 * (operand.value & 1)));
+        NoteDigitsAfterNumber();
         return {};
     }
     StoreWord(code);
@@ -92,6 +144,13 @@ void Assembler::State::StoreWord(int value) {
     ++WordsStored;
     if (storeObserver)
         storeObserver(LocationCounter);
+    if (LocationCounter == kMemorySize - 1) {
+        if (lastWordStored && noteObserver && !beyondNoted) {
+            beyondNoted = true;
+            Notify({NoteKind::kBeyondMemory});
+        }
+        lastWordStored = true;
+    }
     if (LocationCounter < kMemorySize - 1)
         ++LocationCounter;
 }

@@ -10,6 +10,11 @@ bool IsRelative(std::string_view text) {
     return text.size() >= 2 && text[0] == '.' && (text[1] == '+' || text[1] == '-');
 }
 
+// Decimal digits only: with no octal value, such a text holds an 8 or a 9.
+bool IsDigitName(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
@@ -34,6 +39,8 @@ Value Assembler::State::EvaluateOperand(std::string_view& text, int location, bo
         return plain;
     if (IsRelative(text))
         return RelativeForm(text, location);
+    if (noteObserver && IsDigitName(text))
+        Notify({NoteKind::kDigitName, text});
     // Only a name with no definition at all yet waits; -1 means no word waits for it.
     if (location >= 0)
         AddPendingReference(text, location, pageRelative);

@@ -1,9 +1,8 @@
 #include "cli/Listing.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "words/OctalText.h"
 
@@ -12,50 +11,128 @@ namespace torvex::cli {
 namespace {
 
 constexpr std::string_view kNoWord = "         ";  // as wide as "AAA WWW  "
+constexpr int kLastAddress = kMemorySize - 1;
 
-using Entry = std::pair<std::string, int>;  // a name and an address or value
+using Entry = std::pair<std::string_view, int>;  // a name and an address or value
 
-std::string Table(std::string_view title, const std::vector<Entry>& entries) {
-    std::string text = std::string(title) + "\n";
-    if (entries.empty())
-        return text + "  (none)\n";
+void Table(Output& out, std::string_view title, const std::vector<Entry>& entries) {
+    out << title << '\n';
+    if (entries.empty()) {
+        out << "  (none)\n";
+        return;
+    }
     std::size_t width = 0;
     for (const auto& entry : entries)
         width = std::max(width, entry.first.size());
     for (const auto& [name, value] : entries)
-        text += "  " + name + std::string(width - name.size() + 2, ' ') + OctalText(value) + "\n";
-    return text;
+        out << "  " << name << std::string(width - name.size() + 2, ' ') << OctalText(value)
+            << '\n';
+}
+
+// The record of a held line: its first address in the low 8 bits, its word count above.
+std::uint64_t Tag(int firstAddress, std::uint64_t words) {
+    return (words << 8) | static_cast<std::uint64_t>(firstAddress);
 }
 
 }  // namespace
 
-std::string Listing(const SourceAssembly& source, const Memory& memory,
-                    const Assembler& assembler) {
-    std::string text;
-    for (const ListedLine& line : source.lines) {
-        if (line.addresses.empty())
-            text += (line.source.empty() ? "" : std::string(kNoWord) + line.source) + "\n";
-        for (std::size_t i = 0; i < line.addresses.size(); ++i) {
-            const int address = line.addresses[i];
-            text += OctalText(address) + " " + OctalText(memory[static_cast<std::size_t>(address)]);
-            text += i == 0 ? "  " + line.source + "\n" : "\n";
+// Follows the pending table: new entries with a name start waiting, and a label definition
+// may have completed some.
+void ListingWriter::Watch() {
+    for (; pendingSeen_ < assembler_.PendingCount(); ++pendingSeen_) {
+        const int entry = pendingSeen_ + 1;
+        if (!assembler_.PendingName(entry).empty()) {
+            waiting_.push_back(entry);
+            ++waitingAt_[static_cast<std::size_t>(assembler_.PendingAddress(entry))];
         }
     }
+    if (symbolsSeen_ == assembler_.SymbolCount())
+        return;
+    symbolsSeen_ = assembler_.SymbolCount();
+    std::erase_if(waiting_, [this](int entry) {
+        if (!assembler_.PendingName(entry).empty())
+            return false;
+        --waitingAt_[static_cast<std::size_t>(assembler_.PendingAddress(entry))];
+        return true;
+    });
+}
+
+// Words go to consecutive addresses, so below 377 each address is stored once: its word can
+// change only by completing a reference that waits there.
+bool ListingWriter::Settled(int firstAddress, std::uint64_t words) const {
+    if (words == 0)
+        return true;
+    if (static_cast<std::uint64_t>(firstAddress) + words > kLastAddress)
+        return false;
+    for (std::uint64_t i = 0; i < words; ++i) {
+        if (waitingAt_[static_cast<std::size_t>(firstAddress) + i] != 0)
+            return false;
+    }
+    return true;
+}
+
+void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64_t words) {
+    if (words == 0) {
+        if (!source.empty())
+            out_ << kNoWord << source;
+        out_ << '\n';
+        return;
+    }
+    for (std::uint64_t i = 0; i < words; ++i) {
+        const int address = static_cast<int>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(firstAddress) + i, kLastAddress));
+        char text[7];
+        OctalText(address, text);
+        text[3] = ' ';
+        OctalText(memory_[static_cast<std::size_t>(address)], text + 4);
+        out_ << std::string_view(text, sizeof text);
+        if (i == 0)
+            out_ << "  " << source;
+        out_ << '\n';
+    }
+}
+
+void ListingWriter::Release() {
+    held_.Drain([this](std::uint64_t tag, std::string_view source) {
+        Print(source, static_cast<int>(tag & 0xFF), tag >> 8);
+    });
+}
+
+void ListingWriter::Line(std::string_view source, int firstAddress, std::uint64_t words) {
+    Watch();
+    // Every line that waits is one held: when none waits any more, all held lines are final.
+    if (!held_.Empty() && waiting_.empty() && !heldAtLastWord_)
+        Release();
+    if (held_.Empty() && Settled(firstAddress, words)) {
+        Print(source, firstAddress, words);
+        return;
+    }
+    held_.Add(Tag(firstAddress, words), source);
+    if (words != 0 && static_cast<std::uint64_t>(firstAddress) + words > kLastAddress)
+        heldAtLastWord_ = true;
+}
+
+bool ListingWriter::Finish(const std::vector<int>& emptyOperands) {
+    Release();
+    const bool whole = held_.Error() == 0;
 
     std::vector<Entry> symbols;
-    for (int entry = 1; entry <= assembler.SymbolCount(); ++entry)
-        symbols.emplace_back(assembler.SymbolName(entry), assembler.SymbolValue(entry));
+    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
+        symbols.emplace_back(assembler_.SymbolName(entry), assembler_.SymbolValue(entry));
 
     std::vector<Entry> pending;
-    for (int entry = 1; entry <= assembler.PendingCount(); ++entry) {
-        const std::string& name = assembler.PendingName(entry);
-        const bool emptyOperand =
-            std::ranges::find(source.emptyOperands, entry) != source.emptyOperands.end();
+    for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
+        const std::string& name = assembler_.PendingName(entry);
+        const bool emptyOperand = std::ranges::find(emptyOperands, entry) != emptyOperands.end();
         if (!name.empty() || emptyOperand)
-            pending.emplace_back(emptyOperand ? "(empty)" : name, assembler.PendingAddress(entry));
+            pending.emplace_back(emptyOperand ? "(empty)" : std::string_view(name),
+                                 assembler_.PendingAddress(entry));
     }
 
-    return text + "\n" + Table("Symbol table:", symbols) + Table("Pending references:", pending);
+    out_ << '\n';
+    Table(out_, "Symbol table:", symbols);
+    Table(out_, "Pending references:", pending);
+    return whole;
 }
 
 }  // namespace torvex::cli

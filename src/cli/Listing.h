@@ -1,16 +1,54 @@
 // The listing: every source line with the words it stored, then the symbol table and the
-// references still pending.
+// references still pending. Each stored word is shown as "AAA WWW" as it stands at the end of
+// the assembly, forward references completed; the source line follows the first word of its
+// line, and a line that stored nothing is indented to the same column.
+//
+// Lines are written as they are assembled, as soon as their words can no longer change; the
+// ones that might (a word still waiting for a label, or any word once memory is full, since
+// every further word replaces the one at 377) are held back in order, on disk when they are
+// many, until they are settled or the assembly ends.
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "assembler/Assembler.h"
-#include "cli/SourceAssembly.h"
+#include "cli/Output.h"
+#include "cli/Spool.h"
 
 namespace torvex::cli {
 
-// Each stored word as "AAA WWW" (the word as it stands in memory now), the source line after
-// the first word of its line; a line that stored nothing is indented to the same column.
-std::string Listing(const SourceAssembly& source, const Memory& memory, const Assembler& assembler);
+class ListingWriter {
+public:
+    ListingWriter(Output& out, const Memory& memory, const Assembler& assembler)
+        : out_(out), memory_(memory), assembler_(assembler) {}
+
+    // After each line: as Session's LineObserver.
+    void Line(std::string_view source, int firstAddress, std::uint64_t words);
+
+    // The lines held back, then the two tables. emptyOperands: the pending entries recorded
+    // for an empty operand, listed as "(empty)". False when the held lines were lost (the
+    // temporary file failed); Error() says why.
+    bool Finish(const std::vector<int>& emptyOperands);
+    int Error() const { return held_.Error(); }
+
+private:
+    void Watch();
+    bool Settled(int firstAddress, std::uint64_t words) const;
+    void Print(std::string_view source, int firstAddress, std::uint64_t words);
+    void Release();
+
+    Output& out_;
+    const Memory& memory_;
+    const Assembler& assembler_;
+    Spool held_;
+    bool heldAtLastWord_ = false;  // a held line stored at 377: nothing settles before the end
+    std::vector<int> waiting_;     // pending entries with a name, not yet completed
+    std::array<int, kMemorySize> waitingAt_{};  // how many of them wait at each address
+    int pendingSeen_ = 0;
+    int symbolsSeen_ = 0;
+};
 
 }  // namespace torvex::cli

@@ -1,19 +1,29 @@
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
+
+#include "cli/OptionTable.h"
+#include "words/Application.h"
 
 namespace torvex::cli {
 
 namespace {
 
-// A whole text of digits in the given base, or nothing.
-template <typename T>
-std::optional<T> WholeNumber(std::string_view text, int base) {
-    T value{};
+bool AllDigits(std::string_view text, char highest) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [highest](char ch) { return ch >= '0' && ch <= highest; });
+}
+
+// A whole text of digits in the given base, or nothing; from_chars alone would take a sign.
+std::optional<std::uint64_t> WholeNumber(std::string_view text, int base) {
+    if (!AllDigits(text, base == 8 ? '7' : '9'))
+        return std::nullopt;
+    std::uint64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc{} || ptr != end)
+    if (ec != std::errc{} || ptr != end)
         return std::nullopt;
     return value;
 }
@@ -27,87 +37,172 @@ public:
         while (next_ < args_.size()) {
             const std::string_view arg = args_[next_++];
             if (onlyFiles || arg.size() < 2 || arg[0] != '-') {
-                if (!AddInput(arg))
-                    return Fail("more than one source file: '" + std::string(arg) + "'");
+                options_.inputs.emplace_back(arg);
             } else if (arg == "--") {
                 onlyFiles = true;
-            } else if (arg == "-h" || arg == "--help") {
-                options_.help = true;
-                return {options_, {}};
             } else if (!Option(arg)) {
                 return {std::nullopt, error_};
+            } else if (options_.help || options_.version) {
+                return {options_, {}};
             }
         }
-        if (options_.input.empty())
-            return Fail("no source file given");
-        if (!options_.run && (options_.trace || startGiven_ || maxGiven_))
-            return Fail("--trace, --start and --max-instructions need --run");
-        return {options_, {}};
+        return Check();
     }
 
 private:
+    ParsedOptions Check() {
+        if (options_.inputs.empty())
+            return Fail("no source file given");
+        if (!options_.run && (options_.trace || startGiven_ || maxGiven_))
+            return Fail("--trace, --start and --max-instructions need --run");
+        if (!options_.run && !options_.registers.empty())
+            return Fail("--reg needs --run");
+        if (options_.seed && options_.fill != Fill::kRandom)
+            return Fail("--seed needs --fill random");
+        if (options_.json && (options_.listing || options_.keys || options_.trace))
+            return Fail("--json replaces -l, --keys and --trace; give one or the other");
+        if (options_.strict)
+            options_.warnings = true;
+        return {options_, {}};
+    }
+
+    // The option an argument names, and the value glued to it ("-oFILE", "--start=20").
+    const OptionInfo* Find(std::string_view arg, std::optional<std::string_view>& glued) const {
+        for (const OptionInfo& option : OptionTable()) {
+            const bool takesValue = !option.argument.empty();
+            if (!option.longName.empty() && arg.starts_with(option.longName)) {
+                const std::string_view rest = arg.substr(option.longName.size());
+                if (rest.empty() || (takesValue && rest[0] == '=')) {
+                    if (!rest.empty())
+                        glued = rest.substr(1);
+                    return &option;
+                }
+            }
+            if (!option.shortName.empty() && arg.starts_with(option.shortName)) {
+                const std::string_view rest = arg.substr(option.shortName.size());
+                if (rest.empty() || takesValue) {
+                    if (!rest.empty())
+                        glued = rest;
+                    return &option;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     bool Option(std::string_view arg) {
-        if (arg == "-l" || arg == "--listing") {
-            options_.listing = true;
-        } else if (arg == "--keys") {
-            options_.keys = true;
-        } else if (arg == "--run") {
-            options_.run = true;
-        } else if (arg == "--trace") {
-            options_.trace = true;
-        } else if (arg.starts_with("-o")) {
-            const auto value = Value(arg, "-o", false);
-            if (!value)
-                return false;
-            if (value->empty())
-                return Error("-o needs a file name");
-            options_.image = *value;
-        } else if (arg.starts_with("--start")) {
-            const auto value = Value(arg, "--start", true);
-            if (!value)
-                return false;
-            const auto address = WholeNumber<int>(*value, 8);
-            if (!address || *address > 0377)
-                return Error("--start needs an octal address from 0 to 377, not '" + *value + "'");
-            options_.start = *address;
-            startGiven_ = true;
-        } else if (arg.starts_with("--max-instructions")) {
-            const auto value = Value(arg, "--max-instructions", true);
-            if (!value)
-                return false;
-            const auto count = WholeNumber<std::uint64_t>(*value, 10);
-            if (!count)
-                return Error("--max-instructions needs a decimal count, not '" + *value + "'");
-            options_.maxInstructions = *count;
-            maxGiven_ = true;
-        } else {
+        std::optional<std::string_view> glued;
+        const OptionInfo* option = Find(arg, glued);
+        if (option == nullptr)
             return Error("unknown option '" + std::string(arg) + "'");
+        std::string value;
+        if (glued) {
+            value = *glued;
+        } else if (!option->argument.empty()) {
+            if (next_ >= args_.size())
+                return Error(std::string(arg) + " needs a value");
+            value = args_[next_++];
         }
-        return true;
+        return Apply(option->id, value);
     }
 
-    // The value of an option: glued to it ("-oFILE", "--start=20") or the next argument.
-    std::optional<std::string> Value(std::string_view arg, std::string_view name, bool longForm) {
-        std::string_view rest = arg.substr(name.size());
-        if (!rest.empty()) {
-            if (!longForm)
-                return std::string(rest);
-            if (rest[0] == '=')
-                return std::string(rest.substr(1));
-            Error("unknown option '" + std::string(arg) + "'");
-            return std::nullopt;
+    bool Apply(OptionId id, const std::string& value) {
+        switch (id) {
+            case OptionId::kImage:
+                if (value.empty())
+                    return Error("-o needs a file name");
+                options_.image = value;
+                return true;
+            case OptionId::kListing:
+                options_.listing = true;
+                return true;
+            case OptionId::kKeys:
+                options_.keys = true;
+                return true;
+            case OptionId::kRun:
+                options_.run = true;
+                return true;
+            case OptionId::kTrace:
+                options_.trace = true;
+                return true;
+            case OptionId::kStart: {
+                const auto address = OctalWord(value);
+                if (!address)
+                    return Error("--start needs an octal address from 0 to 377, not '" + value +
+                                 "'");
+                options_.start = *address;
+                startGiven_ = true;
+                return true;
+            }
+            case OptionId::kMaxInstructions: {
+                const auto count = WholeNumber(value, 10);
+                if (!count)
+                    return Error("--max-instructions needs a decimal count, not '" + value + "'");
+                options_.maxInstructions = *count;
+                maxGiven_ = true;
+                return true;
+            }
+            case OptionId::kFill:
+                if (value != "zero" && value != "random")
+                    return Error("--fill needs zero or random, not '" + value + "'");
+                options_.fill = value == "zero" ? Fill::kZero : Fill::kRandom;
+                return true;
+            case OptionId::kSeed: {
+                const auto seed = WholeNumber(value, 10);
+                if (!seed)
+                    return Error("--seed needs a decimal number, not '" + value + "'");
+                options_.seed = *seed;
+                return true;
+            }
+            case OptionId::kSet:
+                return Pair("--set", value, options_.sets);
+            case OptionId::kRegister:
+                return Pair("--reg", value, options_.registers);
+            case OptionId::kExpect:
+                return Pair("--expect", value, options_.expectations);
+            case OptionId::kJson:
+                options_.json = true;
+                return true;
+            case OptionId::kWarnings:
+                options_.warnings = true;
+                return true;
+            case OptionId::kStrict:
+                options_.strict = true;
+                return true;
+            case OptionId::kVersion:
+                options_.version = true;
+                return true;
+            case OptionId::kHelp:
+                options_.help = true;
+                return true;
         }
-        if (next_ >= args_.size()) {
-            Error(std::string(name) + " needs a value");
-            return std::nullopt;
-        }
-        return std::string(args_[next_++]);
+        return Error("unknown option");
     }
 
-    bool AddInput(std::string_view arg) {
-        if (!options_.input.empty())
-            return false;
-        options_.input = arg;
+    // WHERE=VALUE. A label may itself hold "=", so the value is what follows the last one.
+    bool Pair(std::string_view option, const std::string& text, std::vector<Assignment>& into) {
+        const std::string prefix(option);
+        const auto equals = text.rfind('=');
+        if (equals == std::string::npos)
+            return Error(prefix + " needs " +
+                         (option == "--reg"   ? "NAME"
+                          : option == "--set" ? "WHERE"
+                                              : "WHAT") +
+                         "=VALUE, not '" + text + "'");
+        const std::string where = text.substr(0, equals);
+        const std::string valueText = text.substr(equals + 1);
+        if (option == "--reg") {
+            if (where != "AC" && where != "MA" && where != "MB")
+                return Error("--reg needs AC, MA or MB, not '" + where + "'");
+        } else if (where.empty() || (AllDigits(where, '7') && !OctalWord(where))) {
+            return Error(prefix + " needs an octal address from 0 to 377" +
+                         (option == "--set" ? " or a label" : ", a label, AC, PC, MA or MB") +
+                         ", not '" + where + "'");
+        }
+        const auto value = OctalWord(valueText);
+        if (!value)
+            return Error(prefix + " needs an octal value from 0 to 377, not '" + valueText + "'");
+        into.push_back({where, *value});
         return true;
     }
 
@@ -126,34 +221,69 @@ private:
     std::string error_;
 };
 
+// Words of text, wrapped at width and each line after the first indented by indent.
+std::string Wrap(std::string_view text, std::size_t column, std::size_t width) {
+    std::string out;
+    std::size_t used = column;
+    bool first = true;
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+        if (!first && used + 1 + word.size() > width) {
+            out += "\n" + std::string(column, ' ');
+            used = column;
+        } else if (!first) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += word.size();
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::optional<int> OctalWord(std::string_view text) {
+    const auto value = WholeNumber(text, 8);
+    if (!value || *value > 0377)
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
 
 ParsedOptions ParseOptions(std::span<const char* const> args) {
     return Parser(args).Parse();
 }
 
 std::string UsageText() {
-    return "Usage: torvex-asm [OPTION]... FILE.ASM\n"
-           "Assemble a Torvex source file as File > Open does in a newly started emulator,\n"
-           "with every word the file does not write at 0, and report each complaint as\n"
-           "FILE:LINE: MESSAGE on standard error.\n"
-           "\n"
-           "  -o IMAGE                write the memory as a memory image file (after the\n"
-           "                          run, with --run)\n"
-           "  -l, --listing           list addresses, words and source lines, then the\n"
-           "                          symbol table and the references still pending\n"
-           "      --keys              print the switch settings for keying the program in\n"
-           "                          on the front panel\n"
-           "      --run               run the program as the panel does in CONT\n"
-           "      --start ADDR        start the run at ADDR (octal, default 0)\n"
-           "      --max-instructions N\n"
-           "                          stop the run after N instructions (default 100000)\n"
-           "      --trace             print every major state of the run\n"
-           "  -h, --help              print this help and exit\n"
-           "\n"
-           "Exit status: 2 bad usage, unreadable source or unwritable image; 3 the run\n"
-           "reached the instruction limit without HLT; 1 the assembler made a report;\n"
-           "0 otherwise.\n";
+    constexpr std::size_t kColumn = 26, kWidth = 80;
+    std::string text = "Usage: " + std::string(kProgramName) + " " + std::string(kSynopsis) + "\n" +
+                       Wrap(kDescription, 0, kWidth) + "\n\n";
+    for (const OptionInfo& option : OptionTable()) {
+        std::string names =
+            option.shortName.empty() ? "      " : "  " + std::string(option.shortName);
+        if (!option.shortName.empty() && !option.longName.empty())
+            names += ", ";
+        names += option.longName;
+        if (!option.argument.empty())
+            names += " " + std::string(option.argument);
+        if (names.size() + 2 > kColumn)
+            names += "\n" + std::string(kColumn, ' ');
+        else
+            names += std::string(kColumn - names.size(), ' ');
+        text += names + Wrap(option.help, kColumn, kWidth) + "\n";
+    }
+    text += "\nExit status, the first that applies:\n";
+    for (const ExitCodeInfo& exit : ExitCodes())
+        text += "  " + std::to_string(exit.code) + "  " + Wrap(exit.meaning, 5, kWidth) + "\n";
+    return text;
+}
+
+std::string VersionText() {
+    return std::string(kProgramName) + " (" + std::string(kApplicationTitle) + ") " +
+           std::string(kVersionText) + "\n";
 }
 
 }  // namespace torvex::cli

@@ -5,19 +5,37 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace torvex::cli {
 
+enum class Fill { kZero, kRandom };
+
+// --set and --reg: where (an address, a label or a register name, as typed) takes value.
+struct Assignment {
+    std::string where;
+    int value = 0;
+};
+
 struct Options {
-    std::string input;  // the source file, as typed
-    std::string image;  // -o: where to write the memory image; empty for none
+    std::vector<std::string> inputs;  // the source files, as typed, in order
+    std::string image;                // -o: where to write the memory image; empty for none
     bool listing = false;
     bool keys = false;
     bool run = false;
     bool trace = false;
     int start = 0;  // --start, an address
     std::uint64_t maxInstructions = 100000;
+    Fill fill = Fill::kZero;
+    std::optional<std::uint64_t> seed;
+    std::vector<Assignment> sets;          // WHERE: an octal address or a label
+    std::vector<Assignment> registers;     // WHERE: AC, MA or MB
+    std::vector<Assignment> expectations;  // WHERE: an octal address, a label or a register
+    bool json = false;
+    bool warnings = false;  // -W, or implied by --strict
+    bool strict = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
@@ -28,7 +46,13 @@ struct ParsedOptions {
 // Parses the arguments after the program name.
 ParsedOptions ParseOptions(std::span<const char* const> args);
 
-// The text --help prints.
+// An address or word as the options take it: 1 or more octal digits, 0 to 377; no sign.
+std::optional<int> OctalWord(std::string_view text);
+
+// The text --help prints, made from the option table.
 std::string UsageText();
+
+// "torvex-asm (Torvex) 1.0.1".
+std::string VersionText();
 
 }  // namespace torvex::cli

@@ -1,18 +1,27 @@
-// torvex-asm: assembles a source file as the emulator's File > Open does, and can list it,
-// show how to key it in, run it and trace the run, for checking and grading without the panel.
-#include <cstdio>
-#include <iostream>
+// torvex-asm: assembles source files as the emulator's File > Open does, and can list them,
+// show how to key them in, run them, trace the run and check the result, for checking and
+// grading without the panel.
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "assembler/Assembler.h"
+#include "cli/Grading.h"
+#include "cli/Image.h"
+#include "cli/Json.h"
 #include "cli/Keys.h"
 #include "cli/Listing.h"
+#include "cli/OptionTable.h"
 #include "cli/Options.h"
+#include "cli/Output.h"
+#include "cli/Reports.h"
 #include "cli/Run.h"
-#include "cli/SourceAssembly.h"
+#include "cli/Session.h"
 #include "cli/Trace.h"
-#include "memfile/SaveMemoryImage.h"
 #include "processor/Processor.h"
 
 namespace {
@@ -20,78 +29,207 @@ namespace {
 using namespace torvex;
 using namespace torvex::cli;
 
-constexpr int kSuccess = 0;
-constexpr int kReported = 1;
-constexpr int kFailure = 2;
-constexpr int kLimitReached = 3;
+struct Outcome {
+    bool failed = false;  // status 2: the work could not be done
+    bool expectationFailed = false;
+    bool limitReached = false;
+    bool reported = false;
 
-void PrintReports(const std::string& file, const SourceAssembly& source) {
-    for (const Report& report : source.reports)
-        std::cerr << file << ':' << report.line << ": " << report.message << "\n    "
-                  << report.source << '\n';
-}
-
-RunResult RunAndPrint(Processor& processor, const Options& options) {
-    processor.MA.SetValue(0);
-    processor.MB.SetValue(0);
-    processor.AC.SetValue(0);
-    processor.LoadAddress(options.start);
-    StateObserver trace;
-    if (options.trace) {
-        trace = [&processor] { std::cout << TraceLine(processor) << '\n'; };
+    int Status() const {
+        if (failed)
+            return kFailure;
+        if (expectationFailed)
+            return kExpectationFailed;
+        if (limitReached)
+            return kLimitReached;
+        return reported ? kReported : kSuccess;
     }
+};
+
+RunResult RunAndPrint(Processor& processor, const Options& options, Output* out) {
+    if (options.fill == Fill::kZero) {
+        processor.MA.SetValue(0);
+        processor.MB.SetValue(0);
+        processor.AC.SetValue(0);
+    }
+    processor.LoadAddress(options.start);
+    ApplyRegisters(options.registers, processor);
+    StateObserver trace;
+    if (options.trace && out != nullptr)
+        trace = [&processor, out] { *out << TraceLine(processor) << '\n'; };
     const RunResult result = RunProgram(processor, options.maxInstructions, trace);
-    std::cout << RegisterText(processor) << '\n'
-              << "instructions=" << result.instructions
-              << " halted=" << (result.halted ? "yes" : "no") << '\n';
+    if (out != nullptr)
+        *out << RegisterText(processor) << "\ninstructions=" << result.instructions
+             << " halted=" << (result.halted ? "yes" : "no") << '\n';
     return result;
 }
 
-int Main(const Options& options) {
-    // A newly started window, with every word the file does not write at 0.
-    Processor processor;
-    Assembler assembler(processor.memory);
-    const SourceAssembly source = AssembleSource(assembler, options.input, options.listing);
-    PrintReports(options.input, source);
-    if (!source.read.opened || !source.read.status.ok()) {
-        std::cerr << "torvex-asm: " << options.input << ": " << source.read.status.Text() << '\n';
-        return kFailure;
+class Program {
+public:
+    Program(const Options& options, Output& out, Output& err)
+        : options_(options), out_(out), err_(err) {}
+
+    int Run() {
+        if (!options_.image.empty()) {
+            if (const auto replaced = ReplacedInput(options_.image, options_.inputs)) {
+                err_ << "torvex-asm: -o " << options_.image << " would replace the source "
+                     << *replaced << '\n';
+                return kFailure;
+            }
+        }
+        if (options_.fill == Fill::kRandom) {
+            // Exactly the panel's power-on; the seed is told so that it can be repeated.
+            seed_ = options_.seed.value_or(RandomSource::ClockSeed());
+            processor_.PowerOn(seed_);
+            if (!options_.seed && !options_.json)
+                err_ << "torvex-asm: --fill random: memory from --seed " << seed_ << '\n';
+        }
+        if (options_.json)
+            reports_ = std::make_unique<JsonReports>(out_, options_.inputs);
+        else
+            reports_ = std::make_unique<TextReports>(err_, options_.inputs, options_.warnings);
+
+        Session session(assembler_, processor_.memory, options_.inputs, *reports_,
+                        options_.warnings || options_.json);
+        Work(session);
+        outcome_.reported = reports_->complaints > 0 || (options_.strict && reports_->warnings > 0);
+        if (options_.json)
+            FinishJson(session);
+        return outcome_.Status();
     }
 
-    if (options.listing)
-        std::cout << Listing(source, processor.memory, assembler);
-    if (options.keys)
-        std::cout << KeyingSequence(processor.memory, source.lastStored);
-    RunResult run;
-    if (options.run)
-        run = RunAndPrint(processor, options);
-    std::cout.flush();
+private:
+    // Also with --json: whoever reads only the object's file still learns why on the terminal.
+    void Fail(const std::string& message) {
+        err_ << "torvex-asm: " << message << '\n';
+        error_ = message;
+        outcome_.failed = true;
+    }
 
-    if (!options.image.empty()) {
-        const fileio::Status saved = memfile::SaveMemoryImage(options.image, processor.memory);
-        if (!saved.ok()) {
-            std::cerr << "torvex-asm: " << options.image << ": " << saved.Text() << '\n';
-            return kFailure;
+    void Work(Session& session) {
+        std::optional<ListingWriter> listing;
+        if (options_.listing)
+            listing.emplace(out_, processor_.memory, assembler_);
+        const LineObserver onLine = [&](std::string_view source, int first, std::uint64_t words) {
+            if (listing)
+                listing->Line(source, first, words);
+            if (session.ReadingStream()) {
+                out_.Flush();
+                err_.Flush();
+            }
+        };
+        if (!session.Assemble(onLine)) {
+            Fail(options_.inputs[session.failedFile] + ": " + session.failure.Text());
+            return;
+        }
+        assembled_ = processor_.memory;
+        if (listing && !listing->Finish(session.emptyOperands)) {
+            Fail(std::string("write error on a temporary file: ") +
+                 std::strerror(listing->Error()));
+            return;
+        }
+        if (const std::string unknown = UnknownLabel(assembler_, options_); !unknown.empty()) {
+            Fail(unknown);
+            return;
+        }
+        if (options_.keys)
+            out_ << KeyingSequence(processor_.memory, session.lastStored);
+        ApplySets(assembler_, options_.sets, processor_.memory);
+        if (options_.run) {
+            run_ = RunAndPrint(processor_, options_, options_.json ? nullptr : &out_);
+            outcome_.limitReached = !run_->halted;
+        }
+        expectations_ = CheckExpectations(assembler_, options_.expectations, processor_);
+        for (const ExpectationResult& result : expectations_) {
+            if (result.ok())
+                continue;
+            outcome_.expectationFailed = true;
+            if (!options_.json)
+                err_ << FailureLine(result) << '\n';
+        }
+        if (!options_.image.empty()) {
+            out_.Flush();
+            err_.Flush();
+            const fileio::Status saved = WriteImage(options_.image, processor_.memory);
+            if (!saved.ok())
+                Fail(options_.image + ": " + saved.Text());
         }
     }
-    if (options.run && !run.halted)
-        return kLimitReached;
-    return source.reports.empty() ? kSuccess : kReported;
+
+    void FinishJson(const Session& session) {
+        JsonSummary summary;
+        summary.session = &session;
+        summary.assembler = &assembler_;
+        summary.assembled = &assembled_;
+        summary.randomFill = options_.fill == Fill::kRandom;
+        summary.seed = seed_;
+        summary.processor = &processor_;
+        summary.run = run_;
+        summary.expectations = expectations_;
+        auto& json = static_cast<JsonReports&>(*reports_);
+        summary.error = error_;
+        summary.status = outcome_.Status();
+        if (!json.Finish(summary)) {
+            outcome_.failed = true;
+            err_ << "torvex-asm: write error on a temporary file: "
+                 << std::strerror(json.HeldError()) << '\n';
+        }
+    }
+
+    const Options& options_;
+    Output& out_;
+    Output& err_;
+    Processor processor_;  // a newly started window: every word the files do not write at 0
+    Assembler assembler_{processor_.memory};
+    Memory assembled_{};
+    std::uint64_t seed_ = 0;
+    std::unique_ptr<ReportSink> reports_;
+    std::optional<RunResult> run_;
+    std::vector<ExpectationResult> expectations_;
+    std::string error_;
+    Outcome outcome_;
+};
+
+int Main(std::span<const char* const> args, Output& out, Output& err) {
+    const ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.options) {
+        err << "torvex-asm: " << parsed.error << "\nTry 'torvex-asm --help'.\n";
+        return kFailure;
+    }
+    const Options& options = *parsed.options;
+    if (options.help) {
+        out << UsageText();
+        return kSuccess;
+    }
+    if (options.version) {
+        out << VersionText();
+        return kSuccess;
+    }
+    if (options.json && NamedDescriptor(options.image) == 1) {
+        err << "torvex-asm: --json and -o " << options.image
+            << " cannot share standard output\nTry 'torvex-asm --help'.\n";
+        return kFailure;
+    }
+    return Program(options, out, err).Run();
+}
+
+// The end of the output is checked like any write: a full disk or a closed pipe is status 2.
+int CheckWritten(int status, Output& out, Output& err) {
+    if (!out.Flush()) {
+        err << "torvex-asm: write error on standard output: " << std::strerror(out.Error()) << '\n';
+        status = kFailure;
+    }
+    if (!err.Flush())
+        status = kFailure;
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
-    const ParsedOptions parsed =
-        ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
-    if (!parsed.options) {
-        std::cerr << "torvex-asm: " << parsed.error << "\nTry 'torvex-asm --help'.\n";
-        return kFailure;
-    }
-    if (parsed.options->help) {
-        std::cout << UsageText();
-        return kSuccess;
-    }
-    return Main(*parsed.options);
+    Output out(STDOUT_FILENO);
+    Output err(STDERR_FILENO);
+    const int status =
+        Main(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), out, err);
+    return CheckWritten(status, out, err);
 }

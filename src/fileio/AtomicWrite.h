@@ -3,9 +3,6 @@
 // take the old file's place.
 #pragma once
 
-#include <sys/types.h>
-
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +11,11 @@
 
 namespace torvex::fileio {
 
-// Writes content as the file at path. A symbolic link is followed and keeps pointing where it
-// did; the old file's permissions (and, where allowed, owner) are kept, unless mode gives the
-// permissions to use. A folder that allows no new file but holds a writable target gets the
-// target written in place; a device or pipe is written to, never replaced. A directory as
-// target fails with its reason.
+// Writes content as the file at path, as ReplaceTarget::Replace. A symbolic link is followed
+// as the kernel follows it and keeps pointing where it did; the old file's permissions (and,
+// where allowed, owner) are kept. A file the user may not write, or a directory, fails with
+// the system's reason.
 Status WriteFileAtomically(const std::string& path, std::string_view content,
-                           FileOutput& output = SystemFileOutput(),
-                           std::optional<mode_t> mode = std::nullopt);
+                           FileOutput& output = SystemFileOutput());
 
 }  // namespace torvex::fileio

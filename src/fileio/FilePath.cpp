@@ -22,6 +22,18 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+ResolvedPath ReadLink(const std::string& link) {
+    // Some file systems report no size for a link; a full buffer may be a cut-off name.
+    std::vector<char> target(256);
+    ssize_t length = 0;
+    while ((length = ::readlink(link.c_str(), target.data(), target.size())) >= 0 &&
+           static_cast<std::size_t>(length) == target.size())
+        target.resize(target.size() * 2);
+    if (length < 0)
+        return {Status::FromErrno(errno), {}};
+    return {{}, std::string(target.data(), static_cast<std::size_t>(length))};
+}
+
 ResolvedPath FollowLinks(const std::string& path) {
     constexpr int kMaxLinks = 40;  // as the kernel's own limit before ELOOP
     std::string current = path;
@@ -34,18 +46,12 @@ ResolvedPath FollowLinks(const std::string& path) {
         }
         if (!S_ISLNK(st.st_mode))
             return {{}, current};
-        // Some file systems report no size for a link; a full buffer may be a cut-off name.
-        std::vector<char> target(static_cast<std::size_t>(st.st_size) + 256);
-        ssize_t length = 0;
-        while ((length = ::readlink(current.c_str(), target.data(), target.size())) >= 0 &&
-               static_cast<std::size_t>(length) == target.size())
-            target.resize(target.size() * 2);
-        if (length < 0)
-            return {Status::FromErrno(errno), {}};
-        std::string next(target.data(), static_cast<std::size_t>(length));
-        if (next.empty() || next.front() != '/')
-            next = DirectoryOf(current) + "/" + next;
-        current = next;
+        ResolvedPath next = ReadLink(current);
+        if (!next.status.ok())
+            return next;
+        if (next.path.empty() || next.path.front() != '/')
+            next.path = DirectoryOf(current) + "/" + next.path;
+        current = next.path;
     }
     return {Status::FromErrno(ELOOP), {}};
 }

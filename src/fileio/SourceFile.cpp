@@ -18,24 +18,61 @@ SourceRead Failure(int error) {
     return {false, Status::FromErrno(error)};
 }
 
+Status TooLarge() {
+    return Status::Because(EFBIG, "The file is larger than 256 MiB, too large for a source");
+}
+
+// What a file that is neither regular nor a directory is, for the user.
+Status NotARegularFile(mode_t mode) {
+    const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a special file";
+    return Status::Because(EINVAL, std::string("Not a regular file: ") + kind);
+}
+
+// Why a file of this status is not read, or success.
+Status Refusal(const struct stat& st, SourceKind kind) {
+    if (S_ISDIR(st.st_mode))
+        return Status::FromErrno(EISDIR);  // opening one for reading succeeds; reading would not
+    if (kind == SourceKind::kRegularFile && !S_ISREG(st.st_mode))
+        return NotARegularFile(st.st_mode);
+    if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > kMaxSourceSize)
+        return TooLarge();
+    return {};
+}
+
 }  // namespace
 
 SourceRead ReadSourceLines(const std::string& path,
-                           const std::function<void(std::string_view line)>& onLine) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+                           const std::function<void(std::string_view line)>& onLine,
+                           SourceKind kind) {
+    struct stat status {};
+    const bool regularOnly = kind == SourceKind::kRegularFile;
+    // Looked at before it is opened: opening a pipe waits for a writer, and opening a device
+    // can have effects of its own.
+    if (regularOnly) {
+        if (::stat(path.c_str(), &status) != 0)
+            return Failure(errno);
+        if (Status refused = Refusal(status, kind); !refused.ok())
+            return {false, refused};
+    }
+    // Non-blocking, in case it was swapped for a pipe since; reads of a regular file ignore it.
+    const FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0)));
     if (!file.IsOpen())
         return Failure(errno);
-    // Opening a directory for reading succeeds here; reading it would not.
-    struct stat status {};
     if (::fstat(file.Get(), &status) != 0)
         return Failure(errno);
-    if (S_ISDIR(status.st_mode))
-        return Failure(EISDIR);
+    if (Status refused = Refusal(status, kind); !refused.ok())
+        return {false, refused};
 
     SourceRead result;
     result.opened = true;
     LineSplitter splitter(onLine);
     const auto buffer = std::make_unique<char[]>(kSourceChunkSize);
+    std::size_t total = 0;
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer.get(), kSourceChunkSize);
         if (got < 0) {
@@ -47,6 +84,12 @@ SourceRead ReadSourceLines(const std::string& path,
         }
         if (got == 0)
             break;
+        // A file that grew, or a stream: whatever lies beyond the bound is never held.
+        total += static_cast<std::size_t>(got);
+        if (total > kMaxSourceSize) {
+            result.status = TooLarge();
+            return result;
+        }
         splitter.Feed(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
     }
     splitter.Finish();

@@ -1,6 +1,7 @@
 // Reading an assembly source file line by line, as raw bytes (each byte one character).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,16 @@
 #include "fileio/Status.h"
 
 namespace torvex::fileio {
+
+// The most a source may hold, far above any real program (the memory has 256 words). A
+// larger file, or a stream that goes on beyond it, is refused, so no input can exhaust memory:
+// the one line in progress is the most that is ever held, and it lies within this bound.
+constexpr std::size_t kMaxSourceSize = std::size_t{256} * 1024 * 1024;
+
+enum class SourceKind {
+    kAnyReadable,  // pipes and devices too, for a command line's process substitution
+    kRegularFile,  // anything else is refused unopened, so a pipe with no writer never blocks
+};
 
 struct SourceRead {
     // false: nothing was read, and status says why.
@@ -20,6 +31,7 @@ struct SourceRead {
 // lone LF; a last line without a terminator is delivered like the others; an empty file
 // delivers nothing. Memory use is bounded by the longest line, not by the file.
 SourceRead ReadSourceLines(const std::string& path,
-                           const std::function<void(std::string_view line)>& onLine);
+                           const std::function<void(std::string_view line)>& onLine,
+                           SourceKind kind = SourceKind::kAnyReadable);
 
 }  // namespace torvex::fileio

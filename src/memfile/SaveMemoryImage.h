@@ -11,9 +11,10 @@ namespace torvex::memfile {
 
 enum class Backup {
     kNone,
-    // The file is replaced without a question (Save after Open of a source): a file there that
-    // is not itself a memory image is first kept as NAME~, beside the file links lead to. The
-    // one backup is replaced by the next; failing to make it stops the save.
+    // The file replaced may be a source (File > Save and Save As): a file there that is
+    // neither empty nor itself a memory image is first kept as NAME~, beside the file links
+    // lead to, as a second name of the old file itself. The one backup is replaced by the next
+    // (a link at NAME~ is replaced, never written through); failing to make it stops the save.
     kKeepSource,
 };
 

@@ -20,8 +20,9 @@ public:
 
     // The warning icon, an OK button and the title "Torvex".
     virtual void Warning(const QString& text) = 0;
-    // The box titled "File errors": no icon, an OK button, the text shown as plain text.
-    virtual void FileErrors(const QString& text) = 0;
+    // The box titled "File errors": no icon, an OK button, plain text. The report is shown
+    // whole, lines ended by '\n'; a box that cannot hold it all within the screen scrolls.
+    virtual void FileErrors(const QString& report) = 0;
     // The question icon, Yes (the default), No and Cancel, and the title "Torvex".
     virtual Answer Question(const QString& text) = 0;
 };

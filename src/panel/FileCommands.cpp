@@ -96,11 +96,14 @@ void FileCommands::Assemble(const QString& name, bool reset) {
         first = 0;
         storedBefore = 0;
     };
-    const fileio::SourceRead read =
-        fileio::ReadSourceLines(SystemName(name), [&](std::string_view line) {
+    // Regular files only: a pipe with no writer would hold the window, a device never end.
+    const fileio::SourceRead read = fileio::ReadSourceLines(
+        SystemName(name),
+        [&](std::string_view line) {
             resetOnce();
             assembler_.AssembleLine(line);
-        });
+        },
+        fileio::SourceKind::kRegularFile);
     if (!read.opened) {
         dialogs_.Warning(SystemText(read.status.Text()));
         return;
@@ -115,7 +118,7 @@ void FileCommands::Assemble(const QString& name, bool reset) {
                                   assembler_.Complaints()));
     }
     if (!assembler_.LoadErrors().empty())
-        dialogs_.FileErrors(FileErrorsText(assembler_.LoadErrors()));
+        dialogs_.FileErrors(FileErrorsReport(assembler_.LoadErrors()));
 }
 
 void FileCommands::Mem_Save_Click() {
@@ -124,7 +127,7 @@ void FileCommands::Mem_Save_Click() {
         return;
     }
     // No question here, so a source opened from this name is kept as NAME~.
-    WriteImage(CurrentFile_, memfile::Backup::kKeepSource);
+    WriteImage(CurrentFile_);
 }
 
 void FileCommands::Mem_SaveAs_Click() {
@@ -142,15 +145,16 @@ void FileCommands::Mem_SaveAs_Click() {
             continue;  // No, like Cancel, asks for a name again
         if (chosen->isEmpty())
             return;
-        if (WriteImage(*chosen, memfile::Backup::kNone))
+        // Enter, Enter replaces a source as quickly as Save does, so it is kept as well.
+        if (WriteImage(*chosen))
             CurrentFile_ = *chosen;
         return;
     }
 }
 
-bool FileCommands::WriteImage(const QString& name, memfile::Backup backup) {
+bool FileCommands::WriteImage(const QString& name) {
     const fileio::Status result =
-        memfile::SaveMemoryImage(SystemName(name), memory_, backup, output_);
+        memfile::SaveMemoryImage(SystemName(name), memory_, memfile::Backup::kKeepSource, output_);
     if (!result.ok())
         dialogs_.Warning(SystemText(result.Text()));
     return result.ok();

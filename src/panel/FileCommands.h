@@ -46,8 +46,9 @@ private:
     // Reads name into memory; with reset, resets the assembler first, but only once the file
     // turns out to be readable.
     void Assemble(const QString& name, bool reset);
-    // Shows the reason and returns false when the image could not be written.
-    bool WriteImage(const QString& name, memfile::Backup backup);
+    // Writes the image, keeping a source it replaces as NAME~; shows the reason and returns
+    // false when the image could not be written.
+    bool WriteImage(const QString& name);
 
     Memory& memory_;
     Assembler& assembler_;

@@ -1,8 +1,14 @@
 #include "panel/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+#include <algorithm>
 
+#include "panel/FileErrorsText.h"
 #include "words/Application.h"
 
 namespace torvex::panel {
@@ -21,6 +27,67 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
         box.setDefaultButton(defaultButton);
     return box.exec();
 }
+
+// The "File errors" box, never taller than the screen: as many lines of the report as fit are
+// its text, and when that is not the whole report, the whole report follows in the box's
+// details, a scrollable area shown open. (Its width QMessageBox keeps within the screen.)
+class FileErrorsBox final : public QMessageBox {
+public:
+    FileErrorsBox(const QString& report, QWidget* parent)
+        : QMessageBox(NoIcon, QStringLiteral("File errors"), QString(), Ok, parent),
+          report_(report) {
+        setTextFormat(Qt::PlainText);  // a source line is never markup
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // Visible from here on, so the box sizes itself to each text it is given; the base
+        // class then places it by its final size.
+        if (!fitted_)
+            Fit();
+        fitted_ = true;
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    void Fit() {
+        setText(FileErrorsText(report_));
+        if (text() == report_ && Fits())
+            return;
+        setDetailedText(report_);
+        // One line of the area for each line of the report, as in an editor: wrapping would
+        // lay a long source line out again at every width the box tries, and word wrap takes
+        // time quadratic in the length of a run without spaces.
+        if (auto* area = findChild<QTextEdit*>())
+            area->setLineWrapMode(QTextEdit::NoWrap);
+        for (QAbstractButton* button : buttons())
+            if (buttonRole(button) == ActionRole)
+                button->click();  // "Show Details..."
+        setDefaultButton(Ok);     // so that Enter still closes the box
+
+        // The most complaints, of two lines each, that fit: fit always does (or nothing
+        // does), over never.
+        int fit = 0;
+        int over = kFileErrorsLines / 2 + 1;
+        while (over - fit > 1) {
+            const int middle = (fit + over) / 2;
+            setText(FileErrorsText(report_, 2 * middle));
+            (Fits() ? fit : over) = middle;
+        }
+        setText(FileErrorsText(report_, 2 * fit));
+    }
+
+    bool Fits() const {
+        // The window manager's frame is known only once the box has been mapped; until then
+        // allow for a title bar.
+        const int frame = std::max(frameGeometry().height() - height(),
+                                   style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        return height() + frame <= screen()->availableGeometry().height();
+    }
+
+    QString report_;
+    bool fitted_ = false;
+};
 
 }  // namespace
 
@@ -74,8 +141,8 @@ void QtDialogs::Warning(const QString& text) {
     ShowBox(parent_, QMessageBox::Warning, kTitle, text, QMessageBox::Ok);
 }
 
-void QtDialogs::FileErrors(const QString& text) {
-    ShowBox(parent_, QMessageBox::NoIcon, QStringLiteral("File errors"), text, QMessageBox::Ok);
+void QtDialogs::FileErrors(const QString& report) {
+    FileErrorsBox(report, parent_).exec();
 }
 
 Dialogs::Answer QtDialogs::Question(const QString& text) {

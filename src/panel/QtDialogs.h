@@ -24,7 +24,7 @@ public:
     std::optional<QString> ShowOpen(const QString& title) override;
     std::optional<QString> ShowSave(const QString& title, const QString& proposedName) override;
     void Warning(const QString& text) override;
-    void FileErrors(const QString& text) override;
+    void FileErrors(const QString& report) override;
     Answer Question(const QString& text) override;
 
 private:

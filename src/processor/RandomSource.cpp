@@ -16,10 +16,10 @@ double RandomSource::Next() {
     return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
-void RandomSource::ReseedFromClock() {
+std::uint64_t RandomSource::ClockSeed() {
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
     const auto mono = std::chrono::steady_clock::now().time_since_epoch().count();
-    Reseed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(mono) << 17));
+    return static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(mono) << 17);
 }
 
 int RoundHalfEven(double x) {

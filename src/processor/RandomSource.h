@@ -13,7 +13,10 @@ public:
     explicit RandomSource(std::uint64_t seed = kFixedSeed) : state_(seed) {}
 
     void Reseed(std::uint64_t seed) { state_ = seed; }
-    void ReseedFromClock();
+    void ReseedFromClock() { Reseed(ClockSeed()); }
+    // The seed ReseedFromClock takes now; a tool that must be able to repeat a power-on can
+    // take it itself and tell it.
+    static std::uint64_t ClockSeed();
 
     // Uniform in [0, 1), with 53 bits of resolution.
     double Next();

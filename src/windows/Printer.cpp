@@ -1,6 +1,7 @@
 #include "windows/Printer.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "drawing/PanelFont.h"
 #include "drawing/Twips.h"
 #include "words/SixBitChars.h"
 
@@ -25,13 +27,17 @@ QFont TerminalFont() {
                       QStringLiteral("Liberation Mono"), font.family()});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSizeF(10.8);
+    font.setPixelSize(drawing::PanelPixelSize(10.8));  // the panel's scale, as every font
     return font;
 }
 
 }  // namespace
 
-Printer::Printer(QWidget* parent) : QWidget(parent, Qt::Window) {
+// Owned rather than a tool window: a tool window gets a utility frame (on some desktops
+// without a minimise button, on macOS floating above every application), while an owned
+// window keeps the ordinary sizable frame. Like a tool window, an owned window does not keep
+// the program going once the panel has closed.
+Printer::Printer(QWidget& owner) : QWidget(&owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Philips 60SR Printer"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -63,6 +69,11 @@ Printer::Printer(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Printer::Form_Load() {
     PrintColumn_ = 1;
     Paper->clear();
+}
+
+void Printer::closeEvent(QCloseEvent* event) {
+    Form_Load();  // unloaded: the paper is discarded, the next load finds it empty
+    event->accept();
 }
 
 void Printer::PrintCharacter(int code) {

@@ -1,12 +1,14 @@
 // The printer window: a 20-column printer of six-bit characters on a locked paper roll.
-// Nothing in the panel opens it; a caller creates it (shown or not) and prints through
-// PrintCharacter.
+// Nothing in the panel opens it yet; a caller loads it for the panel (shown or not) and prints
+// through PrintCharacter. Closing it unloads it: the paper goes, and a later showing or
+// printing starts again as a new load does.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
+class QCloseEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,7 +20,9 @@ class Printer : public QWidget {
 public:
     static constexpr int kColumns = 20;
 
-    explicit Printer(QWidget* parent = nullptr);
+    // The printer is a secondary window of the panel that owns it: the window system gives
+    // it no task-bar entry of its own, keeps it above the panel, and it goes with the panel.
+    explicit Printer(QWidget& owner);
 
     // Prints the six-bit character of code AND 63; bit 7 repeats it to the end of the line,
     // or, for the space, ends the line where it stands.
@@ -31,6 +35,9 @@ public:
 public slots:
     void ClearButton_Click();
     void CopyButton_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();

@@ -69,6 +69,20 @@ TEST(ResetTest, StoresAndComplaintsAreCounted) {
     EXPECT_EQ(r.assembler.WordsStored(), 0);
 }
 
+// A file that fills memory exactly, reset and opened again, stores nothing beyond it.
+TEST(ResetTest, ALoadAfterAResetStartsAFreshMemory) {
+    Recorder r;
+    int beyond = 0;
+    r.assembler.SetNoteObserver(
+        [&](const Note& note) { beyond += note.kind == NoteKind::kBeyondMemory ? 1 : 0; });
+    r.Assemble(Zeros(0400));
+    r.assembler.Reset();
+    r.Assemble(Zeros(0400));
+    EXPECT_EQ(beyond, 0);
+    r.Assemble({"1"});
+    EXPECT_EQ(beyond, 1);
+}
+
 class CountingView final : public AssemblerObserver {
 public:
     void AssemblerChanged() override { ++told; }

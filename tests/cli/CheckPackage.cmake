@@ -4,10 +4,8 @@
 # Run with -DSOURCE_DIR -DBUILD_DIR -DCXX_COMPILER -DGENERATOR -DCPACK -DLINTIAN
 # -DDPKG_PARSECHANGELOG.
 #
-# Tags that the project cannot fix yet, suppressed here and nowhere else:
-#   no-manual-page  the manual pages torvex(1) and torvex-asm(1) are pending; remove this
-#                   suppression when they are installed.
-set(suppressed no-manual-page)
+# Tags that the project cannot fix yet, suppressed here and nowhere else: none.
+set(suppressed)
 #
 # Shown but not failing (lintian's "I:" tags):
 #   binary-has-unneeded-section .comment  the C start-up files bring the compiler's name
@@ -58,9 +56,13 @@ if(NOT logged STREQUAL version)
     message(FATAL_ERROR "the package is version ${version}, its changelog's latest entry ${logged}")
 endif()
 
-list(JOIN suppressed "," suppressed)
-execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info
-                        --suppress-tags "${suppressed}" "${deb}"
+set(suppressing)
+if(suppressed)
+    list(JOIN suppressed "," suppressed)
+    set(suppressing --suppress-tags "${suppressed}")
+endif()
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info ${suppressing}
+                        "${deb}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "lintian failed (${status}):\n${output}${errors}")

@@ -144,12 +144,12 @@ const Case kCases[] = {
      2,
      "",
      "torvex-asm: no source file given\nTry 'torvex-asm --help'.\n"},
-    {"two source files",
+    {"a second source file that cannot be read",
      "",
      {"prog.asm", "other.asm"},
      2,
      "",
-     "torvex-asm: more than one source file: 'other.asm'\nTry 'torvex-asm --help'.\n"},
+     "torvex-asm: other.asm: No such file or directory\n"},
     {"unknown option",
      "",
      {"--fast", "prog.asm"},
@@ -214,7 +214,7 @@ TEST(TorvexAsm, HelpPrintsUsageAndSucceeds) {
     ScratchDir dir;
     const ToolResult help = RunTool(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: torvex-asm [OPTION]... FILE.ASM\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: torvex-asm [OPTION]... FILE.ASM...\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
 }
 

@@ -17,4 +17,42 @@ struct ToolResult {
 // Runs torvex-asm with args, in dir as its working folder.
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args);
 
+// The same with standard output sent to outPath (such as /dev/full) instead of being captured.
+ToolResult RunToolWritingTo(const ScratchDir& dir, const std::vector<std::string>& args,
+                            const std::string& outPath);
+
+// torvex-asm started with a pipe as its standard input, which the test feeds bit by bit, to
+// see what the tool prints before its input ends.
+class RunningTool {
+public:
+    RunningTool(const ScratchDir& dir, const std::vector<std::string>& args);
+    ~RunningTool();
+    RunningTool(const RunningTool&) = delete;
+    RunningTool& operator=(const RunningTool&) = delete;
+
+    void Input(const std::string& bytes) const;
+    // What the tool has written so far to standard output and standard error.
+    std::string OutSoFar() const;
+    std::string ErrSoFar() const;
+    // Waits, up to 30 s, until what holds; true when it did.
+    template <typename Condition>
+    bool WaitFor(Condition what) const {
+        for (int i = 0; i < 3000; ++i) {
+            if (what())
+                return true;
+            Pause();
+        }
+        return false;
+    }
+    // Ends the input and waits for the tool to exit.
+    ToolResult Finish();
+
+private:
+    static void Pause();
+
+    const ScratchDir& dir_;
+    int input_ = -1;
+    int pid_ = -1;
+};
+
 }  // namespace torvex::test

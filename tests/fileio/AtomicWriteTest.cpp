@@ -1,11 +1,20 @@
 #include "fileio/AtomicWrite.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +34,67 @@ class AtomicWriteTest : public ::testing::Test {
 protected:
     test::ScratchDir dir;
 };
+
+// Kills its own process once bytesBeforeKill bytes are written, or at the sync: a save cut
+// short as by kill -9 or a power cut.
+class KillingOutput final : public FileOutput {
+public:
+    KillingOutput(std::size_t bytesBeforeKill, bool atSync)
+        : left_(bytesBeforeKill), atSync_(atSync) {}
+
+    ssize_t Write(int fd, const char* data, std::size_t size) override {
+        return Count(::write(fd, data, Allowed(size)));
+    }
+    ssize_t WriteAt(int fd, const char* data, std::size_t size, off_t offset) override {
+        return Count(::pwrite(fd, data, Allowed(size), offset));
+    }
+    int Sync(int fd) override {
+        if (atSync_)
+            ::raise(SIGKILL);
+        return ::fsync(fd);
+    }
+
+private:
+    std::size_t Allowed(std::size_t size) {
+        if (left_ == 0)
+            ::raise(SIGKILL);
+        return std::min(size, left_);
+    }
+    ssize_t Count(ssize_t n) {
+        if (n > 0)
+            left_ -= static_cast<std::size_t>(n);
+        return n;
+    }
+
+    std::size_t left_;
+    bool atSync_;
+};
+
+struct Kill {
+    const char* name;
+    std::size_t bytesBeforeKill;
+    bool atSync;
+};
+constexpr Kill kKills[] = {
+    {"before the first byte", 0, false},
+    {"half written", 640, false},
+    {"all written, at the sync", SIZE_MAX, true},
+};
+
+// Runs work in a child process and returns its wait status.
+int InChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(work());
+    int status = -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
+}
+
+bool KilledBySigkill(int status) {
+    return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 TEST_F(AtomicWriteTest, CreatesANewFileWithTheUmasksPermissions) {
     const mode_t mask = ::umask(022);
@@ -119,6 +189,77 @@ TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
     }
 }
 
+// The kernel makes the file a dangling link names before it is written; a failed write takes
+// it away again.
+TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
+    ::mkdir(dir.Path("real").c_str(), 0700);
+    ::symlink("real/missing.asm", dir.Path("dangling").c_str());
+    for (const PartWay& c : kPartWay) {
+        SCOPED_TRACE(c.name);
+        test::FailingOutput output;
+        output.writeLimit = c.writeLimit;
+        output.failSync = c.failSync;
+        EXPECT_EQ(WriteFileAtomically(dir.Path("dangling"), kNew, output).Text(),
+                  std::strerror(ENOSPC));
+        EXPECT_EQ(dir.Entries("real"), Names{});
+    }
+}
+
+TEST_F(AtomicWriteTest, AKilledSaveLeavesNothingBehind) {
+    for (const bool existing : {true, false}) {
+        for (const Kill& kill : kKills) {
+            SCOPED_TRACE(std::string(kill.name) + (existing ? ", over a file" : ", a new file"));
+            if (existing)
+                dir.Write("prog.asm", kOld);
+            else
+                ::unlink(dir.Path("prog.asm").c_str());
+            const int status = InChild([&] {
+                KillingOutput output(kill.bytesBeforeKill, kill.atSync);
+                return WriteFileAtomically(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
+            });
+            ASSERT_TRUE(KilledBySigkill(status)) << status;
+            EXPECT_EQ(dir.Entries(), existing ? Names{"prog.asm"} : Names{});
+            EXPECT_EQ(dir.Read("prog.asm"), existing ? kOld : "");
+        }
+    }
+}
+
+// Unnamed files are named through /proc; without it a hidden temporary file serves, and a
+// failure removes it. Links are still followed, the kernel having opened the file first.
+TEST_F(AtomicWriteTest, WithoutProcAHiddenTemporaryServesAndIsRemovedOnFailure) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "hiding /proc takes a mount namespace of one's own, which needs root";
+    dir.Write("prog.asm", kOld);
+    ::symlink("prog.asm", dir.Path("link").c_str());
+    const auto withoutProc = [&](std::size_t writeLimit) {
+        return InChild([&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+                return 3;
+            test::FailingOutput output;
+            output.writeLimit = writeLimit;
+            const Status result = WriteFileAtomically(dir.Path("link"), kNew, output);
+            return result.ok() ? 0 : result.Errno() == ENOSPC ? 1 : 2;
+        });
+    };
+
+    const int failed = withoutProc(640);
+    if (WIFEXITED(failed) && WEXITSTATUS(failed) == 3)
+        GTEST_SKIP() << "no mount namespace to hide /proc in: " << std::strerror(errno);
+    ASSERT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 1) << failed;
+    EXPECT_EQ(dir.Read("prog.asm"), kOld);
+    EXPECT_EQ(dir.Entries(), (Names{"link", "prog.asm"}));
+
+    const int written = withoutProc(SIZE_MAX);
+    ASSERT_TRUE(WIFEXITED(written) && WEXITSTATUS(written) == 0) << written;
+    EXPECT_EQ(dir.Read("prog.asm"), kNew);
+    EXPECT_EQ(dir.Entries(), (Names{"link", "prog.asm"}));
+    struct stat link {};
+    ASSERT_EQ(::lstat(dir.Path("link").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+}
+
 TEST_F(AtomicWriteTest, InAReadOnlyFolderWritesAWritableTargetInPlace) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may create files in a read-only folder, so it never takes this way";
@@ -157,6 +298,40 @@ TEST_F(AtomicWriteTest, InPlaceWriteReplacesTheFileItselfOrPutsTheOldBytesBack) 
         struct stat after {};
         ::stat(dir.Path("prog.asm").c_str(), &after);
         EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+}
+
+// The one write that is not atomic: killed before its one write the file is the old one, and
+// at the sync (the truncation done) it is the new one; only between the two can they mix.
+TEST_F(AtomicWriteTest, AKilledWriteInPlaceMixesOldAndNewOnlyBetweenWriteAndTruncation) {
+    const std::string longer(3000, 'x');
+    for (const Kill& kill : {kKills[0], kKills[2]}) {
+        SCOPED_TRACE(kill.name);
+        dir.Write("prog.asm", longer);
+        const int status = InChild([&] {
+            KillingOutput output(kill.bytesBeforeKill, kill.atSync);
+            return WriteInPlace(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
+        });
+        ASSERT_TRUE(KilledBySigkill(status)) << status;
+        EXPECT_EQ(dir.Read("prog.asm"), kill.atSync ? kNew : longer);
+    }
+}
+
+// Beyond kRollbackSize only the bytes the write covers are kept: a failure before the
+// truncation still leaves the file whole, and after it the new content stays, never a mix.
+TEST_F(AtomicWriteTest, InPlaceWriteOverALargeFileKeepsOnlyWhatItCovers) {
+    const std::string large(kRollbackSize + 1, 'x');
+    for (const PartWay& c : kPartWay) {
+        SCOPED_TRACE(c.name);
+        dir.Write("big.asm", large);
+        test::FailingOutput output;
+        output.writeLimit = c.writeLimit;
+        output.failSync = c.failSync;
+        EXPECT_EQ(WriteInPlace(dir.Path("big.asm"), kNew, output).Text(), std::strerror(ENOSPC));
+        std::ifstream in(dir.Path("big.asm"), std::ios::binary);
+        std::ostringstream now;
+        now << in.rdbuf();
+        EXPECT_TRUE(now.str() == (c.failSync ? kNew : large)) << now.str().size() << " bytes";
     }
 }
 

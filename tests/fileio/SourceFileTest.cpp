@@ -24,10 +24,11 @@ protected:
         return dir_.Path(name);
     }
 
-    static Lines Read(const std::string& path, SourceRead* result = nullptr) {
+    static Lines Read(const std::string& path, SourceRead* result = nullptr,
+                      SourceKind kind = SourceKind::kAnyReadable) {
         Lines lines;
-        const SourceRead r =
-            ReadSourceLines(path, [&](std::string_view line) { lines.emplace_back(line); });
+        const SourceRead r = ReadSourceLines(
+            path, [&](std::string_view line) { lines.emplace_back(line); }, kind);
         if (result != nullptr)
             *result = r;
         return lines;
@@ -120,6 +121,38 @@ TEST_F(SourceFileTest, ReadErrorIsReported) {
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.status.ok());
     EXPECT_EQ(result.status.Text(), std::strerror(EIO));
+}
+
+// torvex-asm reads pipes (process substitution); the window refuses them unopened.
+TEST_F(SourceFileTest, APipeIsReadUnlessRegularFilesOnlyAreAsked) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "001\r\n002", 8), 8);
+    ::close(ends[1]);
+    const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+    SourceRead result;
+    EXPECT_EQ(Read(name, &result, SourceKind::kRegularFile), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), "Not a regular file: a named pipe (FIFO)");
+    EXPECT_EQ(Read(name, &result), (Lines{"001", "002"}));
+    EXPECT_TRUE(result.status.ok());
+    ::close(ends[0]);
+}
+
+// No input exhausts memory: a file beyond the bound is refused unread, and an endless stream
+// (one line that never ends) is read up to the bound and then refused.
+TEST_F(SourceFileTest, NoSourceIsReadBeyond256MiB) {
+    const std::string huge = Write("");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxSourceSize) + 1), 0);  // sparse
+    const std::string tooLarge = "The file is larger than 256 MiB, too large for a source";
+    SourceRead result;
+    EXPECT_EQ(Read(huge, &result), Lines{});
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.status.Text(), tooLarge);
+
+    EXPECT_EQ(Read("/dev/zero", &result), Lines{});
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.status.Text(), tooLarge);
 }
 
 }  // namespace

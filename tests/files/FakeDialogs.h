@@ -26,8 +26,8 @@ public:
         return NextName();
     }
     void Warning(const QString& text) override { shown << QStringLiteral("warning ") + text; }
-    void FileErrors(const QString& text) override {
-        shown << QStringLiteral("file errors ") + text;
+    void FileErrors(const QString& report) override {
+        shown << QStringLiteral("file errors ") + report;
     }
     Answer Question(const QString& text) override {
         shown << QStringLiteral("question ") + text;

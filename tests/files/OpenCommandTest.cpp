@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtTest>
@@ -17,9 +18,12 @@ private slots:
     void assemblesEachLineAsTheReaderSplitsIt();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data();
     void aFileThatCannotBeOpenedIsReportedAndKeepsItsName();
+    void opensRegularFilesOfUpTo256MiBOnly_data();
+    void opensRegularFilesOfUpTo256MiBOnly();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt_data();
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
+    void theBoxIsGivenTheWholeReport();
 };
 
 namespace {
@@ -88,6 +92,38 @@ void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName() {
     QCOMPARE(int(bench.memory[0]), kUntouched);
 }
 
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    // Opening the pipe would wait for a writer for ever; reading the device would never end.
+    QTest::newRow("a pipe with no writer")
+        << QStringLiteral("pipe.asm") << QStringLiteral("Not a regular file: a named pipe (FIFO)");
+    QTest::newRow("an endless device")
+        << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file: a character device");
+    QTest::newRow("larger than the bound")
+        << QStringLiteral("huge.asm")
+        << QStringLiteral("The file is larger than 256 MiB, too large for a source");
+}
+
+void OpenCommandTest::opensRegularFilesOfUpTo256MiBOnly() {
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    Bench bench;
+    QVERIFY(::mkfifo(QFile::encodeName(bench.Path(QStringLiteral("pipe.asm"))).constData(), 0600) ==
+            0);
+    QFile huge(bench.Path(QStringLiteral("huge.asm")));  // sparse: no disk space taken
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64{256} << 20) + 1));
+    huge.close();
+
+    const QString path = QDir::isAbsolutePath(name) ? name : bench.Path(name);
+    bench.dialogs.names << path;
+    bench.files.Mem_Read_Click();
+    QCOMPARE(bench.dialogs.shown, (QStringList{kOpenShown, QStringLiteral("warning ") + warning}));
+    QCOMPARE(bench.files.CurrentFile(), path);
+    QCOMPARE(bench.assembler.LocationCounter(), 0);
+    QCOMPARE(int(bench.memory[0]), kUntouched);
+}
+
 void OpenCommandTest::cancelKeepsTheNameAndAnEmptyNameClearsIt_data() {
     QTest::addColumn<std::optional<QString>>("answer");
     QTest::addColumn<bool>("keepsName");
@@ -127,6 +163,28 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
                                          ">Operand not on current page (020)\n"),
                           kOpenShown}));
     QCOMPARE(int(bench.memory[021]), 7);
+}
+
+// More lines than the box's text shows, each longer than it shows: the box is given them all,
+// to show in full where it has no room.
+void OpenCommandTest::theBoxIsGivenTheWholeReport() {
+    Bench bench;
+    QByteArray source = QByteArrayLiteral("START, 0\r\n");
+    for (int i = 1; i < 16; ++i)
+        source += "0\r\n";
+    const QByteArray jump = "        JMP START / " + QByteArray(300, '\xe9');
+    for (int i = 0; i < 120; ++i)
+        source += jump + "\r\n";
+    bench.Write(QStringLiteral("pages.asm"), source);
+    bench.Open(QStringLiteral("pages.asm"));
+
+    QString report;
+    for (int i = 0; i < 120; ++i)
+        report +=
+            QString::fromLatin1(jump) + QStringLiteral("\n>Operand not on current page (%1)\n")
+                                            .arg((020 + i) & 0360, 3, 8, QLatin1Char('0'));
+    QCOMPARE(bench.dialogs.shown,
+             (QStringList{kOpenShown, QStringLiteral("file errors ") + report}));
 }
 
 QTEST_MAIN(OpenCommandTest)

@@ -25,6 +25,8 @@ private slots:
     void saveAfterACancelledSaveAsAsksAgain();
     void anExistingFileBringsTheReplaceQuestion_data();
     void anExistingFileBringsTheReplaceQuestion();
+    void enterEnterOverTheOpenedFileKeepsASource_data();
+    void enterEnterOverTheOpenedFileKeepsASource();
     void aFailedSaveChangesNothingAndSaysWhy_data();
     void aFailedSaveChangesNothingAndSaysWhy();
 };
@@ -148,7 +150,36 @@ void SaveCommandTest::anExistingFileBringsTheReplaceQuestion() {
     QCOMPARE(bench.dialogs.shown, shown);
     QCOMPARE(bench.Read(name), replaced ? Image(bench.memory) : kOld);
     QCOMPARE(bench.files.CurrentFile(), replaced ? bench.Path(name) : QString());
-    QVERIFY(!QFileInfo::exists(bench.Path(name + QLatin1Char('~'))));  // the user was asked
+    // A source replaced is kept, as by Save; one left alone needs no copy.
+    QCOMPARE(bench.Read(name + QLatin1Char('~')), replaced ? kOld : QByteArray());
+    QCOMPARE(QFileInfo::exists(bench.Path(name + QLatin1Char('~'))), replaced);
+}
+
+void SaveCommandTest::enterEnterOverTheOpenedFileKeepsASource_data() {
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a source") << kOld << true;
+    QTest::newRow("a memory image") << Image(torvex::Memory{}) << false;
+    QTest::newRow("an empty file") << QByteArray() << false;
+}
+
+void SaveCommandTest::enterEnterOverTheOpenedFileKeepsASource() {
+    QFETCH(QByteArray, opened);
+    QFETCH(bool, kept);
+    Bench bench;
+    bench.Write(QStringLiteral("prog.asm"), opened);
+    bench.Open(QStringLiteral("prog.asm"));
+    const QString proposed = bench.files.CurrentFile();
+    bench.dialogs.names << proposed;       // Enter: the name proposed
+    bench.dialogs.answers << Answer::Yes;  // Enter: the default answer
+    bench.files.Mem_SaveAs_Click();
+
+    const QString question = QStringLiteral("question Replace existing file - %1?").arg(proposed);
+    QCOMPARE(bench.dialogs.shown.mid(1), (QStringList{SaveShown(proposed), question}));
+    QCOMPARE(bench.Read(QStringLiteral("prog.asm")), Image(bench.memory));
+    QCOMPARE(QFileInfo::exists(bench.Path(QStringLiteral("prog.asm~"))), kept);
+    if (kept)
+        QCOMPARE(bench.Read(QStringLiteral("prog.asm~")), opened);
 }
 
 void SaveCommandTest::aFailedSaveChangesNothingAndSaysWhy_data() {

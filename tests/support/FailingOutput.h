@@ -25,10 +25,14 @@ public:
             errno = errnum;
             return -1;
         }
-        const ssize_t n = ::write(fd, data, std::min(size, writeLimit - written));
-        if (n > 0)
-            written += static_cast<std::size_t>(n);
-        return n;
+        return Count(::write(fd, data, std::min(size, writeLimit - written)));
+    }
+    ssize_t WriteAt(int fd, const char* data, std::size_t size, off_t offset) override {
+        if (written >= writeLimit) {
+            errno = errnum;
+            return -1;
+        }
+        return Count(::pwrite(fd, data, std::min(size, writeLimit - written), offset));
     }
     int Sync(int fd) override {
         if (failSync) {
@@ -36,6 +40,13 @@ public:
             return -1;
         }
         return ::fsync(fd);
+    }
+
+private:
+    ssize_t Count(ssize_t n) {
+        if (n > 0)
+            written += static_cast<std::size_t>(n);
+        return n;
     }
 };
 

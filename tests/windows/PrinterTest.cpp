@@ -1,8 +1,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
+#include <type_traits>
 
 #include "windows/Printer.h"
 
@@ -18,6 +22,8 @@ private slots:
     void copyPutsThePaperOnTheClipboard();
     void thePaperIsLockedAgainstTyping();
     void windowHasItsCaptionLayoutAndBorder();
+    void closingDiscardsThePaperAndALaterShowingStartsAnew();
+    void isOwnedByThePanelAndEndsWithIt();
 };
 
 namespace {
@@ -37,6 +43,12 @@ QString Chars(char ch, int count) {
 QPushButton* Button(Printer& printer, const char* name) {
     return printer.findChild<QPushButton*>(QLatin1String(name));
 }
+
+// A printer loaded for a panel, as every printer is.
+struct Loaded {
+    QWidget panel;
+    Printer printer{panel};
+};
 
 }  // namespace
 
@@ -77,7 +89,8 @@ void PrinterTest::printsByTheTwentyColumnRules() {
     QFETCH(QList<int>, codes);
     QFETCH(QString, paper);
     QFETCH(int, column);
-    Printer printer;
+    Loaded loaded;
+    Printer& printer = loaded.printer;
     for (int code : codes)
         printer.PrintCharacter(code);
     QCOMPARE(printer.PaperText(), paper);
@@ -85,7 +98,8 @@ void PrinterTest::printsByTheTwentyColumnRules() {
 }
 
 void PrinterTest::clearEmptiesThePaperAndGoesBackToColumnOne() {
-    Printer printer;
+    Loaded loaded;
+    Printer& printer = loaded.printer;
     for (int code : {1, 2, 3})
         printer.PrintCharacter(code);
     QTest::mouseClick(Button(printer, "ClearButton"), Qt::LeftButton);
@@ -96,7 +110,8 @@ void PrinterTest::clearEmptiesThePaperAndGoesBackToColumnOne() {
 }
 
 void PrinterTest::copyPutsThePaperOnTheClipboard() {
-    Printer printer;
+    Loaded loaded;
+    Printer& printer = loaded.printer;
     for (int code : Repeat(8, 20) + QList<int>{9})
         printer.PrintCharacter(code);
     QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
@@ -105,7 +120,8 @@ void PrinterTest::copyPutsThePaperOnTheClipboard() {
 }
 
 void PrinterTest::thePaperIsLockedAgainstTyping() {
-    Printer printer;
+    Loaded loaded;
+    Printer& printer = loaded.printer;
     printer.PrintCharacter(1);
     auto* paper = printer.findChild<QPlainTextEdit*>(QStringLiteral("Paper"));
     QVERIFY(paper);
@@ -117,7 +133,8 @@ void PrinterTest::thePaperIsLockedAgainstTyping() {
 }
 
 void PrinterTest::windowHasItsCaptionLayoutAndBorder() {
-    Printer printer;
+    Loaded loaded;
+    Printer& printer = loaded.printer;
     QCOMPARE(printer.windowTitle(), QStringLiteral("Philips 60SR Printer"));
     QCOMPARE(printer.size(), QSize(453, 380));
     QVERIFY(printer.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -129,12 +146,65 @@ void PrinterTest::windowHasItsCaptionLayoutAndBorder() {
     QCOMPARE(paper->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(paper->viewport()->cursor().shape(), Qt::IBeamCursor);
     QVERIFY(QFontInfo(paper->font()).fixedPitch());
-    QCOMPARE(paper->font().pointSizeF(), 10.8);
+    QCOMPARE(QFontInfo(paper->font()).pixelSize(), 18);  // 10.8 points at the panel's scale
 
     QCOMPARE(Button(printer, "ClearButton")->text(), QStringLiteral("C&lear"));
     QCOMPARE(Button(printer, "ClearButton")->geometry(), QRect(10, 330, 131, 41));
     QCOMPARE(Button(printer, "CopyButton")->text(), QStringLiteral("&Copy"));
     QCOMPARE(Button(printer, "CopyButton")->geometry(), QRect(160, 330, 131, 41));
+}
+
+void PrinterTest::closingDiscardsThePaperAndALaterShowingStartsAnew() {
+    Loaded loaded;
+    Printer& printer = loaded.printer;
+    // Printed while loaded but not shown: the paper is there when the window shows.
+    for (int code : {1, 2, 3})
+        printer.PrintCharacter(code);
+    printer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&printer));
+    QCOMPARE(printer.PaperText(), QStringLiteral("ABC"));
+
+    QVERIFY(printer.close());  // as the close box does
+    QVERIFY(!printer.isVisible());
+    QCOMPARE(printer.PaperText(), QString());
+    QCOMPARE(printer.PrintColumn(), 1);
+
+    printer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&printer));
+    QCOMPARE(printer.PaperText(), QString());
+    for (int code : Repeat(4, 20))
+        printer.PrintCharacter(code);
+    QCOMPARE(printer.PaperText(), Line(Chars('D', 20)));
+}
+
+// A printer cannot be made without the panel that owns it...
+static_assert(!std::is_default_constructible_v<Printer>);
+static_assert(!std::is_constructible_v<Printer, std::nullptr_t>);
+
+// ...so that it is a secondary window of the panel: the window system gives it no task-bar
+// entry of its own, and the program ends with the panel.
+void PrinterTest::isOwnedByThePanelAndEndsWithIt() {
+    auto* panel = new QWidget;
+    QPointer<Printer> printer = new Printer(*panel);
+    QCOMPARE(printer->windowType(), Qt::Window);
+    QCOMPARE(printer->parentWidget(), panel);
+    panel->show();
+    printer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(printer));
+    QCOMPARE(printer->windowHandle()->transientParent(), panel->windowHandle());
+
+    bool printerOpen = false;
+    QTimer::singleShot(0, panel, [&] {
+        panel->close();
+        printerOpen = printer->isVisible();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // would hang
+    // Earlier tests closed their last windows outside an event loop; their quits are stale.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    QCOMPARE(QApplication::exec(), 0);  // the printer, still open, does not keep it going
+    QVERIFY(printerOpen);
+    delete panel;
+    QVERIFY(printer.isNull());
 }
 
 QTEST_MAIN(PrinterTest)

@@ -1,0 +1,64 @@
+// Feeds arbitrary command lines to torvex-asm's option parser: the input is cut into
+// arguments at NUL bytes. Whatever the arguments, the parser answers with options that keep
+// their promises or with a reason.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Options.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+bool IsWord(int value) {
+    return value >= 0 && value <= 0377;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    while (!input.empty()) {
+        const std::size_t end = input.find('\0');
+        args.emplace_back(input.substr(0, end));
+        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    }
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+
+    const torvex::cli::ParsedOptions parsed = torvex::cli::ParseOptions(argv);
+    if (!parsed.options) {
+        Check(!parsed.error.empty());
+        return 0;
+    }
+    const torvex::cli::Options& o = *parsed.options;
+    Check(parsed.error.empty());
+    if (o.help || o.version)
+        return 0;
+    Check(!o.inputs.empty());
+    Check(IsWord(o.start));
+    Check(o.run || (!o.trace && o.registers.empty()));
+    Check(!o.seed || o.fill == torvex::cli::Fill::kRandom);
+    Check(!o.json || (!o.listing && !o.keys && !o.trace));
+    Check(!o.strict || o.warnings);
+    for (const auto* list : {&o.sets, &o.registers, &o.expectations}) {
+        for (const torvex::cli::Assignment& a : *list) {
+            Check(IsWord(a.value));
+            Check(!a.where.empty());
+            const auto address = torvex::cli::OctalWord(a.where);
+            Check(!address || IsWord(*address));
+        }
+    }
+    for (const torvex::cli::Assignment& a : o.registers)
+        Check(a.where == "AC" || a.where == "MA" || a.where == "MB");
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "cli/Grading.h"
+
+#include "words/OctalText.h"
+
+namespace torvex::cli {
+
+namespace {
+
+const Register* RegisterNamed(const Processor& processor, std::string_view name) {
+    if (name == "AC")
+        return &processor.AC;
+    if (name == "PC")
+        return &processor.PC;
+    if (name == "MA")
+        return &processor.MA;
+    if (name == "MB")
+        return &processor.MB;
+    return nullptr;
+}
+
+bool IsRegisterName(std::string_view name) {
+    return name == "AC" || name == "PC" || name == "MA" || name == "MB";
+}
+
+}  // namespace
+
+std::optional<int> AddressOf(const Assembler& assembler, const std::string& where) {
+    if (const auto address = OctalWord(where))
+        return address;
+    for (int entry = assembler.SymbolCount(); entry >= 1; --entry) {
+        if (assembler.SymbolName(entry) == where)
+            return assembler.SymbolValue(entry) & 0xFF;
+    }
+    return std::nullopt;
+}
+
+std::string UnknownLabel(const Assembler& assembler, const Options& options) {
+    for (const Assignment& set : options.sets) {
+        if (!AddressOf(assembler, set.where))
+            return "--set: no label '" + set.where + "' in the symbol table";
+    }
+    for (const Assignment& expect : options.expectations) {
+        if (!IsRegisterName(expect.where) && !AddressOf(assembler, expect.where))
+            return "--expect: no label '" + expect.where + "' in the symbol table";
+    }
+    return {};
+}
+
+void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
+    for (const Assignment& set : sets)
+        memory.Store(*AddressOf(assembler, set.where), set.value);
+}
+
+void ApplyRegisters(std::span<const Assignment> registers, Processor& processor) {
+    for (const Assignment& reg : registers) {
+        Register* target = reg.where == "AC"   ? &processor.AC
+                           : reg.where == "MA" ? &processor.MA
+                                               : &processor.MB;
+        target->SetValue(reg.value);
+    }
+}
+
+std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
+                                                 std::span<const Assignment> expectations,
+                                                 const Processor& processor) {
+    std::vector<ExpectationResult> results;
+    for (const Assignment& expect : expectations) {
+        if (const Register* reg = RegisterNamed(processor, expect.where)) {
+            results.push_back({expect.where, -1, reg->GetValue(), expect.value});
+            continue;
+        }
+        const int address = *AddressOf(assembler, expect.where);
+        results.push_back({expect.where, address,
+                           processor.memory[static_cast<std::size_t>(address)], expect.value});
+    }
+    return results;
+}
+
+std::string FailureLine(const ExpectationResult& result) {
+    std::string line = "expect: ";
+    if (result.address < 0)
+        line += result.what;
+    else if (OctalWord(result.what))
+        line += OctalText(result.address);
+    else
+        line += result.what + " (" + OctalText(result.address) + ")";
+    return line + " = " + OctalText(result.got) + ", want " + OctalText(result.want);
+}
+
+}  // namespace torvex::cli

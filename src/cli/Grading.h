@@ -1,0 +1,45 @@
+// The grading options: words and registers set before the run, and the expectations checked
+// after it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "cli/Options.h"
+#include "processor/Processor.h"
+
+namespace torvex::cli {
+
+// The address an octal address or a label (its latest definition) stands for; nothing for a
+// name the symbol table does not hold.
+std::optional<int> AddressOf(const Assembler& assembler, const std::string& where);
+
+// The first --set or --expect whose label the symbol table does not hold, as the usage error
+// to print; empty when every one is known.
+std::string UnknownLabel(const Assembler& assembler, const Options& options);
+
+// --set: each value into memory at its address (every label known).
+void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory);
+
+// --reg: each value into its register.
+void ApplyRegisters(std::span<const Assignment> registers, Processor& processor);
+
+struct ExpectationResult {
+    std::string what;  // as typed
+    int address;       // -1 for a register
+    int got;
+    int want;
+    bool ok() const { return got == want; }
+};
+
+std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
+                                                 std::span<const Assignment> expectations,
+                                                 const Processor& processor);
+
+// "expect: PROD (013) = 024, want 030", "expect: 013 = ...", "expect: AC = ...".
+std::string FailureLine(const ExpectationResult& result);
+
+}  // namespace torvex::cli

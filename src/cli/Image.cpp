@@ -1,0 +1,73 @@
+#include "cli/Image.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <charconv>
+
+#include "fileio/FileOutput.h"
+#include "memfile/MemoryImage.h"
+#include "memfile/SaveMemoryImage.h"
+
+namespace torvex::cli {
+
+namespace {
+
+std::optional<int> Number(std::string_view digits) {
+    int fd = -1;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, fd);
+    if (digits.empty() || digits[0] < '0' || digits[0] > '9' || ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return fd;
+}
+
+bool SameRegularFile(const struct stat& a, const struct stat& b) {
+    return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::optional<int> NamedDescriptor(const std::string& path) {
+    const std::string_view name = path;
+    if (name == "-" || name == "/dev/stdout")
+        return 1;
+    if (name == "/dev/stdin")
+        return 0;
+    if (name == "/dev/stderr")
+        return 2;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (name.starts_with(folder))
+            return Number(name.substr(folder.size()));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplacedInput(const std::string& path,
+                                         std::span<const std::string> inputs) {
+    struct stat target {};
+    const std::optional<int> fd = NamedDescriptor(path);
+    if ((fd ? ::fstat(*fd, &target) : ::stat(path.c_str(), &target)) != 0)
+        return std::nullopt;  // nothing there yet, or nothing we could replace
+    for (const std::string& input : inputs) {
+        struct stat source {};
+        if (::stat(input.c_str(), &source) == 0 && SameRegularFile(source, target))
+            return input;
+    }
+    return std::nullopt;
+}
+
+fileio::Status WriteImage(const std::string& path, const Memory& memory) {
+    const std::optional<int> fd = NamedDescriptor(path);
+    if (!fd)
+        return memfile::SaveMemoryImage(path, memory);
+    if (*fd < 0 || ::fcntl(*fd, F_GETFL) < 0)
+        return fileio::Status::FromErrno(EBADF);
+    if (const int error =
+            fileio::WriteAll(fileio::SystemFileOutput(), *fd, memfile::MemoryImageText(memory)))
+        return fileio::Status::FromErrno(error);
+    return {};
+}
+
+}  // namespace torvex::cli

@@ -1,0 +1,27 @@
+// Where -o writes the memory image: a file, replaced atomically, or a descriptor that is
+// already open (standard output and its like), written through and never replaced.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "fileio/Status.h"
+#include "words/Memory.h"
+
+namespace torvex::cli {
+
+// The open descriptor a name stands for: "-" and /dev/stdout for 1, /dev/stdin 0, /dev/stderr
+// 2, /dev/fd/N and /proc/self/fd/N for N. Nothing for any other name.
+std::optional<int> NamedDescriptor(const std::string& path);
+
+// The first input that writing the image at path would overwrite (the same regular file:
+// device and inode), or nothing.
+std::optional<std::string> ReplacedInput(const std::string& path,
+                                         std::span<const std::string> inputs);
+
+// Writes the image; through a descriptor at its current offset, after what the caller has
+// written there (flush buffered output first).
+fileio::Status WriteImage(const std::string& path, const Memory& memory);
+
+}  // namespace torvex::cli

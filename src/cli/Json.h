@@ -1,0 +1,77 @@
+// --json: one JSON object on standard output instead of the text outputs. Complaints are
+// written as they arise and warnings held in a spool, so that a huge source costs no more
+// memory than the text reports do.
+//
+// Source lines, file names and names hold arbitrary bytes, and JSON strings hold Unicode: a
+// text that is valid UTF-8 appears as it is; in any other, each byte that does not belong to a
+// valid UTF-8 sequence appears as U+FFFD, and a second member, the name with "_hex" added,
+// holds the exact bytes as lowercase hexadecimal, two digits a byte.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "assembler/SymbolTables.h"
+#include "cli/Grading.h"
+#include "cli/Output.h"
+#include "cli/Reports.h"
+#include "cli/Run.h"
+#include "cli/Session.h"
+#include "cli/Spool.h"
+#include "processor/Processor.h"
+
+namespace torvex::cli {
+
+struct JsonText {
+    std::string text;   // valid UTF-8
+    bool exact = true;  // false: some byte was replaced by U+FFFD
+};
+
+JsonText Utf8Text(std::string_view bytes);
+std::string HexText(std::string_view bytes);
+
+// What the object holds besides the reports, gathered at the end.
+struct JsonSummary {
+    const Session* session = nullptr;
+    const Assembler* assembler = nullptr;
+    const Memory* assembled = nullptr;  // the memory as assembly left it
+    bool randomFill = false;
+    std::uint64_t seed = 0;
+    const Processor* processor = nullptr;  // after the run, when there was one
+    std::optional<RunResult> run;
+    std::vector<ExpectationResult> expectations;
+    std::string error;  // what stopped the work, for status 2
+    int status = 0;
+};
+
+class JsonReports final : public ReportSink {
+public:
+    JsonReports(Output& out, std::span<const std::string> files);
+
+    void Complaint(const Place& place, std::string_view message) override;
+    void Warning(const Place& place, std::string_view message) override;
+
+    // Closes the object. False when the held warnings were lost; HeldError() says why.
+    bool Finish(const JsonSummary& summary);
+    int HeldError() const { return warningsHeld_.Error(); }
+
+private:
+    // Complaints' messages are few (the fixed texts and the page reports) and are kept once
+    // written; warnings name what they are about, so theirs are written each time.
+    std::string_view Element(const Place& place, std::string_view message, bool complaint);
+
+    Output& out_;
+    std::span<const std::string> files_;
+    Spool warningsHeld_;
+    std::string element_;                     // reused for each report
+    std::vector<std::string> fileMembers_;    // "file":... of each input
+    NameMap<std::string> complaintMessages_;  // "message":... of each complaint text
+};
+
+}  // namespace torvex::cli

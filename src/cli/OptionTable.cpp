@@ -1,0 +1,83 @@
+#include "cli/OptionTable.h"
+
+#include <array>
+
+namespace torvex::cli {
+
+namespace {
+
+constexpr std::array kOptions = {
+    OptionInfo{OptionId::kImage, "-o", "", "IMAGE",
+               "write the memory as a memory image file at the end (after the run, with "
+               "--run). - writes it to standard output, and the name of an open descriptor "
+               "(/dev/stdout, /dev/fd/N) writes it through that descriptor. An image that "
+               "would replace one of the source files is refused."},
+    OptionInfo{OptionId::kListing, "-l", "--listing", "",
+               "list addresses, words and source lines, then the symbol table and the "
+               "references still pending"},
+    OptionInfo{OptionId::kKeys, "", "--keys", "",
+               "print the switch settings for keying the program in on the front panel"},
+    OptionInfo{OptionId::kRun, "", "--run", "",
+               "run the program as the panel does in CONT, from PC at the start address and "
+               "MA, MB, AC at 0 (with --fill random, as power-on left them)"},
+    OptionInfo{OptionId::kStart, "", "--start", "ADDR",
+               "start the run at ADDR (octal, 0 to 377, default 0)"},
+    OptionInfo{OptionId::kMaxInstructions, "", "--max-instructions", "N",
+               "stop the run after N instructions (default 100000)"},
+    OptionInfo{OptionId::kTrace, "", "--trace", "", "print every major state of the run"},
+    OptionInfo{OptionId::kFill, "", "--fill", "MODE",
+               "what the words the files do not write hold: zero (the default) or random, "
+               "exactly as the panel's power-on leaves the machine: AC, PC, MA and MB from the "
+               "fixed seed, the memory from --seed (without it from the clock, and the seed "
+               "taken is told on standard error)"},
+    OptionInfo{OptionId::kSeed, "", "--seed", "N",
+               "with --fill random: the memory's seed, a decimal number, so that a power-on "
+               "can be repeated"},
+    OptionInfo{OptionId::kSet, "", "--set", "WHERE=VALUE",
+               "after assembly and before the run, store the octal word VALUE (0 to 377) at "
+               "WHERE, an octal address or a label of the symbol table; may be repeated"},
+    OptionInfo{OptionId::kRegister, "", "--reg", "NAME=VALUE",
+               "with --run: set the register NAME (AC, MA or MB) to the octal VALUE before the "
+               "run; PC is the start address; may be repeated"},
+    OptionInfo{OptionId::kExpect, "", "--expect", "WHAT=VALUE",
+               "after the run (or after assembly without --run) check that WHAT holds the "
+               "octal VALUE: an octal address, a label, or AC, PC, MA or MB (register names "
+               "come before labels). Each failure is one line on standard error, "
+               "'expect: PROD (013) = 024, want 030'; may be repeated"},
+    OptionInfo{OptionId::kJson, "", "--json", "",
+               "instead of the text outputs, print one JSON object: the files, every "
+               "complaint and warning, the words stored, the symbol table, the pending "
+               "references, the run, the expectations and the exit status"},
+    OptionInfo{OptionId::kWarnings, "-W", "--warnings", "",
+               "also print warnings, as FILE:LINE: warning: MESSAGE and the source line, for "
+               "what assembles but is almost certainly a mistake: a name never defined, a "
+               "lowercase i after a memory-reference mnemonic, text after a complete "
+               "statement, a number with an 8 or a 9, a word stored beyond the end of memory, "
+               "a label defined twice. Warnings never change what is stored."},
+    OptionInfo{OptionId::kStrict, "", "--strict", "",
+               "count every warning as a complaint (and print it)"},
+    OptionInfo{OptionId::kVersion, "", "--version", "", "print the name and version and exit"},
+    OptionInfo{OptionId::kHelp, "-h", "--help", "", "print this help and exit"},
+};
+
+constexpr std::array kExitCodes = {
+    ExitCodeInfo{kFailure,
+                 "bad usage, a source that cannot be read, an image that would replace a "
+                 "source or cannot be written, or output that cannot be written"},
+    ExitCodeInfo{kExpectationFailed, "an expectation failed"},
+    ExitCodeInfo{kLimitReached, "the run reached the instruction limit without HLT"},
+    ExitCodeInfo{kReported, "the assembler made a complaint (with --strict: or a warning)"},
+    ExitCodeInfo{kSuccess, "none of these"},
+};
+
+}  // namespace
+
+std::span<const OptionInfo> OptionTable() {
+    return kOptions;
+}
+
+std::span<const ExitCodeInfo> ExitCodes() {
+    return kExitCodes;
+}
+
+}  // namespace torvex::cli

@@ -1,0 +1,67 @@
+// The options and exit codes of torvex-asm as data: the parser, --help and the manual page
+// are all made from this one table, so that they cannot drift apart.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace torvex::cli {
+
+enum class OptionId {
+    kImage,
+    kListing,
+    kKeys,
+    kRun,
+    kStart,
+    kMaxInstructions,
+    kTrace,
+    kFill,
+    kSeed,
+    kSet,
+    kRegister,
+    kExpect,
+    kJson,
+    kWarnings,
+    kStrict,
+    kVersion,
+    kHelp,
+};
+
+struct OptionInfo {
+    OptionId id;
+    std::string_view shortName;  // "-o", or empty
+    std::string_view longName;   // "--listing", or empty
+    std::string_view argument;   // the value's name, or empty for an option without one
+    std::string_view help;       // what it does, one paragraph
+};
+
+std::span<const OptionInfo> OptionTable();
+
+// The exit codes, in the order in which they take precedence.
+enum ExitStatus : int {
+    kSuccess = 0,
+    kReported = 1,
+    kFailure = 2,
+    kLimitReached = 3,
+    kExpectationFailed = 4,
+};
+
+struct ExitCodeInfo {
+    int code;
+    std::string_view meaning;
+};
+
+std::span<const ExitCodeInfo> ExitCodes();
+
+constexpr std::string_view kProgramName = "torvex-asm";
+constexpr std::string_view kSynopsis = "[OPTION]... FILE.ASM...";
+// What the program does, one paragraph.
+constexpr std::string_view kDescription =
+    "Assemble Torvex source files, in order, into one assembler, as successive File > Open "
+    "commands do in a newly started emulator: labels, pending references and the location "
+    "counter carry over from one file to the next. Every word the files do not write is 0 "
+    "(or as at power-on, with --fill random). Each complaint goes to standard error as "
+    "FILE:LINE: MESSAGE, then the source line after four spaces; a source line of more than "
+    "1000 bytes is shown cut, with a mark saying how much was left out.";
+
+}  // namespace torvex::cli

@@ -1,0 +1,31 @@
+#include "cli/Reports.h"
+
+#include "assembler/ReportLine.h"
+
+namespace torvex::cli {
+
+std::string_view ShownLine(const Place& place, std::string& buffer) {
+    if (place.cut || place.source.size() <= kReportLineLimit)
+        return place.source;
+    buffer = ReportLine(place.source);
+    return buffer;
+}
+
+void TextReports::Print(const Place& place, std::string_view kind, std::string_view message) {
+    std::string cut;
+    err_ << files_[place.file] << ':' << place.line << ": " << kind << message << "\n    "
+         << ShownLine(place, cut) << '\n';
+}
+
+void TextReports::Complaint(const Place& place, std::string_view message) {
+    ++complaints;
+    Print(place, "", message);
+}
+
+void TextReports::Warning(const Place& place, std::string_view message) {
+    ++warnings;
+    if (printWarnings_)
+        Print(place, "warning: ", message);
+}
+
+}  // namespace torvex::cli

@@ -1,0 +1,54 @@
+// Where the complaints and warnings of an assembly go as they arise: standard error as text,
+// or into the JSON object.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/Output.h"
+
+namespace torvex::cli {
+
+// Where something was found: the file (its index among the inputs), its line from 1, and the
+// line's bytes, whole or already cut as a report holds it.
+struct Place {
+    std::size_t file = 0;
+    int line = 0;
+    std::string_view source;
+    bool cut = false;
+};
+
+// The source line as a report shows it.
+std::string_view ShownLine(const Place& place, std::string& buffer);
+
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void Complaint(const Place& place, std::string_view message) = 0;
+    virtual void Warning(const Place& place, std::string_view message) = 0;
+
+    int complaints = 0;
+    int warnings = 0;
+};
+
+// "FILE:LINE: MESSAGE" (or "FILE:LINE: warning: MESSAGE") and the source line after four
+// spaces, cut as a report cuts it. Warnings are counted always, printed only when asked for.
+class TextReports final : public ReportSink {
+public:
+    TextReports(Output& err, std::span<const std::string> files, bool printWarnings)
+        : err_(err), files_(files), printWarnings_(printWarnings) {}
+
+    void Complaint(const Place& place, std::string_view message) override;
+    void Warning(const Place& place, std::string_view message) override;
+
+private:
+    void Print(const Place& place, std::string_view kind, std::string_view message);
+
+    Output& err_;
+    std::span<const std::string> files_;
+    bool printWarnings_;
+};
+
+}  // namespace torvex::cli

@@ -1,0 +1,111 @@
+#include "cli/Session.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "assembler/ReportLine.h"
+#include "cli/Warnings.h"
+#include "fileio/SourceFile.h"
+
+namespace torvex::cli {
+
+Session::Session(Assembler& assembler, const Memory& memory, std::span<const std::string> files,
+                 ReportSink& reports, bool warnings)
+    : assembler_(assembler),
+      memory_(memory),
+      files_(files),
+      reports_(reports),
+      warnings_(warnings) {
+    // Every report is taken as it is made; holding them all as well would only cost memory.
+    assembler_.KeepLoadErrors(false);
+    assembler_.SetReportObserver(
+        [this](std::string_view message) { reports_.Complaint(place_, message); });
+    assembler_.SetStoreObserver([this](int address) {
+        ++words_;
+        lastStored = std::max(lastStored, address);
+        wordOrigins[static_cast<std::size_t>(address)] = {static_cast<int>(place_.file),
+                                                          place_.line};
+    });
+    if (warnings_) {
+        assembler_.SetNoteObserver([this](const Note& note) {
+            // Once memory is full every later line goes beyond it: saying so for the first of
+            // each file is enough.
+            if (note.kind == NoteKind::kBeyondMemory && std::exchange(beyondWarned_, true))
+                return;
+            if (note.kind == NoteKind::kLowercaseIndirect)
+                warnedName_ = "i";
+            else if (note.kind == NoteKind::kDigitName)
+                warnedName_ = note.text;
+            reports_.Warning(place_, NoteMessage(note));
+        });
+    }
+}
+
+Session::~Session() {
+    assembler_.SetReportObserver({});
+    assembler_.SetStoreObserver({});
+    assembler_.SetNoteObserver({});
+    assembler_.KeepLoadErrors(true);
+}
+
+void Session::NoteLine(std::string_view line, int pendingBefore) {
+    for (int entry = pendingBefore + 1; entry <= assembler_.PendingCount(); ++entry) {
+        const std::string& name = assembler_.PendingName(entry);
+        pendingOrigins.push_back({{static_cast<int>(place_.file), place_.line},
+                                  ReportLine(line),
+                                  !name.empty() && name == warnedName_});
+        // A reference is completed only by a later line, so an entry of this line that has
+        // no name already was recorded for an empty operand; it stays pending for good.
+        if (name.empty())
+            emptyOperands.push_back(entry);
+    }
+}
+
+bool Session::Assemble(const LineObserver& onLine) {
+    for (std::size_t file = 0; file < files_.size(); ++file) {
+        place_ = {file, 0, {}};
+        beyondWarned_ = false;
+        struct stat status {};
+        readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        const fileio::SourceRead read =
+            fileio::ReadSourceLines(files_[file], [&](std::string_view line) {
+                ++place_.line;
+                place_.source = line;
+                words_ = 0;
+                warnedName_ = {};
+                const int first = assembler_.LocationCounter();
+                const int pendingBefore = assembler_.PendingCount();
+                assembler_.AssembleLine(line);
+                if (assembler_.PendingCount() != pendingBefore)
+                    NoteLine(line, pendingBefore);
+                if (onLine)
+                    onLine(line, first, words_);
+            });
+        lineCounts.push_back(place_.line);
+        if (!read.opened || !read.status.ok()) {
+            failedFile = file;
+            failure = read.status;
+            return false;
+        }
+    }
+    if (warnings_)
+        WarnOfNamesNeverDefined();
+    return true;
+}
+
+void Session::WarnOfNamesNeverDefined() {
+    for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
+        const std::string& name = assembler_.PendingName(entry);
+        const PendingOrigin& from = pendingOrigins[static_cast<std::size_t>(entry - 1)];
+        if (name.empty() || from.warned)
+            continue;
+        const int address = assembler_.PendingAddress(entry);
+        reports_.Warning(
+            {static_cast<std::size_t>(from.origin.file), from.origin.line, from.source, true},
+            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)]));
+    }
+}
+
+}  // namespace torvex::cli

@@ -1,0 +1,81 @@
+// Assembling the source files in order into one assembler, as successive File > Open
+// commands in one window do, while noting what each line did: its complaints and warnings
+// with their file and line, the words it stored, and where each pending reference and each
+// word came from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "cli/Reports.h"
+#include "fileio/Status.h"
+
+namespace torvex::cli {
+
+// A file and line, or none (file -1).
+struct Origin {
+    int file = -1;
+    int line = 0;
+};
+
+// Where a pending reference was recorded, with its line as a report holds it.
+struct PendingOrigin {
+    Origin origin;
+    std::string source;
+    bool warned = false;  // a warning of its line named it already (a lone i, a 9)
+};
+
+// Told after every line: the line, the address of its first word and how many it stored
+// (after 377 every further word goes to 377).
+using LineObserver =
+    std::function<void(std::string_view source, int firstAddress, std::uint64_t words)>;
+
+class Session {
+public:
+    // With warnings, the assembler's notes become warnings, and so do the references still
+    // pending after the last file.
+    Session(Assembler& assembler, const Memory& memory, std::span<const std::string> files,
+            ReportSink& reports, bool warnings);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Feeds every line of every file to the assembler, in order, stopping at the first file
+    // that cannot be read whole. False then, and failedFile and failure say which and why.
+    bool Assemble(const LineObserver& onLine = {});
+
+    // The file being read is a pipe, a terminal or the like, whose next line may be long in
+    // coming: what was printed for the lines so far should not wait in a buffer.
+    bool ReadingStream() const { return readingStream_; }
+
+    std::size_t failedFile = 0;
+    fileio::Status failure;
+    std::vector<int> lineCounts;                  // of each file assembled
+    int lastStored = -1;                          // the highest address stored, -1 for none
+    std::vector<int> emptyOperands;               // pending entries recorded for an empty operand
+    std::vector<PendingOrigin> pendingOrigins;    // of pending entry n at n - 1
+    std::array<Origin, kMemorySize> wordOrigins;  // the line that last stored each word
+
+private:
+    void NoteLine(std::string_view line, int pendingBefore);
+    void WarnOfNamesNeverDefined();
+
+    Assembler& assembler_;
+    const Memory& memory_;
+    std::span<const std::string> files_;
+    ReportSink& reports_;
+    bool warnings_;
+    Place place_;
+    std::uint64_t words_ = 0;
+    bool readingStream_ = false;
+    bool beyondWarned_ = false;    // this file has had its warning for going beyond memory
+    std::string_view warnedName_;  // a name this line's warning explained
+};
+
+}  // namespace torvex::cli

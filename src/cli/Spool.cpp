@@ -1,0 +1,117 @@
+#include "cli/Spool.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "fileio/FileOutput.h"
+
+namespace torvex::cli {
+
+namespace {
+
+struct Header {
+    std::uint64_t tag;
+    std::uint64_t size;
+};
+
+// A file nobody can open by name, which goes when it is closed, even if we are killed.
+fileio::FileDescriptor TemporaryFile() {
+    const char* folder = std::getenv("TMPDIR");
+    if (folder == nullptr || *folder == '\0')
+        folder = "/tmp";
+    fileio::FileDescriptor file(::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (file.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return file;
+    std::string name = std::string(folder) + "/torvex-asm-XXXXXX";
+    file = fileio::FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+    if (file.IsOpen())
+        ::unlink(name.c_str());
+    return file;
+}
+
+}  // namespace
+
+void Spool::Add(std::uint64_t tag, std::string_view bytes) {
+    const Header header{tag, bytes.size()};
+    memory_.append(reinterpret_cast<const char*>(&header), sizeof header).append(bytes);
+    ++records_;
+    if (memory_.size() > kMemoryLimit && error_ == 0)
+        Spill();
+}
+
+void Spool::Spill() {
+    if (!spilled_) {
+        file_ = TemporaryFile();
+        spilled_ = true;
+    }
+    // Where no temporary file can be made, the records stay in memory: slower to grow old,
+    // but the output is the same.
+    if (!file_.IsOpen())
+        return;
+    if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), file_.Get(), memory_)) {
+        error_ = error;
+        return;
+    }
+    std::string().swap(memory_);
+}
+
+void Spool::Replay(std::string_view held,
+                   const std::function<void(std::uint64_t, std::string_view)>& each) const {
+    while (held.size() >= sizeof(Header)) {
+        Header header{};
+        std::memcpy(&header, held.data(), sizeof header);
+        held.remove_prefix(sizeof header);
+        each(header.tag, held.substr(0, header.size));
+        held.remove_prefix(header.size);
+    }
+}
+
+bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each) {
+    if (error_ != 0)
+        return false;
+    if (file_.IsOpen()) {
+        if (::lseek(file_.Get(), 0, SEEK_SET) != 0) {
+            error_ = errno;
+            return false;
+        }
+        // Whole records are taken from each chunk read; a record's tail waits for the next.
+        constexpr std::size_t kChunk = 1024 * 1024;
+        const auto buffer = std::make_unique<char[]>(kChunk);
+        std::string pending;
+        for (;;) {
+            const ssize_t got = ::read(file_.Get(), buffer.get(), kChunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                error_ = errno;
+                return false;
+            }
+            if (got == 0)
+                break;
+            pending.append(buffer.get(), static_cast<std::size_t>(got));
+            std::size_t whole = 0;
+            while (pending.size() - whole >= sizeof(Header)) {
+                Header header{};
+                std::memcpy(&header, pending.data() + whole, sizeof header);
+                if (pending.size() - whole - sizeof header < header.size)
+                    break;
+                whole += sizeof header + header.size;
+            }
+            Replay(std::string_view(pending).substr(0, whole), each);
+            pending.erase(0, whole);
+        }
+        file_.Close();
+    }
+    Replay(memory_, each);
+    std::string().swap(memory_);
+    spilled_ = false;
+    records_ = 0;
+    return true;
+}
+
+}  // namespace torvex::cli

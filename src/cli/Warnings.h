@@ -1,0 +1,18 @@
+// The texts of the warnings: what a line assembled to when that is almost certainly not what
+// its writer meant.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "assembler/Assembler.h"
+
+namespace torvex::cli {
+
+// The warning for a note of the assembler.
+std::string NoteMessage(const Note& note);
+
+// A reference still pending after the last file: the word at address keeps word, its bare code.
+std::string NeverDefinedMessage(std::string_view name, int address, int word);
+
+}  // namespace torvex::cli

@@ -1,0 +1,554 @@
+// torvex-asm as a grading tool: several files, fills, --set/--reg/--expect, warnings and the
+// exit status, run as a program on small sources.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ToolRun.h"
+#include "memfile/MemoryImage.h"
+#include "processor/Processor.h"
+#include "words/OctalText.h"
+
+namespace torvex::test {
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+struct Case {
+    const char* name;
+    Files files;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void Check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        for (const auto& [name, content] : c.files)
+            dir.Write(name, content);
+        const ToolResult result = RunTool(dir, c.args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+std::string Usage(const std::string& message) {
+    return "torvex-asm: " + message + "\nTry 'torvex-asm --help'.\n";
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+// The first file uses names the second defines; each file's complaints name it, and a page
+// error of a completed reference names the line of the label.
+const Files kTwoFiles = {
+    {"a.asm",
+     "START,  CLA\n"
+     "        TAD A\n"
+     "        TAD B\n"
+     "        DCA PROD\n"
+     "        JMP FAR\n"
+     "        JMP 20\n"},
+    {"b.asm",
+     "A,      5\n"
+     "B,      7\n"
+     "PROD,   0\n"
+     "MSG,    \"ABCDEFG\"\n"
+     "FAR,    HLT\n"
+     "        JMP START\n"},
+};
+
+constexpr const char* kTwoFilesReports =
+    "a.asm:6: Operand not on current page (000)\n"
+    "            JMP 20\n"
+    "b.asm:5: Operand at addr 004 not on current page (020)\n"
+    "    FAR,    HLT\n"
+    "b.asm:6: Operand not on current page (020)\n"
+    "            JMP START\n";
+
+TEST(Grading, SeveralFilesShareLabelsPendingReferencesAndTheLocationCounter) {
+    Check({
+        {"labels and references carry over; complaints name their own file",
+         kTwoFiles,
+         {"-l", "a.asm", "b.asm"},
+         1,
+         "000 350  START,  CLA\n"
+         "001 046          TAD A\n"
+         "002 047          TAD B\n"
+         "003 150          DCA PROD\n"
+         "004 240          JMP FAR\n"
+         "005 240          JMP 20\n"
+         "006 005  A,      5\n"
+         "007 007  B,      7\n"
+         "010 000  PROD,   0\n"
+         "011 001  MSG,    \"ABCDEFG\"\n"
+         "012 002\n013 003\n014 004\n015 005\n016 006\n017 007\n"
+         "020 361  FAR,    HLT\n"
+         "021 240          JMP START\n"
+         "\n"
+         "Symbol table:\n"
+         "  START  000\n  A      006\n  B      007\n  PROD   010\n  MSG    011\n  FAR    020\n"
+         "Pending references:\n"
+         "  (none)\n",
+         kTwoFilesReports},
+        {"a name pending in the first file is not a warning when the second defines it",
+         kTwoFiles,
+         {"-W", "a.asm", "b.asm"},
+         1,
+         "",
+         kTwoFilesReports},
+        {"in the other order the names are used after their definition",
+         {{"main.asm", "        CLA\n        TAD X\n"}, {"data.asm", "        HLT\nX,      6\n"}},
+         {"--run", "main.asm", "data.asm"},
+         0,
+         "PC=003 MA=002 MB=361 AC=006\ninstructions=3 halted=yes\n",
+         ""},
+        {"a file that cannot be read stops the work before the run",
+         {{"main.asm", "        JMP 20\n"}},
+         {"--run", "main.asm", "missing.asm", "main.asm"},
+         2,
+         "",
+         "main.asm:1: Operand not on current page (000)\n            JMP 20\n"
+         "torvex-asm: missing.asm: No such file or directory\n"},
+    });
+}
+
+// PROD <- A x B by repeated addition.
+constexpr const char* kProduct =
+    "        CLA\n"
+    "        TAD B\n"
+    "        CMA,IAC\n"
+    "        DCA CNT     / CNT = -B\n"
+    "LOOP,   TAD A\n"
+    "        ISZ CNT\n"
+    "        JMP LOOP\n"
+    "        DCA PROD\n"
+    "        HLT\n"
+    "A,      0\n"
+    "B,      0\n"
+    "CNT,    0\n"
+    "PROD,   0\n";
+constexpr const char* kProductRun = "PC=011 MA=010 MB=361 AC=000\ninstructions=26 halted=yes\n";
+
+TEST(Grading, SetRegisterAndExpect) {
+    const Files product = {{"prod.asm", kProduct}};
+    Check({
+        {"labels set and expected",
+         product,
+         {"--run", "--set", "A=6", "--set=B=7", "--expect", "PROD=52", "prod.asm"},
+         0,
+         kProductRun,
+         ""},
+        {"addresses set and expected, in any number of digits",
+         product,
+         {"--run", "--set", "11=6", "--set", "0012=7", "--expect", "014=52", "prod.asm"},
+         0,
+         kProductRun,
+         ""},
+        {"each failed expectation is one line; status 4",
+         product,
+         {"--run", "--set", "A=6", "--set", "B=7", "--expect", "PROD=50", "--expect", "AC=1",
+          "--expect", "PC=11", "--expect", "14=0", "prod.asm"},
+         4,
+         kProductRun,
+         "expect: PROD (014) = 052, want 050\n"
+         "expect: AC = 000, want 001\n"
+         "expect: 014 = 052, want 000\n"},
+        {"without --run the expectations are checked after assembly and --set",
+         product,
+         {"--set", "A=3", "--expect", "A=3", "--expect", "0=350", "--expect", "PC=0", "prod.asm"},
+         0,
+         "",
+         ""},
+        {"a label defined twice is set and checked at its latest definition",
+         {{"prog.asm", "X,      0\nX,      0\n"}},
+         {"--set", "X=7", "--expect", "1=7", "--expect", "0=0", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"--reg sets AC before the run; PC is --start",
+         {{"prog.asm", "        HLT\n        TAD X\n        HLT\nX,      3\n"}},
+         {"--run", "--start", "1", "--reg", "AC=5", "--reg", "MA=7", "--reg", "MB=7", "prog.asm"},
+         0,
+         "PC=003 MA=002 MB=361 AC=010\ninstructions=2 halted=yes\n",
+         ""},
+        {"the image holds the words set",
+         {{"prog.asm", ""}},
+         {"--set", "3=12", "-o", "-", "prog.asm"},
+         0,
+         "000\r\n000\r\n000\r\n012\r\n" + Repeat("000\r\n", 252),
+         ""},
+        {"a label --set names must be in the symbol table",
+         product,
+         {"--run", "--set", "PRODX=1", "prod.asm"},
+         2,
+         "",
+         "torvex-asm: --set: no label 'PRODX' in the symbol table\n"},
+        {"so must one --expect names, checked before the run",
+         product,
+         {"--run", "--expect", "prod=1", "prod.asm"},
+         2,
+         "",
+         "torvex-asm: --expect: no label 'prod' in the symbol table\n"},
+    });
+}
+
+TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
+    const Files prog = {{"prog.asm", "        HLT\n"}};
+    Check({
+        {"no =",
+         prog,
+         {"--set", "A", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs WHERE=VALUE, not 'A'")},
+        {"address beyond memory",
+         prog,
+         {"--set", "400=1", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal address from 0 to 377 or a label, not '400'")},
+        {"no address",
+         prog,
+         {"--set", "=1", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal address from 0 to 377 or a label, not ''")},
+        {"value beyond a word",
+         prog,
+         {"--set", "A=400", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal value from 0 to 377, not '400'")},
+        {"value not octal",
+         prog,
+         {"--set", "A=8", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal value from 0 to 377, not '8'")},
+        {"value with a sign",
+         prog,
+         {"--set", "A=-1", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal value from 0 to 377, not '-1'")},
+        {"no value",
+         prog,
+         {"--set", "A=", "prog.asm"},
+         2,
+         "",
+         Usage("--set needs an octal value from 0 to 377, not ''")},
+        {"--set at the end", prog, {"prog.asm", "--set"}, 2, "", Usage("--set needs a value")},
+        {"a register --reg cannot set",
+         prog,
+         {"--run", "--reg", "PC=1", "prog.asm"},
+         2,
+         "",
+         Usage("--reg needs AC, MA or MB, not 'PC'")},
+        {"register names are upper case",
+         prog,
+         {"--run", "--reg", "ac=1", "prog.asm"},
+         2,
+         "",
+         Usage("--reg needs AC, MA or MB, not 'ac'")},
+        {"--reg without --run",
+         prog,
+         {"--reg", "AC=1", "prog.asm"},
+         2,
+         "",
+         Usage("--reg needs --run")},
+        {"--reg value",
+         prog,
+         {"--run", "--reg", "AC=1000", "prog.asm"},
+         2,
+         "",
+         Usage("--reg needs an octal value from 0 to 377, not '1000'")},
+        {"--expect without =",
+         prog,
+         {"--expect", "AC", "prog.asm"},
+         2,
+         "",
+         Usage("--expect needs WHAT=VALUE, not 'AC'")},
+        {"--expect address",
+         prog,
+         {"--expect", "1000=1", "prog.asm"},
+         2,
+         "",
+         Usage("--expect needs an octal address from 0 to 377, a label, AC, PC, MA or MB, "
+               "not '1000'")},
+        {"--fill mode",
+         prog,
+         {"--fill", "ones", "prog.asm"},
+         2,
+         "",
+         Usage("--fill needs zero or random, not 'ones'")},
+        {"--seed without random fill",
+         prog,
+         {"--seed", "5", "prog.asm"},
+         2,
+         "",
+         Usage("--seed needs --fill random")},
+        {"--seed not decimal",
+         prog,
+         {"--fill=random", "--seed", "-1", "prog.asm"},
+         2,
+         "",
+         Usage("--seed needs a decimal number, not '-1'")},
+        {"--json with a text output",
+         prog,
+         {"--json", "--keys", "prog.asm"},
+         2,
+         "",
+         Usage("--json replaces -l, --keys and --trace; give one or the other")},
+        {"--json and an image on standard output",
+         prog,
+         {"--json", "-o", "/dev/stdout", "prog.asm"},
+         2,
+         "",
+         Usage("--json and -o /dev/stdout cannot share standard output")},
+        {"a negative start address",
+         prog,
+         {"--run", "--start=-1", "prog.asm"},
+         2,
+         "",
+         Usage("--start needs an octal address from 0 to 377, not '-1'")},
+        {"a start address with a plus",
+         prog,
+         {"--run", "--start", "+1", "prog.asm"},
+         2,
+         "",
+         Usage("--start needs an octal address from 0 to 377, not '+1'")},
+        {"a flag given a value",
+         prog,
+         {"--json=yes", "prog.asm"},
+         2,
+         "",
+         Usage("unknown option '--json=yes'")},
+    });
+}
+
+std::string Warning(int line, const std::string& message, const std::string& source) {
+    return "prog.asm:" + std::to_string(line) + ": warning: " + message + "\n    " + source + "\n";
+}
+
+TEST(Grading, EachWarningAndItsNearMiss) {
+    const std::string zeros = Repeat("0\n", 256);
+    std::vector<Case> cases = {
+        {"a name never defined",
+         {{"prog.asm", "        TAD Prod\nPROD,   0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         Warning(1, "Prod is never defined: the word at 000 keeps its bare code 040",
+                 "        TAD Prod")},
+        {"near miss: defined later",
+         {{"prog.asm", "        TAD PROD\nPROD,   0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"near miss: an empty operand is no name",
+         {{"prog.asm", "        TAD\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"a lone lowercase i, which also takes the place of the operand",
+         {{"prog.asm", "        TAD i X\nX,      0\n"}},
+         {"--warnings", "prog.asm"},
+         0,
+         "",
+         Warning(1, "lowercase i after TAD is read as a name, not as I (indirect)",
+                 "        TAD i X")},
+        {"near miss: I",
+         {{"prog.asm", "        TAD I X\nX,      0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"near miss: a name beginning with i",
+         {{"prog.asm", "        TAD ix\nix,     0\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"text after a statement",
+         {{"prog.asm", "        CLA IAC\nA, B, 5\n        'AB'CD\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         Warning(1, "text after the statement is ignored: IAC", "        CLA IAC") +
+             Warning(2, "text after the statement is ignored: 5", "A, B, 5") +
+             Warning(3, "text after the statement is ignored: CD", "        'AB'CD") +
+             Warning(2, "B, is never defined: the word at 001 keeps its bare code 000", "A, B, 5")},
+        {"near miss: combined with a comma, and comments",
+         {{"prog.asm", "        CLA,IAC / both\n        JMP .-1 / back\n12/x\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"a number with an 8 or a 9",
+         {{"prog.asm", "        18\n        TAD 19\n        9\n        KRB 28\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         Warning(1, "18 is not an octal number: only 1 is read", "        18") +
+             Warning(2, "19 is not an octal number: only 1 is read", "        TAD 19") +
+             Warning(3, "9 is not an octal number: it is read as a name", "        9") +
+             Warning(4, "28 is not an octal number: only 2 is read", "        KRB 28")},
+        {"near miss: octal numbers, and names holding digits",
+         {{"prog.asm", "        17\n        TAD 17\nL8,     0\n        JMP L8\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"a word stored beyond memory, once for each file",
+         {{"prog.asm", zeros + "1\n'AB'\n"}, {"more.asm", "2\n3\n"}},
+         {"-W", "prog.asm", "more.asm"},
+         0,
+         "",
+         Warning(257,
+                 "the program is longer than memory: from here on each word replaces the one "
+                 "at 377",
+                 "1") +
+             "more.asm:1: warning: the program is longer than memory: from here on each word "
+             "replaces the one at 377\n    2\n"},
+        {"near miss: memory exactly full", {{"prog.asm", zeros}}, {"-W", "prog.asm"}, 0, "", ""},
+        {"a label defined twice",
+         {{"prog.asm", "X,      0\nX,      1\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         Warning(2, "label X is defined again (it was 000)", "X,      1")},
+        {"near miss: two labels",
+         {{"prog.asm", "X,      0\nx,      1\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         ""},
+        {"warnings are not printed unless asked for",
+         {{"prog.asm", "        CLA IAC\n"}},
+         {"prog.asm"},
+         0,
+         "",
+         ""},
+        {"--strict counts and prints them",
+         {{"prog.asm", "        CLA IAC\n"}},
+         {"--strict", "prog.asm"},
+         1,
+         "",
+         Warning(1, "text after the statement is ignored: IAC", "        CLA IAC")},
+    };
+    Check(cases);
+}
+
+TEST(Grading, WarningsNeverChangeWhatIsStored) {
+    ScratchDir dir;
+    dir.Write("prog.asm",
+              "        CLA IAC\n        TAD i X\n        18\n        9\nX,      0\nX,      1\n" +
+                  Repeat("7\n", 260));
+    const ToolResult plain = RunTool(dir, {"-l", "prog.asm"});
+    const ToolResult warned = RunTool(dir, {"-l", "-W", "--strict", "prog.asm"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(warned.status, 1);
+    EXPECT_EQ(warned.out, plain.out);
+    EXPECT_NE(warned.err, "");
+}
+
+TEST(Grading, ExitStatusTakesTheFirstThatApplies) {
+    const std::string loop = "LOOP,   JMP LOOP\n        JMP 20\n        CLA IAC\n";
+    const Files prog = {{"prog.asm", loop}};
+    const std::string limit = "PC=000 MA=000 MB=000 AC=000\ninstructions=5 halted=no\n";
+    const std::string complaint =
+        "prog.asm:2: Operand not on current page (000)\n"
+        "            JMP 20\n";
+    Check({
+        {"complaints: 1", prog, {"prog.asm"}, 1, "", complaint},
+        {"the limit over complaints: 3",
+         prog,
+         {"--run", "--max-instructions=5", "prog.asm"},
+         3,
+         limit,
+         complaint},
+        {"a failed expectation over the limit: 4",
+         prog,
+         {"--run", "--max-instructions=5", "--expect", "AC=1", "prog.asm"},
+         4,
+         limit,
+         complaint + "expect: AC = 000, want 001\n"},
+        {"an image not written over everything: 2",
+         prog,
+         {"--run", "--max-instructions=5", "--expect", "AC=1", "-o", "no/such/x.img", "prog.asm"},
+         2,
+         limit,
+         complaint + "expect: AC = 000, want 001\n"
+                     "torvex-asm: no/such/x.img: No such file or directory\n"},
+        {"a strict warning alone: 1",
+         {{"prog.asm", "        CLA IAC\n"}},
+         {"--strict", "prog.asm"},
+         1,
+         "",
+         Warning(1, "text after the statement is ignored: IAC", "        CLA IAC")},
+        {"a warning without --strict: 0",
+         {{"prog.asm", "        CLA IAC\n"}},
+         {"-W", "prog.asm"},
+         0,
+         "",
+         Warning(1, "text after the statement is ignored: IAC", "        CLA IAC")},
+    });
+}
+
+TEST(Grading, RandomFillIsThePanelsPowerOn) {
+    Processor panel;
+    panel.PowerOn(12345);
+    ScratchDir dir;
+    dir.Write("empty.asm", "");
+    dir.Write("hlt.asm", "        HLT\n");
+
+    const ToolResult image =
+        RunTool(dir, {"--fill", "random", "--seed", "12345", "-o", "-", "empty.asm"});
+    EXPECT_EQ(image.status, 0);
+    EXPECT_EQ(image.out, memfile::MemoryImageText(panel.memory));
+    EXPECT_EQ(image.err, "");
+
+    // Without --run the registers are as power-on left them; with it, PC is the start.
+    const ToolResult registers = RunTool(
+        dir, {"--fill=random", "--seed=12345", "--expect", "AC=" + OctalText(panel.AC.GetValue()),
+              "--expect", "PC=" + OctalText(panel.PC.GetValue()), "--expect",
+              "MA=" + OctalText(panel.MA.GetValue()), "--expect",
+              "MB=" + OctalText(panel.MB.GetValue()), "empty.asm"});
+    EXPECT_EQ(registers.status, 0) << registers.err;
+    const ToolResult run =
+        RunTool(dir, {"--fill", "random", "--seed", "12345", "--run", "hlt.asm"});
+    EXPECT_EQ(run.out, "PC=001 MA=000 MB=361 AC=" + OctalText(panel.AC.GetValue()) +
+                           "\ninstructions=1 halted=yes\n");
+
+    const ToolResult zero = RunTool(dir, {"--fill", "zero", "-o", "-", "empty.asm"});
+    EXPECT_EQ(zero.out, memfile::MemoryImageText(Memory{}));
+}
+
+TEST(Grading, RandomFillWithoutASeedTellsTheSeedItTook) {
+    ScratchDir dir;
+    dir.Write("empty.asm", "");
+    const ToolResult first = RunTool(dir, {"--fill", "random", "-o", "-", "empty.asm"});
+    const std::string prefix = "torvex-asm: --fill random: memory from --seed ";
+    ASSERT_EQ(first.err.rfind(prefix, 0), 0u) << first.err;
+    const std::string seed = first.err.substr(prefix.size(), first.err.size() - prefix.size() - 1);
+    const ToolResult again =
+        RunTool(dir, {"--fill", "random", "--seed", seed, "-o", "-", "empty.asm"});
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, "");
+}
+
+}  // namespace
+}  // namespace torvex::test

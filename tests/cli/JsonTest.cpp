@@ -1,0 +1,112 @@
+// torvex-asm --json, checked by parsing what it prints.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ToolRun.h"
+
+namespace torvex::test {
+namespace {
+
+using nlohmann::json;
+
+json Parse(const ToolResult& result) {
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.back(), '\n');
+    return json::parse(result.out);  // throws, and fails the test, on anything but one object
+}
+
+TEST(Json, HoldsEverythingTheTextOutputsWould) {
+    ScratchDir dir;
+    dir.Write("a.asm",
+              "START,  CLA\n        TAD A\n        DCA PROD\n        HLT\n        TAD\n"
+              "        JMP 20\n");
+    dir.Write("b.asm", "A,      5\nPROD,   0\n        JMP NOWHERE\nA,      6\n");
+    const ToolResult result = RunTool(dir, {"--json", "--run", "--set", "A=3", "--expect", "PROD=3",
+                                            "--expect", "AC=1", "a.asm", "b.asm"});
+    EXPECT_EQ(result.status, 4);
+    const json j = Parse(result);
+
+    EXPECT_EQ(j["status"], 4);
+    EXPECT_EQ(j["files"],
+              json::parse(R"J([{"name":"a.asm","lines":6},{"name":"b.asm","lines":4}])J"));
+    EXPECT_EQ(j["complaints"], json::parse(R"J([{"file":"a.asm","line":6,
+        "message":"Operand not on current page (000)","source":"        JMP 20"}])J"));
+    // Warnings are always in the object, as -W would print them.
+    ASSERT_EQ(j["warnings"].size(), 2u);
+    EXPECT_EQ(j["warnings"][0]["file"], "b.asm");
+    EXPECT_EQ(j["warnings"][0]["line"], 4);
+    EXPECT_EQ(j["warnings"][0]["message"], "label A is defined again (it was 006)");
+    EXPECT_EQ(j["warnings"][1]["message"],
+              "NOWHERE is never defined: the word at 010 keeps its bare code 240");
+    EXPECT_EQ(j["warning_count"], 2);
+    EXPECT_EQ(j["complaint_count"], 1);
+
+    // The words as assembly left them, with the line that stored each.
+    ASSERT_EQ(j["words"].size(), 10u);
+    EXPECT_EQ(j["words"][1], json::parse(R"J({"address":1,"word":38,"file":"a.asm","line":2})J"));
+    EXPECT_EQ(j["words"][6], json::parse(R"J({"address":6,"word":5,"file":"b.asm","line":1})J"));
+    EXPECT_EQ(j["symbols"][0], json::parse(R"J({"name":"START","value":0})J"));
+    EXPECT_EQ(j["symbols"].size(), 4u);
+    EXPECT_EQ(j["pending"], json::parse(R"J([{"name":"","address":4,"file":"a.asm","line":5},
+        {"name":"NOWHERE","address":8,"file":"b.asm","line":3}])J"));
+    EXPECT_EQ(j["fill"], json::parse(R"J({"mode":"zero"})J"));
+    // --set A=3 stores at the latest A, 011; TAD A was completed by the first, at 006.
+    EXPECT_EQ(j["run"], json::parse(R"J({"instructions":4,"halted":true,
+        "PC":4,"MA":3,"MB":241,"AC":0})J"));
+    EXPECT_EQ(j["expectations"], json::parse(R"J([
+        {"what":"PROD","address":7,"got":5,"want":3,"ok":false},
+        {"what":"AC","address":null,"got":0,"want":1,"ok":false}])J"));
+    EXPECT_FALSE(j.contains("error"));
+}
+
+TEST(Json, BytesThatAreNotUtf8AreReplacedAndKeptInHex) {
+    ScratchDir dir;
+    const std::string latin1 = "        JMP 20 / caf\xe9 \xff";
+    const std::string utf8 = "        JMP 20 / caf\xc3\xa9 \xe2\x82\xac";
+    dir.Write("prog.asm", latin1 + "\n" + utf8 + "\nN\xff,     0\n        \xc3\x28\n");
+    const ToolResult result = RunTool(dir, {"--json", "prog.asm"});
+    EXPECT_EQ(result.status, 1);
+    const json j = Parse(result);
+
+    const json& bad = j["complaints"][0];
+    EXPECT_EQ(bad["source"], "        JMP 20 / caf\xef\xbf\xbd \xef\xbf\xbd");
+    EXPECT_EQ(bad["source_hex"], "20202020202020204a4d50203230202f20636166e920ff");
+    const json& good = j["complaints"][1];
+    EXPECT_EQ(good["source"], utf8);
+    EXPECT_FALSE(good.contains("source_hex"));
+
+    EXPECT_EQ(j["symbols"][0]["name"], "N\xef\xbf\xbd");
+    EXPECT_EQ(j["symbols"][0]["name_hex"], "4eff");
+    // A lead byte without its continuation is one replaced byte; the next stands.
+    EXPECT_EQ(j["pending"][0]["name"], "\xef\xbf\xbd(");
+    EXPECT_EQ(j["pending"][0]["name_hex"], "c328");
+}
+
+TEST(Json, AFileThatCannotBeReadIsInTheObjectWithStatus2) {
+    ScratchDir dir;
+    dir.Write("a.asm", "        JMP 20\n");
+    const ToolResult result = RunTool(dir, {"--json", "--run", "a.asm", "missing.asm"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "torvex-asm: missing.asm: No such file or directory\n");
+    const json j = json::parse(result.out);
+    EXPECT_EQ(j["status"], 2);
+    EXPECT_EQ(j["error"], "missing.asm: No such file or directory");
+    EXPECT_EQ(j["files"][1]["error"], "No such file or directory");
+    EXPECT_EQ(j["complaints"].size(), 1u);
+    EXPECT_FALSE(j.contains("run"));
+}
+
+TEST(Json, RandomFillNamesItsSeed) {
+    ScratchDir dir;
+    dir.Write("a.asm", "        HLT\n");
+    const json j = Parse(RunTool(dir, {"--json", "--fill", "random", "--seed", "99", "a.asm"}));
+    EXPECT_EQ(j["fill"], json::parse(R"J({"mode":"random","seed":99})J"));
+    const json unseeded = Parse(RunTool(dir, {"--json", "--fill", "random", "a.asm"}));
+    EXPECT_TRUE(unseeded["fill"]["seed"].is_number_unsigned());
+}
+
+}  // namespace
+}  // namespace torvex::test
