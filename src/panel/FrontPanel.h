@@ -101,7 +101,7 @@ private:
 
     Processor processor_;
     // The assembler's tables and counter live as long as the window: each file continues
-    // where the last one stopped.
+    // where the last one stopped, until Reset Assembler or Reload starts them again.
     Assembler assembler_{processor_.memory};
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
