@@ -34,7 +34,7 @@ namespace {
 [[noreturn]] void BadOptions(const QString& complaint) {
     std::fprintf(stderr,
                  "%s\noptions: [--seconds S] [--settle MS] [--x-pid PID] [--ticks N] "
-                 "[--stopped S]\n",
+                 "[--stopped S] [--memory-window 0|1]\n",
                  qPrintable(complaint));
     std::exit(2);
 }
@@ -99,6 +99,10 @@ MeterOptions ReadMeterOptions(const QCoreApplication& app) {
         } else if (name == QLatin1String("--stopped")) {
             options.stoppedSeconds = value.toDouble(&ok);
             ok = ok && options.stoppedSeconds >= 0;
+        } else if (name == QLatin1String("--memory-window")) {
+            const int on = value.toInt(&ok);
+            ok = ok && (on == 0 || on == 1);
+            options.memoryWindow = on == 1;
         } else {
             BadOptions("unknown option " + name);
         }

@@ -12,6 +12,9 @@
 //                  counts are zeroed when the window opens and dumped when it closes
 //   --stopped S    (the panel) seconds to watch the stopped machine after the run (default 3;
 //                  0 skips it)
+//   --memory-window 1  (the panel) open View > Memory before the run and keep it following;
+//                  its open time is printed, and its wake-ups count with the run clock's
+//                  while stopped
 #pragma once
 
 #include <sys/types.h>
@@ -28,6 +31,7 @@ struct MeterOptions {
     pid_t xServer = 0;
     long ticks = 0;  // 0: a window of seconds
     double stoppedSeconds = 3;
+    bool memoryWindow = false;
 };
 
 // Reads the options above from the application's arguments; exits with a message on a bad one.

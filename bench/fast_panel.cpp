@@ -2,7 +2,9 @@
 // (bench/counting-loop.asm) with the data switches and DEP, releases LOAD ADDR at 0 and presses
 // RUN, all by mouse events on the panel's own switches; then it measures a window of the run,
 // counting major states as ticks, holds HALT until the machine stands stopped and counts the
-// run clock's wake-ups and the process's context switches while it stands. Not a test:
+// run clock's wake-ups and the process's context switches while it stands. With
+// --memory-window 1 it first opens View > Memory, prints how long the window took to show its
+// first frame, and counts the window's wake-ups while stopped too. Not a test:
 // scripts/measure-fast.sh runs it under Xvfb beside the reference programs.
 //
 // It starts Qt as the emulator's main() does, with the display defaults that main() sets where
@@ -10,8 +12,13 @@
 //
 //   fast_panel [--qt-defaults] [TickMeter options]   measure (options in TickMeter.h)
 //   fast_panel --words               print the program's words in octal, one a line
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +26,7 @@
 #include "PanelDriver.h"
 #include "TickMeter.h"
 #include "panel/DisplayDefaults.h"
+#include "windows/MemoryWindow.h"
 
 namespace {
 
@@ -92,6 +100,56 @@ const QTimer& RunClock(Panel& panel) {
     return panel.Timer2().Clock();
 }
 
+// Ends a wait once a widget's first paint event has been handled.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(QEventLoop& wait) : wait_(wait) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // The paint runs after this filter; the queued call comes once it and the flush
+            // that follows it are done.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    done = true;
+                    wait_.quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool done = false;
+
+private:
+    QEventLoop& wait_;
+    bool painted_ = false;
+};
+
+// View > Memory, as the menu gives it; returns the milliseconds until its table's first frame.
+double OpenMemoryWindow(Panel& panel) {
+    QElapsedTimer clock;
+    clock.start();
+    panel.findChild<QAction*>(QStringLiteral("View_Memory"))->trigger();
+    torvex::windows::MemoryWindow* window = panel.MemoryWindow();
+    if (window == nullptr)
+        Fail("View > Memory opened no window");
+    QEventLoop wait;
+    FirstPaint first(wait);
+    window->Table().viewport()->installEventFilter(&first);
+    QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+    if (!first.done)
+        wait.exec();
+    window->Table().viewport()->removeEventFilter(&first);
+    if (!first.done)
+        Fail("the memory window did not paint");
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+const QTimer* MemoryWindowTimer(Panel& panel) {
+    return panel.MemoryWindow() != nullptr ? &panel.MemoryWindow()->Pacer().Timer() : nullptr;
+}
+
 }  // namespace bound
 
 }  // namespace
@@ -119,6 +177,10 @@ int main(int argc, char* argv[]) {
         Fail("the window did not show");
     torvex::bench::Wait(200);  // the first tick has stopped the machine
     bound::StateCounter states(panel, meter);
+    if (options.memoryWindow) {
+        std::printf("open memory_window_ms=%.1f\n", bound::OpenMemoryWindow(panel));
+        std::fflush(stdout);
+    }
     bound::KeyInAndRun(panel);
     if (!bound::Running(panel))
         Fail("RUN did not start the machine");
@@ -132,6 +194,8 @@ int main(int argc, char* argv[]) {
         torvex::bench::Wait(200);
         torvex::bench::TickMeter wakeUps(options);
         QObject::connect(&bound::RunClock(panel), &QTimer::timeout, [&wakeUps] { wakeUps.Tick(); });
+        if (const QTimer* window = bound::MemoryWindowTimer(panel))
+            QObject::connect(window, &QTimer::timeout, [&wakeUps] { wakeUps.Tick(); });
         wakeUps.MeasureStill("stopped", options.stoppedSeconds);
     }
     return 0;

@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     StateCounter states(p);
 
     // 020: JMP 020, started as RUN does.
-    p.memory[020] = 0240;
+    p.memory.Store(020, 0240);
     p.PC.SetValue(020);
     p.Start();
     Wait(1000);  // settle

@@ -37,10 +37,10 @@ void LoadLoop(torvex::Processor& p) {
     p.memory = {};
     const int program[] = {32 + 10, 32 + 16 + 11, 96 + 13, 229, 64 + 12, 160, 160};
     for (int i = 0; i < 7; ++i)
-        p.memory[static_cast<std::size_t>(i)] = static_cast<torvex::Word>(program[i]);
-    p.memory[10] = 3;
-    p.memory[11] = 14;
-    p.memory[14] = 5;
+        p.memory.Store(i, program[i]);
+    p.memory.Store(10, 3);
+    p.memory.Store(11, 14);
+    p.memory.Store(14, 5);
     p.PC.SetValue(0);
 }
 

@@ -14,5 +14,8 @@ function(torvex_module name)
     target_link_libraries(${target} PUBLIC ${MOD_DEPENDS} PRIVATE torvex_warnings)
     if(MOD_QT)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
+    else()
+        # Qt's headers give false warnings when optimised at link time; the core has none.
+        set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ${TORVEX_IPO})
     endif()
 endfunction()

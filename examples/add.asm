@@ -1,10 +1,10 @@
 / ADD.ASM -- add two numbers.
 /
 / On the panel: start Torvex and open this file first (File > Open), before
-/ any other file: the assembler never resets its location counter, so only
-/ the first file after start-up is stored from address 000. Put all eight
-/ data switches up (000), press LOAD ADDR, then RUN (with CONT; choose SLOW
-/ to watch every major state on the lamps).
+/ any other file: Open never resets the location counter, so only the first
+/ file after start-up (or after File > Reset Assembler) goes to address 000.
+/ Put all eight data switches up (000), press LOAD ADDR, then RUN (with
+/ CONT; choose SLOW to watch every major state on the lamps).
 /
 / When it halts the lamps show PC=006 MA=005 MB=361 AC=014: 5 + 7 is 12,
 / which is 14 in octal. Memory holds 010=014, the word SUM; to see it, set

@@ -1,10 +1,10 @@
 / BITS.ASM -- count the 1 bits of a word with rotate and skip tests.
 /
 / On the panel: start Torvex and open this file first (File > Open), before
-/ any other file: the assembler never resets its location counter, so only
-/ the first file after start-up is stored from address 000. Put all eight
-/ data switches up (000), press LOAD ADDR, then RUN. With SLOW, watch the
-/ bits of AC move left, one place per pass.
+/ any other file: Open never resets the location counter, so only the first
+/ file after start-up (or after File > Reset Assembler) goes to address 000.
+/ Put all eight data switches up (000), press LOAD ADDR, then RUN. With
+/ SLOW, watch the bits of AC move left, one place per pass.
 /
 / When it halts the lamps show PC=007 MA=006 MB=361 AC=004: WORD, 245 in
 / octal (10 100 101 in binary), has four 1 bits. Memory holds 016=004

@@ -1,10 +1,10 @@
 / COUNTDOWN.ASM -- count down from ten with ISZ.
 /
 / On the panel: start Torvex and open this file first (File > Open), before
-/ any other file: the assembler never resets its location counter, so only
-/ the first file after start-up is stored from address 000. Put all eight
-/ data switches up (000), press LOAD ADDR, then RUN. Choose SLOW first to
-/ watch AC count down: one step every six seconds.
+/ any other file: Open never resets the location counter, so only the first
+/ file after start-up (or after File > Reset Assembler) goes to address 000.
+/ Put all eight data switches up (000), press LOAD ADDR, then RUN. Choose
+/ SLOW first to watch AC count down: one step every six seconds.
 /
 / When it halts the lamps show PC=011 MA=010 MB=361 AC=000, and memory
 / holds 013=000, the counter. It runs 35 instructions.

@@ -1,9 +1,9 @@
 / MESSAGE.ASM -- count the characters of a message held as six-bit text.
 /
 / On the panel: start Torvex and open this file first (File > Open), before
-/ any other file: the assembler never resets its location counter, so only
-/ the first file after start-up is stored from address 000. Put all eight
-/ data switches up (000), press LOAD ADDR, then RUN.
+/ any other file: Open never resets the location counter, so only the first
+/ file after start-up (or after File > Reset Assembler) goes to address 000.
+/ Put all eight data switches up (000), press LOAD ADDR, then RUN.
 /
 / When it halts the lamps show PC=011 MA=010 MB=361 AC=014: the message
 / has 12 characters, 14 in octal. Memory holds 017=014 (COUNT),

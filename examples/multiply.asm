@@ -1,9 +1,9 @@
 / MULTIPLY.ASM -- multiply two numbers by repeated addition.
 /
 / On the panel: start Torvex and open this file first (File > Open), before
-/ any other file: the assembler never resets its location counter, so only
-/ the first file after start-up is stored from address 000. Put all eight
-/ data switches up (000), press LOAD ADDR, then RUN.
+/ any other file: Open never resets the location counter, so only the first
+/ file after start-up (or after File > Reset Assembler) goes to address 000.
+/ Put all eight data switches up (000), press LOAD ADDR, then RUN.
 /
 / When it halts the lamps show PC=012 MA=011 MB=361 AC=052: 6 times 7 is
 / 42, which is 52 in octal. Memory holds 015=052, the word PROD.

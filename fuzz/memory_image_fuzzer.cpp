@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     torvex::Memory words{};
     for (std::size_t address = 0; address < lines.size(); ++address) {
         const std::string& line = lines[address];
-        words[address] =
-            static_cast<torvex::Word>((line[0] - '0') * 64 + (line[1] - '0') * 8 + (line[2] - '0'));
+        words.Store(static_cast<int>(address),
+                    (line[0] - '0') * 64 + (line[1] - '0') * 8 + (line[2] - '0'));
     }
     const std::string written = torvex::memfile::MemoryImageText(words);
     Check(written.size() == torvex::memfile::kImageSize);

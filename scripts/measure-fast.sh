@@ -17,7 +17,9 @@
 # holds HALT until the machine stands stopped: then it counts the run clock's wake-ups and the
 # process's context switches for a few seconds ("stopped": no run-clock wake-up at all, and
 # about one context switch, the one that ends the window). The summary gives min and median
-# over the rounds.
+# over the rounds. panel-memory is the panel with View > Memory open and following the run:
+# it also reports how long the window took to show its first frame, and its stopped wake-ups
+# count the memory window's as well as the run clock's.
 #
 # --callgrind counts instructions instead. Each program runs under valgrind's callgrind, once
 # a round, again side by side under its own Xvfb, with --ticks N: when its window opens it zeroes
@@ -38,7 +40,7 @@
 #   --rounds N    rounds (default 5; 1 with --callgrind)
 #   --seconds S   measured seconds per round (default 15)
 #   --ticks N     ticks counted under callgrind (default 2000)
-#   --only LIST   only these configurations, of: panel, panel-qt-defaults,
+#   --only LIST   only these configurations, of: panel, panel-memory, panel-qt-defaults,
 #                 panel-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
 #                 (QT_XCB_NO_MITSHM=1), widget-nomitshm-noglib (and QT_NO_GLIB=1), and with
 #                 --before: before-panel, before-panel-nomitshm, before-panel-nomitshm-noglib
@@ -54,6 +56,7 @@ cd "$(dirname "$0")/.."
 # added, so that the caller's environment does not leak into them.
 configs=(
     "panel||fast_panel|"
+    "panel-memory||fast_panel --memory-window 1|"
     "panel-qt-defaults||fast_panel --qt-defaults|"
     "panel-noglib|QT_NO_GLIB=1|fast_panel|"
     "timer||fast_ref_timer|"
@@ -201,7 +204,7 @@ values() {
     for c in "${configs[@]}"; do
         name=${c%%|*}
         cat "$out"/*."$name".out 2>/dev/null | awk -v name="$name" '
-            $1 == "run" || $1 == "stopped" || $1 == "callgrind" {
+            $1 == "run" || $1 == "stopped" || $1 == "callgrind" || $1 == "open" {
                 for (i = 2; i <= NF; ++i) { split($i, kv, "="); print name, $1, kv[1], kv[2] }
             }'
     done
@@ -313,13 +316,22 @@ done
 
 echo
 echo "Stopped (panel, after HALT), over the rounds:"
-echo "| configuration | run-clock wake-ups | ctx sw/s min–max | CPU % min–max |"
+echo "| configuration | run-clock (and memory window) wake-ups | ctx sw/s min–max | CPU % min–max |"
 echo "|---|---:|---:|---:|"
 for c in "${configs[@]}"; do
     name=${c%%|*}
     [ "$(stats "$name" stopped ticks)" = "- -" ] && continue
     echo "| $name | $(range "$name" stopped ticks %d) | $(range "$name" stopped ctxsw_per_s %.1f) |" \
         "$(range "$name" stopped cpu_pct %.3f) |"
+done
+
+for c in "${configs[@]}"; do
+    name=${c%%|*}
+    [ "$(stats "$name" open memory_window_ms)" = "- -" ] && continue
+    read -r open_min open_med < <(stats "$name" open memory_window_ms %.1f)
+    echo
+    echo "$name: View > Memory to the window's first frame, ms: min $open_min, median" \
+        "$open_med, max $(sorted "$name" open memory_window_ms | tail -n 1)"
 done
 
 # The panel's major states must keep time. A round the machine's load slowed shows as a

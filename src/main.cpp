@@ -14,5 +14,7 @@ int main(int argc, char* argv[]) {
         torvex::kVersionText.data(), static_cast<qsizetype>(torvex::kVersionText.size())));
     torvex::panel::FrontPanel panel;
     panel.show();
+    // Every argument is a source file, opened in order as File > Open would.
+    panel.OpenAtStart(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -12,14 +12,32 @@ Assembler::~Assembler() = default;
 
 void Assembler::AssembleLine(std::string_view sourceLine) {
     state_->AssembleLine(sourceLine);
+    state_->Tell();
+}
+
+void Assembler::Reset() {
+    // Everything a new assembler starts with; the observers and keepLoadErrors stay.
+    State& s = *state_;
+    s.symbols = SymbolTable();
+    s.pending = PendingTable();
+    s.LocationCounter = 0;
+    s.WordsStored = 0;
+    s.lastWordStored = false;
+    ClearLoadErrors();
+    s.Tell();
 }
 
 const std::string& Assembler::LoadErrors() const {
     return state_->LoadErrors;
 }
 
+int Assembler::Complaints() const {
+    return state_->Complaints;
+}
+
 void Assembler::ClearLoadErrors() {
     std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
+    state_->Complaints = 0;
 }
 
 void Assembler::KeepLoadErrors(bool keep) {
@@ -28,6 +46,10 @@ void Assembler::KeepLoadErrors(bool keep) {
 
 int Assembler::LocationCounter() const {
     return state_->LocationCounter;
+}
+
+int Assembler::WordsStored() const {
+    return state_->WordsStored;
 }
 
 int Assembler::SymbolCount() const {
@@ -64,6 +86,10 @@ void Assembler::SetStoreObserver(std::function<void(int address)> observer) {
 
 void Assembler::SetReportObserver(std::function<void(std::string_view message)> observer) {
     state_->reportObserver = std::move(observer);
+}
+
+Attachment<AssemblerObserver> Assembler::Watch(AssemblerObserver& observer) const {
+    return state_->watchers.Add(observer);
 }
 
 void Assembler::SetNoteObserver(std::function<void(const Note& note)> observer) {

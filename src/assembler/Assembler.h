@@ -1,6 +1,7 @@
 // The one-pass assembler: each source line goes straight into memory at the location
 // counter, with labels, forward references completed when their label is defined, and page
-// errors collected in LoadErrors. Its state lives as long as its owner and is never reset.
+// errors collected in LoadErrors. Its state lives as long as its owner; only Reset, asked for
+// by the user, puts it back to the start.
 #pragma once
 
 #include <functional>
@@ -8,9 +9,20 @@
 #include <string>
 #include <string_view>
 
-#include "words/Word.h"
+#include "words/Memory.h"
+#include "words/Watchers.h"
 
 namespace torvex {
+
+// Told after every line assembled and after a reset: the location counter and the tables may
+// have changed. (The words stored are told by the memory itself.)
+class AssemblerObserver {
+public:
+    virtual void AssemblerChanged() = 0;
+
+protected:
+    ~AssemblerObserver() = default;
+};
 
 // What the assembler did with a line that its writer rarely means: told as it happens to a
 // tool that warns about such lines. Noting never changes what is stored.
@@ -45,11 +57,20 @@ public:
 
     // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR.
     const std::string& LoadErrors() const;
+    // The number of reports in LoadErrors.
+    int Complaints() const;
     void ClearLoadErrors();
     // A tool that takes every report from the report observer need not have them kept as well.
     void KeepLoadErrors(bool keep);
 
     int LocationCounter() const;
+    // The words stored since the assembler was made or reset, each store counted (a file
+    // stored past 377 counts every word it put into 377).
+    int WordsStored() const;
+
+    // Back to the start, as a new assembler: location counter 000, both tables and the report
+    // empty. Memory is left as it is; the observers stay.
+    void Reset();
 
     // The tables, entries 1 to the count, in the order they were recorded.
     int SymbolCount() const;
@@ -66,6 +87,8 @@ public:
     void SetReportObserver(std::function<void(std::string_view message)> observer);
     // Told of every note; with none set, the assembler spends nothing on noticing them.
     void SetNoteObserver(std::function<void(const Note& note)> observer);
+
+    Attachment<AssemblerObserver> Watch(AssemblerObserver& observer) const;
 
 private:
     struct State;

@@ -10,7 +10,7 @@
 #include "assembler/Operands.h"
 #include "assembler/Scanner.h"
 #include "assembler/SymbolTables.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex {
 
@@ -43,16 +43,24 @@ struct Assembler::State {
     Value PlainValue(std::string_view& text) const;
     Value RelativeForm(std::string_view text, int location);
 
+    void Tell() const {
+        if (!watchers.Empty())
+            watchers.Notify([](AssemblerObserver& observer) { observer.AssemblerChanged(); });
+    }
+
     Memory& memory;
     Scanner scanner;
     SymbolTable symbols;
     PendingTable pending;
     int LocationCounter = 0;
     std::string LoadErrors;
+    int Complaints = 0;   // the reports made since LoadErrors was last cleared
+    int WordsStored = 0;  // since the assembler was made or reset
     bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;
     std::function<void(const Note&)> noteObserver;
+    mutable Watchers<AssemblerObserver> watchers;
 
     bool lastWordStored = false;  // a word has gone to 377: the next one there replaces it
     bool beyondNoted = false;     // this line has been noted for storing beyond memory

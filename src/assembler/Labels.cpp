@@ -16,11 +16,10 @@ void Assembler::State::DefineLabel(std::string_view name, int value) {
         Notify({NoteKind::kLabelAgain, name, {}, before});
     // A waiting word is completed as it stands now, even if the panel changed it meanwhile.
     pending.Resolve(name, [&](int address, bool pageRelative) {
-        Word& word = memory[static_cast<std::size_t>(address)];
         if (!pageRelative) {
-            word = static_cast<Word>(value & 0xFF);
+            memory.Store(address, value);
         } else if (PageOf(address) == PageOf(value & 0xFF)) {
-            word = static_cast<Word>(word | (value & 017));
+            memory.Store(address, memory[static_cast<std::size_t>(address)] | (value & 017));
         } else {
             ReportError(PageReport(address));
         }
@@ -42,6 +41,7 @@ std::string_view Assembler::State::PageReport(int address) {
 }
 
 void Assembler::State::ReportError(std::string_view text) {
+    ++Complaints;
     if (keepLoadErrors) {
         AppendReportLine(LoadErrors, scanner.SourceLine);
         LoadErrors.append("\r>").append(text).push_back('\r');

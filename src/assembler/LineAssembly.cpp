@@ -140,7 +140,8 @@ std::string_view Assembler::State::WordStatement() {
 }
 
 void Assembler::State::StoreWord(int value) {
-    memory[static_cast<std::size_t>(LocationCounter)] = static_cast<Word>(value & 0xFF);
+    memory.Store(LocationCounter, value);
+    ++WordsStored;
     if (storeObserver)
         storeObserver(LocationCounter);
     if (LocationCounter == kMemorySize - 1) {

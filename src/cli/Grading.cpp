@@ -48,8 +48,7 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options) {
 
 void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
     for (const Assignment& set : sets)
-        memory[static_cast<std::size_t>(*AddressOf(assembler, set.where))] =
-            static_cast<Word>(set.value);
+        memory.Store(*AddressOf(assembler, set.where), set.value);
 }
 
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor) {

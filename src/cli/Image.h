@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fileio/Status.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::cli {
 

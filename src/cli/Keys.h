@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::cli {
 

@@ -221,7 +221,7 @@ private:
     std::string error_;
 };
 
-// Words of text, wrapped at width and each line after the first indented by indent.
+// Words of text from column on, wrapped at width, each line after the first indented to column.
 std::string Wrap(std::string_view text, std::size_t column, std::size_t width) {
     std::string out;
     std::size_t used = column;
@@ -231,7 +231,8 @@ std::string Wrap(std::string_view text, std::size_t column, std::size_t width) {
         const std::string_view word = text.substr(0, space);
         text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
         if (!first && used + 1 + word.size() > width) {
-            out += "\n" + std::string(column, ' ');
+            out += '\n';
+            out.append(column, ' ');
             used = column;
         } else if (!first) {
             out += ' ';

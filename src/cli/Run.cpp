@@ -12,7 +12,6 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
             processor.StopRun();
         // A fetch tick with the RUN lamp dark only switches the clock off.
         const bool performs = state != kFetch || processor.IsRunning();
-        const int pcBefore = processor.PC.GetValue();
         processor.Timer2_Timer();
         if (!performs)
             continue;
@@ -22,7 +21,7 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
             result.halted = !processor.IsRunning();
         }
         if (observer)
-            observer(state, pcBefore);
+            observer();
     }
     return result;
 }

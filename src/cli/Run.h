@@ -13,8 +13,8 @@ struct RunResult {
     bool halted = false;             // ended by HLT rather than by the limit
 };
 
-// Told after every major state performed: which one it was and the PC before it.
-using StateObserver = std::function<void(std::int32_t state, int pcBefore)>;
+// Told after every major state performed, which the processor's LastStep describes.
+using StateObserver = std::function<void()>;
 
 // RUN from the PC as it stands, tick by tick, until HLT has been executed or
 // maxInstructions instructions have run.

@@ -4,6 +4,7 @@
 
 #include "isa/InstructionName.h"
 #include "isa/StateNotes.h"
+#include "processor/MajorStep.h"
 #include "words/OctalText.h"
 
 namespace torvex::cli {
@@ -21,26 +22,15 @@ std::string RegisterText(const Processor& p) {
            " MB=" + OctalText(p.MB.GetValue()) + " AC=" + OctalText(p.AC.GetValue());
 }
 
-std::string TraceLine(const Processor& p, std::int32_t state, int pcBefore) {
-    std::string line(MajorStateName(state));
+std::string TraceLine(const Processor& p) {
+    const MajorStep& step = p.LastStep();
+    std::string line(MajorStateName(step.state));
     Pad(line, 8);
-    line += InstructionName(p.InstructionRegister);
+    line += InstructionName(step.instruction);
     Pad(line, 16);
     line += RegisterText(p);
     line += "  ";
-    const bool skipped = p.PC.GetValue() == ((pcBefore + 1) & 0xFF);
-    switch (state) {
-        case kFetch:
-            line += FetchNote(p.InstructionRegister);
-            break;
-        case kDefer:
-            line += DeferNote();
-            break;
-        default:
-            // The operate bits are those MB holds, which is the instruction word.
-            line += ExecuteNote(p.InstructionRegister, p.MB.GetValue(), skipped);
-            break;
-    }
+    line += StepNote(step);
     return line;
 }
 

@@ -11,8 +11,8 @@ namespace torvex::cli {
 
 // "FETCH   TAD    PC=002 MA=001 MB=011 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset":
 // the state just performed, the instruction's name, the registers after the state and what
-// it did. pcBefore is PC as the state found it (it shows whether a skip happened).
-std::string TraceLine(const Processor& processor, std::int32_t state, int pcBefore);
+// it did.
+std::string TraceLine(const Processor& processor);
 
 // "PC=ooo MA=ooo MB=ooo AC=ooo".
 std::string RegisterText(const Processor& processor);

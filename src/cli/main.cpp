@@ -55,11 +55,8 @@ RunResult RunAndPrint(Processor& processor, const Options& options, Output* out)
     processor.LoadAddress(options.start);
     ApplyRegisters(options.registers, processor);
     StateObserver trace;
-    if (options.trace && out != nullptr) {
-        trace = [&processor, out](std::int32_t state, int pcBefore) {
-            *out << TraceLine(processor, state, pcBefore) << '\n';
-        };
-    }
+    if (options.trace && out != nullptr)
+        trace = [&processor, out] { *out << TraceLine(processor) << '\n'; };
     const RunResult result = RunProgram(processor, options.maxInstructions, trace);
     if (out != nullptr)
         *out << RegisterText(processor) << "\ninstructions=" << result.instructions

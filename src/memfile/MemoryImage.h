@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::memfile {
 

@@ -5,7 +5,7 @@
 
 #include "fileio/FileOutput.h"
 #include "fileio/Status.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::memfile {
 

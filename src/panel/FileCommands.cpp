@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "fileio/SourceFile.h"
 #include "panel/FileErrorsText.h"
+#include "words/OctalText.h"
 
 namespace torvex::panel {
 
@@ -26,6 +29,25 @@ bool FileExists(const QString& name) {
     return info.exists() && !info.isDir();
 }
 
+// "sum.asm: 6 words at 000-005, no complaints". Words past 377 all went into 377.
+QString LoadSummary(const QString& file, int words, int first, int complaints) {
+    const auto octal = [](int value) { return QString::fromStdString(OctalText(value)); };
+    QString text = file + QStringLiteral(": ");
+    if (words == 0) {
+        text += QStringLiteral("no words");
+    } else {
+        const int last = std::min(first + words - 1, kMemorySize - 1);
+        text += words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words);
+        text += QStringLiteral(" at ") + octal(first);
+        if (last != first)
+            text += QLatin1Char('-') + octal(last);
+    }
+    if (complaints == 0)
+        return text + QStringLiteral(", no complaints");
+    return text + (complaints == 1 ? QStringLiteral(", 1 complaint")
+                                   : QStringLiteral(", %1 complaints").arg(complaints));
+}
+
 }  // namespace
 
 FileCommands::FileCommands(Memory& memory, Assembler& assembler, Dialogs& dialogs,
@@ -37,19 +59,64 @@ void FileCommands::Mem_Read_Click() {
     const std::optional<QString> chosen = dialogs_.ShowOpen(QStringLiteral("Open *.ASM File"));
     if (!chosen)
         return;
-    CurrentFile_ = *chosen;  // kept even when the file cannot be opened
+    OpenFile(*chosen);
+}
+
+void FileCommands::OpenFile(const QString& name) {
+    assembler_.ClearLoadErrors();
+    CurrentFile_ = name;  // kept even when the file cannot be opened
     if (CurrentFile_.isEmpty())
         return;
+    Assemble(CurrentFile_, false);
+}
+
+void FileCommands::Mem_Reload_Click() {
+    if (LastRead_.isEmpty())
+        return;
+    assembler_.ClearLoadErrors();
+    Assemble(LastRead_, true);
+}
+
+void FileCommands::Mem_ResetAssembler_Click() {
+    assembler_.Reset();
+}
+
+void FileCommands::SetLoadObserver(std::function<void(const QString& summary)> observer) {
+    loadObserver_ = std::move(observer);
+}
+
+void FileCommands::Assemble(const QString& name, bool reset) {
+    int first = assembler_.LocationCounter();
+    int storedBefore = assembler_.WordsStored();
+    const auto resetOnce = [&] {
+        if (!reset)
+            return;
+        reset = false;
+        assembler_.Reset();
+        first = 0;
+        storedBefore = 0;
+    };
     // Regular files only: a pipe with no writer would hold the window, a device never end.
     const fileio::SourceRead read = fileio::ReadSourceLines(
-        SystemName(CurrentFile_), [this](std::string_view line) { assembler_.AssembleLine(line); },
+        SystemName(name),
+        [&](std::string_view line) {
+            resetOnce();
+            assembler_.AssembleLine(line);
+        },
         fileio::SourceKind::kRegularFile);
     if (!read.opened) {
         dialogs_.Warning(SystemText(read.status.Text()));
         return;
     }
+    resetOnce();  // an empty file resets too
+    LastRead_ = name;
     if (!read.status.ok())
         dialogs_.Warning(SystemText(read.status.Text()));  // the lines before it are in memory
+    if (loadObserver_) {
+        loadObserver_(LoadSummary(QFileInfo(name).fileName(),
+                                  assembler_.WordsStored() - storedBefore, first,
+                                  assembler_.Complaints()));
+    }
     if (!assembler_.LoadErrors().empty())
         dialogs_.FileErrors(FileErrorsReport(assembler_.LoadErrors()));
 }

@@ -1,15 +1,17 @@
-// File > Open, Save and Save As. Open assembles a source file (or a memory image) line by
-// line into memory; Save and Save As write the memory image. The window owns one of these and
-// forwards its menu handlers to it.
+// File > Open, Save, Save As, Reload and Reset Assembler. Open assembles a source file (or a
+// memory image) line by line into memory; Save and Save As write the memory image; Reload
+// assembles the file Open last read again from 000. The window owns one of these and forwards
+// its menu handlers to it.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "assembler/Assembler.h"
 #include "fileio/FileOutput.h"
 #include "memfile/SaveMemoryImage.h"
 #include "panel/Dialogs.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex::panel {
 
@@ -22,11 +24,28 @@ public:
     void Mem_Read_Click();
     void Mem_Save_Click();
     void Mem_SaveAs_Click();
+    // Reset Assembler, then the file Open last read, as it is on disk now, without the dialog;
+    // if it cannot be read, the warning and nothing else.
+    void Mem_Reload_Click();
+    // The location counter back to 000 and the tables emptied; memory and the machine untouched.
+    void Mem_ResetAssembler_Click();
+
+    // Open with the name given instead of chosen: the files named at start-up.
+    void OpenFile(const QString& name);
 
     // The name File > Save writes to, as the dialog gave it; empty until Open or Save As.
     const QString& CurrentFile() const { return CurrentFile_; }
+    // The file Reload reads: the last one Open read; empty until then.
+    const QString& LastRead() const { return LastRead_; }
+
+    // Told after a file has been read, before any "File errors" box, with what the load did:
+    // "sum.asm: 6 words at 000-005, no complaints".
+    void SetLoadObserver(std::function<void(const QString& summary)> observer);
 
 private:
+    // Reads name into memory; with reset, resets the assembler first, but only once the file
+    // turns out to be readable.
+    void Assemble(const QString& name, bool reset);
     // Writes the image, keeping a source it replaces as NAME~; shows the reason and returns
     // false when the image could not be written.
     bool WriteImage(const QString& name);
@@ -36,6 +55,8 @@ private:
     Dialogs& dialogs_;
     fileio::FileOutput& output_;
     QString CurrentFile_;
+    QString LastRead_;
+    std::function<void(const QString&)> loadObserver_;
 };
 
 }  // namespace torvex::panel

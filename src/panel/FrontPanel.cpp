@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "drawing/Pictures.h"
 #include "panel/LampSurface.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
+#include "windows/MemoryWindow.h"
 #include "windows/frmAbout.h"
 #include "words/Application.h"
 
@@ -28,11 +31,16 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped
     Form_Load();
+    files_.SetLoadObserver([this](const QString& summary) { FileLoaded(summary); });
+    for (const ToggleSwitch* sw : switch1_)
+        connect(sw, &ToggleSwitch::PositionChanged, this, &FrontPanel::DataSwitchesMoved);
 }
 
 FrontPanel::~FrontPanel() {
-    // The About window is a window of its own; it goes when the program ends.
+    // The About window is a window of its own; it goes when the program ends. The memory
+    // window goes with the panel.
     delete about_;
+    delete memory_;
 }
 
 void FrontPanel::Form_Load() {
@@ -70,13 +78,65 @@ void FrontPanel::showEvent(QShowEvent* event) {
 }
 
 void FrontPanel::closeEvent(QCloseEvent* event) {
-    // Nothing is asked or saved; the run clock stops with the window.
+    // Nothing is asked or saved; the run clock stops with the window, and the memory window
+    // closes with it.
     timer2_.SetEnabled(false);
+    if (memory_ != nullptr)
+        memory_->close();
     event->accept();
 }
 
 windows::frmAbout* FrontPanel::AboutWindow() const {
     return about_.data();
+}
+
+windows::MemoryWindow* FrontPanel::MemoryWindow() const {
+    return memory_.data();
+}
+
+void FrontPanel::View_Memory_Click() {
+    if (memory_ == nullptr) {
+        memory_ = new windows::MemoryWindow(processor_, assembler_);
+        memory_->setAttribute(Qt::WA_DeleteOnClose);
+        memory_->ShowDataSwitches(ReadSwitchRegister());
+        if (loaded_)
+            memory_->ShowLoadSummary(loadSummary_, loadStep_);
+        // Beside the panel, where the screen has room for it.
+        QPoint where = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* on = screen()) {
+            const QRect room = on->availableGeometry();
+            where.setX(std::min(where.x(), room.right() - memory_->width()));
+            where.setX(std::max(where.x(), room.left()));
+            where.setY(std::max(where.y(), room.top()));
+        }
+        memory_->move(where);
+    }
+    memory_->show();
+    memory_->raise();
+    memory_->activateWindow();
+}
+
+void FrontPanel::DataSwitchesMoved() {
+    if (memory_ != nullptr)
+        memory_->ShowDataSwitches(ReadSwitchRegister());
+}
+
+void FrontPanel::FileLoaded(const QString& summary) {
+    loadSummary_ = summary;
+    loadStep_ = processor_.LastStep().number;
+    loaded_ = true;
+    reload_->setEnabled(true);
+    if (memory_ != nullptr)
+        memory_->ShowLoadSummary(loadSummary_, loadStep_);
+}
+
+void FrontPanel::OpenAtStart(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString& file : files)
+            files_.OpenFile(file);
+    });
 }
 
 void FrontPanel::About_Click() {

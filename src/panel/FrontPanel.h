@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "assembler/Assembler.h"
@@ -14,9 +16,13 @@
 #include "panel/RunTimer.h"
 #include "processor/Processor.h"
 
+class QAction;
+class QKeyEvent;
+
 namespace torvex::windows {
 class frmAbout;
-}
+class MemoryWindow;
+}  // namespace torvex::windows
 
 namespace torvex::panel {
 
@@ -48,8 +54,13 @@ public:
     ToggleSwitch& SingleCont() const { return Command(layout::kSingleCont); }
     ToggleSwitch& Fast() const { return Command(layout::kFast); }
 
-    // The About window while it is open, else null.
+    // The About window and the memory window while they are open, else null.
     windows::frmAbout* AboutWindow() const;
+    windows::MemoryWindow* MemoryWindow() const;
+
+    // Opens each file in turn as File > Open would, once the event loop runs: the files named
+    // on the command line.
+    void OpenAtStart(const QStringList& files);
 
     // One tick of the run clock: one major state, its lamp changes shown together at its end.
     void Timer2_Timer();
@@ -58,11 +69,19 @@ public slots:
     void Mem_Read_Click();
     void Mem_Save_Click();
     void Mem_SaveAs_Click();
+    void Mem_Reload_Click();
+    void Mem_ResetAssembler_Click();
+    void View_Memory_Click();
     void About_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The panel's keys: octal digits into the data switches, a letter for each command
+    // switch, worked as the mouse works them.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     ToggleSwitch& Command(layout::CommandSwitch which) const {
@@ -78,9 +97,15 @@ private:
     void ExamineSw_NotifyDown();
     void RunSw_NotifyDown();
 
+    bool PanelKey(const QKeyEvent& event, bool down);
+    void TypeIntoDataSwitches(int value);
+    void ReleaseHeldKeys();
+    void DataSwitchesMoved();
+    void FileLoaded(const QString& summary);
+
     Processor processor_;
     // The assembler's tables and counter live as long as the window: each file continues
-    // where the last one stopped.
+    // where the last one stopped, until Reset Assembler or Reload starts them again.
     Assembler assembler_{processor_.memory};
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
@@ -99,6 +124,14 @@ private:
     ToggleSwitch* FastSw = nullptr;
 
     QPointer<windows::frmAbout> about_;
+    QPointer<windows::MemoryWindow> memory_;
+    QAction* reload_ = nullptr;
+    // What the last Open did, and the number of the last major state before it.
+    QString loadSummary_;
+    std::uint64_t loadStep_ = 0;
+    bool loaded_ = false;
+    // The command switches whose key is down.
+    std::array<bool, layout::kCommandSwitches.size()> keyHeld_{};
     bool placed_ = false;
 };
 

@@ -116,7 +116,10 @@ void FrontPanel::BuildControls() {
     for (int i = 0; i < 8; ++i) {
         ToggleSwitch* sw = AddSwitch(SwitchSettings{}, DataSwitchLeft(i), face_);
         sw->setObjectName(QStringLiteral("Switch1(%1)").arg(i));
-        sw->setToolTip(QStringLiteral("Data switch %1: bit %1 of the switch register").arg(i));
+        sw->setToolTip(QStringLiteral("Data switch %1: bit %1 of the switch register (keys 0-7 "
+                                      "type the switches in octal, Backspace takes a digit "
+                                      "back, Delete clears them)")
+                           .arg(i));
         sw->SetSpokenNames(QStringLiteral("Data switch %1").arg(i), QStringLiteral("off"),
                            QStringLiteral("on"));
         switch1_.at(static_cast<std::size_t>(i)) = sw;
@@ -128,7 +131,8 @@ void FrontPanel::BuildControls() {
         const SwitchPlace& place = kCommandSwitches[k];
         ToggleSwitch* sw = AddSwitch(place.settings, place.left, face_);
         sw->setObjectName(QString::fromLatin1(place.name));
-        sw->setToolTip(QString::fromLatin1(place.toolTip));
+        sw->setToolTip(QStringLiteral("%1 (key %2)")
+                           .arg(QString::fromLatin1(place.toolTip), QChar::fromLatin1(place.key)));
         sw->SetSpokenNames(QString::fromLatin1(place.spokenName),
                            QString::fromLatin1(place.position0),
                            QString::fromLatin1(place.position1));

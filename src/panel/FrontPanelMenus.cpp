@@ -29,12 +29,19 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
 void FrontPanel::BuildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = AddMenu(bar, "File", QStringLiteral("&File"));
-    connect(AddItem(file, "Mem_Read", QStringLiteral("&Open")), &QAction::triggered, this,
-            &FrontPanel::Mem_Read_Click);
+    connect(AddItem(file, "Mem_Read", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &FrontPanel::Mem_Read_Click);
     connect(AddItem(file, "Mem_Save", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &FrontPanel::Mem_Save_Click);
     connect(AddItem(file, "Mem_SaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &FrontPanel::Mem_SaveAs_Click);
+    file->addSeparator();
+    reload_ = AddItem(file, "Mem_Reload", QStringLiteral("Re&load"), QKeySequence(Qt::Key_F5));
+    reload_->setEnabled(false);  // until a file has been opened
+    connect(reload_, &QAction::triggered, this, &FrontPanel::Mem_Reload_Click);
+    connect(AddItem(file, "Mem_ResetAssembler", QStringLiteral("&Reset Assembler")),
+            &QAction::triggered, this, &FrontPanel::Mem_ResetAssembler_Click);
+    file->addSeparator();
     connect(AddItem(file, "Torvex_Exit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &QWidget::close);
 
@@ -47,6 +54,11 @@ void FrontPanel::BuildMenus() {
     AddItem(peripherals, "Per_Printer", QStringLiteral("Printer"),
             QKeySequence(Qt::CTRL | Qt::Key_P));
     peripherals->menuAction()->setEnabled(false);
+
+    QMenu* view = AddMenu(bar, "View", QStringLiteral("&View"));
+    connect(
+        AddItem(view, "View_Memory", QStringLiteral("&Memory"), QKeySequence(Qt::CTRL | Qt::Key_M)),
+        &QAction::triggered, this, &FrontPanel::View_Memory_Click);
 
     QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
     connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
@@ -61,6 +73,12 @@ void FrontPanel::Mem_Save_Click() {
 }
 void FrontPanel::Mem_SaveAs_Click() {
     files_.Mem_SaveAs_Click();
+}
+void FrontPanel::Mem_Reload_Click() {
+    files_.Mem_Reload_Click();
+}
+void FrontPanel::Mem_ResetAssembler_Click() {
+    files_.Mem_ResetAssembler_Click();
 }
 
 }  // namespace torvex::panel

@@ -100,6 +100,7 @@ struct SwitchPlace {
     const char* spokenName;
     const char* position0;
     const char* position1;
+    char key;  // the key that works the switch as the mouse does, named in its tool tip
 };
 
 // Switch1(i) stands at 4200 - 480 i; its digit is centred over it.
@@ -121,7 +122,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "LOAD ADDR: on release, load PC from the data switches",
      "LOAD ADDR switch",
      "released",
-     "held"},
+     "held",
+     'L'},
     {"Deposit",
      6480,
      {true, 0, 0},
@@ -129,7 +131,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "DEP: store the data switches at PC, then advance PC",
      "DEP switch",
      "released",
-     "held"},
+     "held",
+     'D'},
     {"Examine",
      6960,
      {true, 0, 0},
@@ -137,7 +140,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "EXAM: show the word at PC in MB, then advance PC",
      "EXAM switch",
      "released",
-     "held"},
+     "held",
+     'E'},
     {"Run",
      8040,
      {true, 0, 0},
@@ -145,7 +149,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "RUN: run the program from PC",
      "RUN switch",
      "released",
-     "held"},
+     "held",
+     'R'},
     {"Halt",
      8520,
      {true, 2, 0},
@@ -153,7 +158,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "HALT: hold to stop the run at the end of the instruction",
      "HALT switch",
      "released",
-     "held"},
+     "held",
+     'H'},
     {"SingleCont",
      9000,
      {false, 1, 1},
@@ -161,7 +167,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "SINGLE/CONT: one instruction for each RUN, or run on",
      "SINGLE/CONT switch",
      "SINGLE",
-     "CONT"},
+     "CONT",
+     'S'},
     {"Fast",
      9480,
      {false, 1, 1},
@@ -169,7 +176,8 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      "SLOW/FAST: one major state a second, or one every 5 ms",
      "SLOW/FAST switch",
      "SLOW",
-     "FAST"},
+     "FAST",
+     'F'},
 }};
 
 // Decorations: black panels behind the lamps (the lamp surface paints them), lines over the

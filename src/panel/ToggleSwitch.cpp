@@ -38,8 +38,11 @@ void ToggleSwitch::LetState(std::int16_t state) {
 void ToggleSwitch::SetState(int n) {
     if (colourCode_ == 0)
         colourCode_ = 1;
+    const std::int16_t before = state_;
     state_ = n > 0 ? 1 : 0;
     ShowPicture();
+    if (state_ != before)
+        emit PositionChanged();
 }
 
 void ToggleSwitch::ShowPicture() {
@@ -67,13 +70,28 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     PaintSwitch(painter, shownColour_, shownPosition_);
 }
 
-void ToggleSwitch::mousePressEvent(QMouseEvent* event) {
-    event->accept();
+void ToggleSwitch::Press() {
     pressed_ = true;
     if (biased_) {
         SetState(1);
         emit NotifyDown();
     }
+}
+
+void ToggleSwitch::Release(bool onSwitch) {
+    const bool click = pressed_ && onSwitch;
+    pressed_ = false;
+    if (biased_) {
+        SetState(0);
+        emit NotifyUp();
+    }
+    if (click && !biased_)
+        Toggle();
+}
+
+void ToggleSwitch::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Press();
 }
 
 void ToggleSwitch::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -82,14 +100,7 @@ void ToggleSwitch::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ToggleSwitch::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (biased_) {
-        SetState(0);
-        emit NotifyUp();
-    }
-    if (click && !biased_)
-        Toggle();
+    Release(rect().contains(event->position().toPoint()));
 }
 
 }  // namespace torvex::panel

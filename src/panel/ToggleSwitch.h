@@ -42,6 +42,12 @@ public:
     void SetState(int n);
     void Toggle() { SetState(1 - state_); }
 
+    // What a mouse button does on the switch, and the panel's key for it: the press, and the
+    // release, which makes a click of a latching switch when the press was on it and the
+    // release is too.
+    void Press();
+    void Release(bool onSwitch);
+
     // The picture last chosen, 1 to 6: 2 x Colour + State + 1. A colour or position outside
     // the six pictures (possible only through the accessors) chooses the nearest one.
     int Picture() const { return 2 * shownColour_ + shownPosition_ + 1; }
@@ -55,6 +61,8 @@ signals:
     // Raised by a biased switch after its position and picture have changed.
     void NotifyDown();
     void NotifyUp();
+    // Raised by any switch whose position SetState has changed (the accessors raise nothing).
+    void PositionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

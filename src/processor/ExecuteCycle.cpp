@@ -7,7 +7,7 @@ namespace torvex {
 
 namespace {
 
-Word& At(Memory& memory, const Register& address) {
+Word At(const Memory& memory, const Register& address) {
     return memory[static_cast<std::size_t>(address.GetValue())];
 }
 
@@ -26,7 +26,7 @@ void Perform(Step step, Processor& p) {
             p.MB.SetValue(At(p.memory, p.MA) + 1);
             break;
         case Step::kMemoryFromMb:
-            At(p.memory, p.MA) = static_cast<Word>(p.MB.GetValue());
+            p.memory.Store(p.MA.GetValue(), p.MB.GetValue());
             break;
         case Step::kSkipWhenMbIsZero:
             if (p.MB.GetValue() == 0)
@@ -56,8 +56,10 @@ void Processor::ExecuteCycle() {
     // The opcode comes from the latched instruction; operand bits come from MB, which a
     // panel switch may have changed since the fetch.
     const Opcode opcode = OpcodeOf(InstructionRegister);
+    const int operateBits = MB.GetValue();
+    const int pcBefore = PC.GetValue();
     if (opcode == Opcode::kOpr) {
-        const int bits = MB.GetValue();
+        const int bits = operateBits;
         if (DecodeOperate(bits).group == 1) {
             OperateGroup1(bits);
         } else {
@@ -68,6 +70,10 @@ void Processor::ExecuteCycle() {
         for (const Step step : StepsOf(opcode))
             Perform(step, *this);
     }
+    lastStep_.state = kExecute;
+    lastStep_.operateBits = operateBits;
+    lastStep_.skipped = PC.GetValue() != pcBefore;
+    ++lastStep_.number;
     SetMajorState(kFetch);
     EndOfInstructionCheck();
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "words/Watchers.h"
 
 namespace torvex {
 
 class Lamp;
-class LampAttachment;
 class Register;
 
 // Told of every change of a lamp's state, and only of changes.
@@ -20,32 +20,12 @@ protected:
     ~LampObserver() = default;
 };
 
-// An observer's hold on one lamp. Destroying it detaches the observer; a lamp destroyed first
-// lets go of it, so neither side's destructor depends on the other's order.
-class [[nodiscard]] LampAttachment {
-public:
-    LampAttachment() = default;
-    ~LampAttachment();
-    LampAttachment(LampAttachment&& other) noexcept;
-    LampAttachment& operator=(LampAttachment&& other) noexcept;
-    LampAttachment(const LampAttachment&) = delete;
-    LampAttachment& operator=(const LampAttachment&) = delete;
-
-    bool Attached() const { return lamp_ != nullptr; }
-    void Detach();
-
-private:
-    friend class Lamp;
-    LampAttachment(const Lamp* lamp, LampObserver* observer);
-
-    const Lamp* lamp_ = nullptr;
-    LampObserver* observer_ = nullptr;
-};
+// An observer's hold on one lamp (see words/Watchers.h).
+using LampAttachment = Attachment<LampObserver>;
 
 class Lamp {
 public:
     Lamp() = default;
-    ~Lamp();
     Lamp(const Lamp&) = delete;
     Lamp& operator=(const Lamp&) = delete;
 
@@ -68,26 +48,19 @@ public:
 
     // Watching a lamp does not change it, so observers attach to const lamps too. The
     // observer is told until the attachment is destroyed or detached.
-    LampAttachment Watch(LampObserver& observer) const;
+    LampAttachment Watch(LampObserver& observer) const { return watchers_.Add(observer); }
 
 private:
-    friend class LampAttachment;
     friend class Register;
 
     void Notify() const {
-        // By index: an observer may detach another while it is told.
-        for (std::size_t i = 0; i < attachments_.size(); ++i)
-            attachments_[i]->observer_->LampChanged(*this);
+        watchers_.Notify([this](LampObserver& observer) { observer.LampChanged(*this); });
     }
-    void Add(LampAttachment* attachment) const;
-    void Remove(LampAttachment* attachment) const;
-    void Move(LampAttachment* from, LampAttachment* to) const;
 
     std::int16_t state_ = 0;
     const std::int16_t* register_ = nullptr;  // the value of the register this lamp belongs to
     int bit_ = 0;
-    int* registerWatchers_ = nullptr;  // the register's count of attachments on its lamps
-    mutable std::vector<LampAttachment*> attachments_;
+    mutable Watchers<LampObserver> watchers_;
 };
 
 }  // namespace torvex

@@ -23,14 +23,15 @@ void Processor::PowerOn(std::uint64_t memorySeed) {
 
 void Processor::PowerOnRegisters() {
     SetMajorState(kFetch);
+    lastStep_ = {};
     random_.Reseed(RandomSource::kFixedSeed);
     for (Register* r : {&AC, &PC, &MA, &MB})
         r->SetValue(ScaleToWord(random_.Next()));
 }
 
 void Processor::PowerOnMemory() {
-    for (Word& w : memory)
-        w = static_cast<Word>(ScaleToWord(random_.Next()));
+    for (int address = 0; address < kMemorySize; ++address)
+        memory.Store(address, ScaleToWord(random_.Next()));
 }
 
 void Processor::SetMajorState(std::int32_t state) {
@@ -45,6 +46,7 @@ void Processor::FetchCycle() {
     PC.Increment();
     MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
     InstructionRegister = MB.GetValue();
+    lastStep_ = {kFetch, MA.GetValue(), InstructionRegister, 0, false, lastStep_.number + 1};
     const Decoded word = Decode(InstructionRegister);
     const int opcode = static_cast<int>(word.opcode);
     for (int i = 0; i < 8; ++i)
@@ -61,6 +63,8 @@ void Processor::FetchCycle() {
 void Processor::DeferCycle() {
     MA.SetValue(MB.GetValue());
     MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
+    lastStep_.state = kDefer;
+    ++lastStep_.number;
     SetMajorState(kExecute);
 }
 

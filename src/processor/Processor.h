@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "processor/Lamp.h"
+#include "processor/MajorStep.h"
 #include "processor/RandomSource.h"
 #include "processor/Register.h"
 #include "processor/SwitchPosition.h"
 #include "processor/Timer.h"
-#include "words/Word.h"
+#include "words/Memory.h"
 
 namespace torvex {
 
@@ -63,7 +64,10 @@ public:
     Timer& Timer2() { return *timer_; }
     const Timer& Timer2() const { return *timer_; }
 
-    Memory memory{};
+    // The major state last performed; a state before the first one after power-on is -1.
+    const MajorStep& LastStep() const { return lastStep_; }
+
+    Memory memory;
     std::int32_t MajorState = kFetch;
     std::int16_t InstructionRegister = 0;
 
@@ -78,6 +82,7 @@ private:
     void OperateGroup2(int bits);
     void EndOfInstructionCheck();
 
+    MajorStep lastStep_;
     RandomSource random_;
     ManualTimer defaultTimer_;
     FixedSwitch defaultHalt_{0}, defaultSingleCont_{1}, defaultFast_{1};

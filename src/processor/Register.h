@@ -17,7 +17,7 @@ public:
             Lamp& lamp = lamps_[static_cast<std::size_t>(i)];
             lamp.register_ = &value_;
             lamp.bit_ = i;
-            lamp.registerWatchers_ = &watchers_;
+            lamp.watchers_.AlsoCountIn(&watchers_);
         }
     }
     Register(const Register&) = delete;

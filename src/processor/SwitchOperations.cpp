@@ -13,7 +13,7 @@ void Processor::Deposit(int switches) {
     MA.SetValue(PC.GetValue());
     PC.Increment();
     MB.SetValue(switches);
-    memory[static_cast<std::size_t>(MA.GetValue())] = static_cast<Word>(MB.GetValue());
+    memory.Store(MA.GetValue(), MB.GetValue());
     StopRun();
 }
 

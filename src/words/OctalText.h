@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace torvex {
 
@@ -10,5 +11,13 @@ std::string OctalText(int value);
 
 // Writes the three digits of OctalText into out without allocating.
 void OctalText(int value, char out[3]);
+
+// A word typed by hand: one to three octal digits, 000 to 377, blanks around them allowed.
+// Anything else has no value and a refusal that says, briefly, why.
+struct TypedWord {
+    int value = -1;  // 0 to 255, or -1 when refused
+    std::string_view refusal;
+};
+TypedWord ReadTypedWord(std::string_view text);
 
 }  // namespace torvex

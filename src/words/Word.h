@@ -1,7 +1,7 @@
-// The machine's words and memory, and the assembler's mark for "no value".
+// The machine's words, its pages, and the assembler's mark for "no value". The memory that
+// holds them is words/Memory.h.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace torvex {
@@ -9,7 +9,6 @@ namespace torvex {
 using Word = std::uint8_t;
 
 constexpr int kMemorySize = 256;
-using Memory = std::array<Word, kMemorySize>;
 
 // A page is 16 words whose addresses share the upper four bits.
 constexpr int PageOf(int address) {

@@ -87,7 +87,7 @@ TEST(MemoryImageTest, ASecondImageLoadPilesUpAt377) {
     };
     Memory expected{};
     for (int a = 0; a < kMemorySize; ++a)
-        expected[static_cast<std::size_t>(a)] = static_cast<Word>(a * 37 + 11);
+        expected.Store(a, a * 37 + 11);
 
     Recorder r;
     r.Assemble(image(37));
@@ -99,7 +99,7 @@ TEST(MemoryImageTest, ASecondImageLoadPilesUpAt377) {
     EXPECT_EQ(r.stores.size(), 256u);
     for (const Store& s : r.stores)
         EXPECT_EQ(s.address, 0377);
-    expected[0377] = static_cast<Word>(255 * 5 + 11);  // the last line's word remains
+    expected.Store(0377, 255 * 5 + 11);  // the last line's word remains
     EXPECT_EQ(r.memory, expected);
     EXPECT_EQ(r.assembler.LoadErrors(), "");
 }

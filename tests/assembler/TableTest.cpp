@@ -66,8 +66,8 @@ TEST(TableTest, FullPendingTableStoresTheWordWithoutItsReference) {
 TEST(TableTest, CompletionWorksOnTheWordAsItStandsNow) {
     Recorder r;
     r.Assemble({"TAD A", "B"});
-    r.memory[0] = 0100;  // changed from the panel meanwhile
-    r.memory[1] = 0333;
+    r.memory.Store(0, 0100);  // changed from the panel meanwhile
+    r.memory.Store(1, 0333);
     r.Forget();
     r.Assemble({"A, B, 0"});
     EXPECT_EQ(r.Word(0), 0102);  // ORed in

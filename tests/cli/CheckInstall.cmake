@@ -31,7 +31,7 @@ if(NOT status EQUAL 0 OR output MATCHES "error:|warning:")
     message(FATAL_ERROR "desktop-file-validate: ${output}")
 endif()
 file(STRINGS "${desktop}" entry REGEX "^(Exec|Icon)=")
-if(NOT entry STREQUAL "Exec=torvex;Icon=torvex")
+if(NOT entry STREQUAL "Exec=torvex %F;Icon=torvex")
     message(FATAL_ERROR "the desktop entry names ${entry}")
 endif()
 

@@ -250,9 +250,9 @@ TEST(TorvexAsm, GoldenSourcesReportAndStoreAsTheirLinesExpect) {
         for (const GoldenLine& line : ReadGolden(file)) {
             ++number;
             for (const Store& s : line.expected.stores)
-                memory[static_cast<std::size_t>(s.address)] = static_cast<Word>(s.word);
+                memory.Store(s.address, s.word);
             for (const Store& w : line.expected.words)
-                memory[static_cast<std::size_t>(w.address)] = static_cast<Word>(w.word);
+                memory.Store(w.address, w.word);
             for (const std::string& message : line.expected.reports)
                 reports += name + ":" + std::to_string(number) + ": " + message + "\n    " +
                            line.text + "\n";

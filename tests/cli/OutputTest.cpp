@@ -20,7 +20,7 @@ namespace {
 std::string Image(const std::vector<int>& words) {
     Memory memory{};
     for (std::size_t i = 0; i < words.size(); ++i)
-        memory[i] = static_cast<Word>(words[i]);
+        memory.Store(static_cast<int>(i), words[i]);
     return memfile::MemoryImageText(memory);
 }
 

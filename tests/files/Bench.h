@@ -17,7 +17,7 @@ namespace torvex::test {
 constexpr Word kUntouched = 0252;
 
 struct Bench {
-    Bench() { memory.fill(kUntouched); }
+    Bench() { memory.Fill(kUntouched); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     void Write(const QString& name, const QByteArray& bytes) const {

@@ -1,44 +1,14 @@
 // The file commands as the user reaches them: the File menu of the real panel.
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "../panel/PanelDriver.h"
-#include "FakeDialogs.h"
+#include "ScriptedPanel.h"
 
 using namespace torvex;
 using namespace torvex::test;
 
 namespace {
-
-// A panel whose dialogs are scripted; the script stays reachable after the panel takes it.
-struct ScriptedPanel {
-    ScriptedPanel()
-        : dialogs(new FakeDialogs), panel(nullptr, std::unique_ptr<FakeDialogs>(dialogs)) {
-        Tick(panel);  // the first tick: stopped, as the user first sees it
-    }
-    void Choose(QAction* item, const QString& name) {
-        dialogs->names << name;
-        item->trigger();
-    }
-    QAction* Item(const char* name) { return panel.findChild<QAction*>(QString::fromLatin1(name)); }
-
-    FakeDialogs* dialogs;
-    FrontPanel panel;
-};
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray kAddProgram =
     "/ adds A and B into SUM\n"

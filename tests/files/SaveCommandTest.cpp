@@ -57,7 +57,7 @@ void SaveCommandTest::saveWithNoNameAsksAndThenWritesThereUnasked() {
     QCOMPARE(bench.files.CurrentFile(), bench.Path(QStringLiteral("prog")));
     QCOMPARE(bench.Read(QStringLiteral("prog")), Image(bench.memory));
 
-    bench.memory[0] = 0377;
+    bench.memory.Store(0, 0377);
     bench.files.Mem_Save_Click();
     QCOMPARE(bench.dialogs.shown.size(), 1);
     QCOMPARE(bench.Read(QStringLiteral("prog")), Image(bench.memory));
@@ -224,7 +224,7 @@ void SaveCommandTest::aFailedSaveChangesNothingAndSaysWhy() {
 
     // Save to the unchanged current name still works once the disk has room.
     bench.output.writeLimit = SIZE_MAX;
-    bench.memory[0] = 1;
+    bench.memory.Store(0, 1);
     bench.files.Mem_Save_Click();
     QCOMPARE(bench.Read(QStringLiteral("first.asm")), Image(bench.memory));
 }

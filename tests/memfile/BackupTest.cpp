@@ -23,7 +23,7 @@ const std::string kSource = "START, CLA\r\n/ labels and comments that an image l
 
 class BackupTest : public ::testing::Test {
 protected:
-    BackupTest() { memory.fill(042); }
+    BackupTest() { memory.Fill(042); }
     Status Save(const std::string& name, Backup backup = Backup::kKeepSource,
                 fileio::FileOutput& output = fileio::SystemFileOutput()) {
         return SaveMemoryImage(dir.Path(name), memory, backup, output);
@@ -49,7 +49,7 @@ TEST_F(BackupTest, ASourceReplacedWithoutAQuestionIsKeptAsNameTilde) {
     EXPECT_EQ(dir.Entries(), (Names{"prog.asm", "prog.asm~"}));
 
     // The file is an image now: saving again keeps the source backup as it is.
-    memory.fill(0);
+    memory.Fill(0);
     ASSERT_TRUE(Save("prog.asm").ok());
     EXPECT_EQ(dir.Read("prog.asm~"), kSource);
 

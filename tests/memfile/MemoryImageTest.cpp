@@ -11,7 +11,7 @@ namespace {
 TEST(MemoryImageText, IsLineNTheWordAtNInOctalEndedByCrLf) {
     Memory memory{};
     for (int address = 0; address < kMemorySize; ++address)
-        memory[static_cast<std::size_t>(address)] = static_cast<Word>(255 - address);
+        memory.Store(address, 255 - address);
     std::string expected;
     for (int address = 0; address < kMemorySize; ++address) {
         char line[8];

@@ -16,14 +16,14 @@ TEST(RoundTrip, AnImageAssembledInANewWindowGivesBackTheSameWords) {
     test::ScratchDir dir;
     std::mt19937 random(5);
     Memory saved{};
-    for (Word& word : saved)
-        word = static_cast<Word>(random());
-    saved[0] = 0;
-    saved[255] = 0377;
+    for (int address = 0; address < kMemorySize; ++address)
+        saved.Store(address, static_cast<int>(random() & 0xFF));
+    saved.Store(0, 0);
+    saved.Store(255, 0377);
     ASSERT_TRUE(SaveMemoryImage(dir.Path("image.asm"), saved).ok());
 
     Memory loaded{};
-    loaded.fill(0252);
+    loaded.Fill(0252);
     Assembler assembler(loaded);
     const fileio::SourceRead read = fileio::ReadSourceLines(
         dir.Path("image.asm"), [&](std::string_view line) { assembler.AssembleLine(line); });

@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     if (argc != 3)
         return 2;
     torvex::Memory memory{};
-    memory.fill(042);
+    memory.Fill(042);
     const Backup backup = std::string_view(argv[2]) == "keep" ? Backup::kKeepSource : Backup::kNone;
     const torvex::fileio::Status saved = torvex::memfile::SaveMemoryImage(argv[1], memory, backup);
     if (saved.ok())

@@ -94,8 +94,8 @@ private slots:
         StoppedPanel stopped;
         FrontPanel& panel = stopped.panel;
         Processor& p = panel.processor();
-        p.memory[255] = 42;
-        p.memory[0] = 43;
+        p.memory.Store(255, 42);
+        p.memory.Store(0, 43);
         p.PC.SetValue(255);
         const torvex::Memory memory = p.memory;
         Press(panel.Examine());

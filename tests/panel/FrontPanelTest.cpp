@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,11 +107,16 @@ private slots:
         QTest::newRow("File") << "File"
                               << "&File" << none << true;
         QTest::newRow("Open") << "Mem_Read"
-                              << "&Open" << none << true;
+                              << "&Open" << QKeySequence(Qt::CTRL | Qt::Key_O) << true;
         QTest::newRow("Save") << "Mem_Save"
                               << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S) << true;
         QTest::newRow("Save As") << "Mem_SaveAs"
                                  << "Save &As" << none << true;
+        // Reload waits for a file to have been opened.
+        QTest::newRow("Reload") << "Mem_Reload"
+                                << "Re&load" << QKeySequence(Qt::Key_F5) << false;
+        QTest::newRow("Reset Assembler") << "Mem_ResetAssembler"
+                                         << "&Reset Assembler" << none << true;
         QTest::newRow("Exit") << "Torvex_Exit"
                               << "E&xit" << none << true;
         QTest::newRow("Peripherals") << "Peripherals"
@@ -123,6 +130,10 @@ private slots:
                                   << "Keyboard" << none << false;
         QTest::newRow("Printer") << "Per_Printer"
                                  << "Printer" << QKeySequence(Qt::CTRL | Qt::Key_P) << false;
+        QTest::newRow("View") << "View"
+                              << "&View" << none << true;
+        QTest::newRow("Memory") << "View_Memory"
+                                << "&Memory" << QKeySequence(Qt::CTRL | Qt::Key_M) << true;
         QTest::newRow("Help") << "Help"
                               << "&Help" << none << true;
         QTest::newRow("About") << "About"
@@ -159,20 +170,52 @@ private slots:
         QVERIFY(!panel.Timer2().Enabled());
     }
 
-    void keysDoNothing() {
+    // Only the panel's own keys act; with Ctrl or Alt a key is the menus'.
+    void otherKeysDoNothing() {
         StoppedPanel stopped;
         FrontPanel& panel = stopped.panel;
         torvex::Processor& p = panel.processor();
         const int pc = p.PC.GetValue();
         const int mb = p.MB.GetValue();
-        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_D, Qt::Key_0, Qt::Key_F5})
+        for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_8, Qt::Key_9, Qt::Key_A, Qt::Key_X,
+                        Qt::Key_F5})
             QTest::keyClick(&panel, static_cast<Qt::Key>(key));
-        QTest::keyClicks(&panel, QStringLiteral("1234567"));
+        QTest::keyClick(&panel, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(&panel, Qt::Key_7, Qt::AltModifier);
         QCOMPARE(p.PC.GetValue(), pc);
         QCOMPARE(p.MB.GetValue(), mb);
         QVERIFY(p.IsStopped());
         for (int i = 0; i < 8; ++i)
             QCOMPARE(panel.Switch1(i).State(), 0);
+    }
+
+    // The File menu in its order, with separators between the groups; no access key twice in
+    // a menu or in the menu bar.
+    void fileMenuOrderAndAccessKeys() {
+        FrontPanel panel;
+        const auto* file = panel.findChild<QMenu*>(QStringLiteral("File"));
+        QStringList items;
+        for (const QAction* item : file->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(items, (QStringList{"&Open", "&Save", "Save &As", "-", "Re&load",
+                                     "&Reset Assembler", "-", "E&xit"}));
+        const auto accessKeys = [](const QList<QAction*>& actions) {
+            QStringList keys;
+            for (const QAction* a : actions) {
+                const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+                if (amp >= 0)
+                    keys << a->text().mid(amp + 1, 1).toUpper();
+            }
+            return keys;
+        };
+        for (const QList<QAction*>& actions : {file->actions(), panel.menuBar()->actions()}) {
+            const QStringList keys = accessKeys(actions);
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        }
+        QStringList bar;
+        for (const QAction* menu : panel.menuBar()->actions())
+            bar << menu->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Peripherals", "&View", "&Help"}));
     }
 
     // The right-aligned captions end on one column each, and every caption's text fits.
@@ -266,7 +309,7 @@ private slots:
         QCOMPARE(Spoken(panel.Fast()), QStringLiteral("SLOW/FAST switch, SLOW"));
         QCOMPARE(Spoken(panel.Switch1(4)), QStringLiteral("Data switch 4, off"));
         QCOMPARE(panel.Deposit().toolTip(),
-                 QStringLiteral("DEP: store the data switches at PC, then advance PC"));
+                 QStringLiteral("DEP: store the data switches at PC, then advance PC (key D)"));
         for (const ToggleSwitch* sw : panel.Face().findChildren<ToggleSwitch*>())
             QVERIFY2(!sw->toolTip().isEmpty(), qPrintable(sw->objectName()));
     }

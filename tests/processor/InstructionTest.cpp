@@ -396,7 +396,7 @@ TEST_P(Instruction, LeavesRegistersAndMemoryAsTheTableSays) {
     const Case& c = GetParam();
     Processor p;
     for (auto [address, word] : c.words)
-        p.memory[static_cast<std::size_t>(address)] = static_cast<Word>(word);
+        p.memory.Store(address, word);
     p.PC.SetValue(c.at);
     p.AC.SetValue(c.ac);
     p.Start();
@@ -432,9 +432,9 @@ INSTANTIATE_TEST_SUITE_P(All, Instruction, ::testing::ValuesIn(kCases),
 TEST(Instruction, OpcodeComesFromTheInstructionRegisterAndOperandsFromMB) {
     // A switch handler may change MB between fetch and execute (EXAM does).
     Processor p;
-    p.memory[10] = 32 + 3;  // TAD 3 on page 0
-    p.memory[3] = 1;
-    p.memory[7] = 40;
+    p.memory.Store(10, 32 + 3);  // TAD 3 on page 0
+    p.memory.Store(3, 1);
+    p.memory.Store(7, 40);
     p.PC.SetValue(10);
     p.AC.SetValue(2);
     p.FetchCycle();
@@ -444,7 +444,7 @@ TEST(Instruction, OpcodeComesFromTheInstructionRegisterAndOperandsFromMB) {
     EXPECT_EQ(p.AC.GetValue(), 42);
 
     // An operate instruction takes its micro-operation bits from MB.
-    p.memory[20] = 232;  // CLA
+    p.memory.Store(20, 232);  // CLA
     p.PC.SetValue(20);
     p.FetchCycle();
     p.MB.SetValue(225);  // IAC

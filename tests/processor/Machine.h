@@ -37,7 +37,7 @@ private:
 
 inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words) {
     for (auto [address, word] : words)
-        p.memory[static_cast<std::size_t>(address)] = static_cast<Word>(word);
+        p.memory.Store(address, word);
 }
 
 // Performs the major states after a fetch until the machine is back in the fetch state.

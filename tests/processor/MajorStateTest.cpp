@@ -9,8 +9,8 @@ namespace {
 TEST(FetchCycle, IndirectInstructionFormsItsAddressAndGoesToDefer) {
     // 071 fetched from 042: TAD I 11 on page 040.
     Processor p;
-    p.memory[34] = 57;
-    p.memory[41] = 123;
+    p.memory.Store(34, 57);
+    p.memory.Store(41, 123);
     p.PC.SetValue(34);
     p.FetchCycle();
     EXPECT_EQ(p.MA.GetValue(), 34);
@@ -35,7 +35,7 @@ TEST(FetchCycle, IndirectInstructionFormsItsAddressAndGoesToDefer) {
 TEST(FetchCycle, DirectInstructionFormsItsAddressOnItsOwnPageAndGoesToExecute) {
     // 045 fetched from 037: TAD 5 on page 020, though PC has moved on to page 040.
     Processor p;
-    p.memory[31] = 37;
+    p.memory.Store(31, 37);
     p.PC.SetValue(31);
     p.FetchCycle();
     EXPECT_EQ(p.PC.GetValue(), 32);
@@ -48,7 +48,7 @@ TEST(FetchCycle, OperateAndInputOutputGoStraightToExecuteWithTheWordInMB) {
     for (int word : {241, 209, 224, 193, 255}) {
         SCOPED_TRACE(word);
         Processor p;
-        p.memory[70] = static_cast<Word>(word);
+        p.memory.Store(70, word);
         p.PC.SetValue(70);
         p.FetchCycle();
         EXPECT_EQ(p.MajorState, kExecute);
@@ -62,7 +62,7 @@ TEST(FetchCycle, OperateAndInputOutputGoStraightToExecuteWithTheWordInMB) {
 TEST(FetchCycle, ExactlyOneOpcodeLampAndOneStateLampAtEveryMoment) {
     Processor p;
     for (int i = 0; i < 256; ++i)
-        p.memory[static_cast<std::size_t>(i)] = static_cast<Word>(i);
+        p.memory.Store(i, i);
     p.PC.SetValue(0);
     for (int i = 0; i < 256; ++i) {
         p.FetchCycle();

@@ -41,10 +41,10 @@ TEST_F(RunClock, FirstTickAfterLoadFindsRunDarkAndSwitchesTheTimerOff) {
 
 TEST_F(RunClock, HltEndsTheRunAtTheNextFetchTick) {
     p.memory = {};
-    p.memory[0] = 225;  // IAC
-    p.memory[1] = 225;  // IAC
-    p.memory[2] = 241;  // HLT
-    p.memory[3] = 225;
+    p.memory.Store(0, 225);  // IAC
+    p.memory.Store(1, 225);  // IAC
+    p.memory.Store(2, 241);  // HLT
+    p.memory.Store(3, 225);
     p.PC.SetValue(0);
     p.AC.SetValue(0);
     p.Start();
@@ -62,9 +62,9 @@ TEST_F(RunClock, HltEndsTheRunAtTheNextFetchTick) {
 
 TEST_F(RunClock, StoppingMachineFinishesItsInstruction) {
     p.memory = {};
-    p.memory[0] = 32 + 16 + 5;  // TAD I 5
-    p.memory[5] = 6;
-    p.memory[6] = 9;
+    p.memory.Store(0, 32 + 16 + 5);  // TAD I 5
+    p.memory.Store(5, 6);
+    p.memory.Store(6, 9);
     p.PC.SetValue(0);
     p.AC.SetValue(0);
     p.Start();
@@ -82,7 +82,7 @@ TEST_F(RunClock, StoppingMachineFinishesItsInstruction) {
 TEST_F(RunClock, SingleRunsOneInstructionPerStart) {
     p.memory = {};
     for (int i = 0; i < 8; ++i)
-        p.memory[static_cast<std::size_t>(i)] = 225;  // IAC
+        p.memory.Store(i, 225);  // IAC
     p.PC.SetValue(0);
     p.AC.SetValue(0);
     singleCont.Set(0);
@@ -97,7 +97,7 @@ TEST_F(RunClock, SingleRunsOneInstructionPerStart) {
 
 TEST_F(RunClock, HaltCountsOnlyWhenHeldAtTheEndOfAnInstruction) {
     p.memory = {};
-    p.memory[0] = 160;  // JMP 0: an endless loop
+    p.memory.Store(0, 160);  // JMP 0: an endless loop
     p.PC.SetValue(0);
     p.Start();
     p.Timer2_Timer();  // fetch
@@ -116,8 +116,8 @@ TEST_F(RunClock, HaltCountsOnlyWhenHeldAtTheEndOfAnInstruction) {
 
 TEST_F(RunClock, StartWhileStoppingGoesOnWithoutAPause) {
     p.memory = {};
-    p.memory[0] = 225;
-    p.memory[1] = 225;
+    p.memory.Store(0, 225);
+    p.memory.Store(1, 225);
     p.PC.SetValue(0);
     p.AC.SetValue(0);
     p.Start();
@@ -132,7 +132,7 @@ TEST_F(RunClock, StartWhileStoppingGoesOnWithoutAPause) {
 
 TEST_F(RunClock, IntervalFollowsSlowFastAtTheEndOfEveryTick) {
     p.memory = {};
-    p.memory[0] = 160;  // JMP 0
+    p.memory.Store(0, 160);  // JMP 0
     p.PC.SetValue(0);
     fast.Set(0);
     p.Start();
@@ -156,8 +156,8 @@ TEST_F(RunClock, IntervalFollowsSlowFastAtTheEndOfEveryTick) {
 
 TEST_F(RunClock, LoadAddressDuringARunDropsTheInstructionAndGoesOn) {
     p.memory = {};
-    p.memory[0] = 32 + 16 + 5;  // TAD I 5, interrupted after its fetch
-    p.memory[40] = 225;         // IAC
+    p.memory.Store(0, 32 + 16 + 5);  // TAD I 5, interrupted after its fetch
+    p.memory.Store(40, 225);         // IAC
     p.PC.SetValue(0);
     p.AC.SetValue(0);
     p.Start();
@@ -184,7 +184,7 @@ TEST_F(RunClock, DepAndExamStopARunAtTheNextFetchAndLoadAddressDoesNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.memory = {};
-        p.memory[0] = 160;  // JMP 0
+        p.memory.Store(0, 160);  // JMP 0
         p.PC.SetValue(0);
         p.Start();
         p.Timer2_Timer();  // fetch
@@ -203,10 +203,10 @@ TEST_F(RunClock, DepAndExamStopARunAtTheNextFetchAndLoadAddressDoesNot) {
 // that EXAM left, and the run ends after it.
 TEST_F(RunClock, ExamineBetweenFetchAndExecuteGivesTheExecuteItsMB) {
     p.memory = {};
-    p.memory[0] = 32 + 5;  // TAD 5
-    p.memory[1] = 9;
-    p.memory[5] = 1;
-    p.memory[9] = 30;
+    p.memory.Store(0, 32 + 5);  // TAD 5
+    p.memory.Store(1, 9);
+    p.memory.Store(5, 1);
+    p.memory.Store(9, 30);
     p.PC.SetValue(0);
     p.AC.SetValue(2);
     p.Start();

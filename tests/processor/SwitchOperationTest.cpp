@@ -13,7 +13,7 @@ using Snapshot = test::MachineSnapshot;
 // A machine in the given state with every register and word set to something of its own.
 void Prepare(Processor& p, int state, bool running) {
     for (int a = 0; a < kMemorySize; ++a)
-        p.memory[static_cast<std::size_t>(a)] = static_cast<Word>(a * 7 + 3);
+        p.memory.Store(a, a * 7 + 3);
     p.PC.SetValue(0377);
     p.MA.SetValue(011);
     p.MB.SetValue(022);
@@ -49,7 +49,7 @@ TEST(SwitchOperations, DepositStoresAtPCMovesOnAndStopsTheRunInAnyState) {
         expected.ma = 0377;
         expected.pc = 0;  // past 377
         expected.mb = 7;
-        expected.memory[0377] = 7;
+        expected.memory.Store(0377, 7);
         expected.running = 0;
         EXPECT_EQ(Snapshot(p), expected);  // the major state is as it was
 

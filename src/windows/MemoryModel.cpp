@@ -1,0 +1,250 @@
+#include "windows/MemoryModel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <string>
+#include <unordered_map>
+
+#include "isa/Disassembly.h"
+#include "words/OctalText.h"
+#include "words/SixBitChars.h"
+
+namespace torvex::windows {
+
+namespace {
+
+QString Octal(int value) {
+    return QString::fromStdString(OctalText(value));
+}
+
+// The PC row in the colour of a lit lamp, the MA row in a cool one, so the two never look alike.
+const QColor kPcRow(255, 222, 140);
+const QColor kMaRow(190, 215, 255);
+
+}  // namespace
+
+MemoryModel::MemoryModel(Processor& processor, const Assembler& assembler, QObject* parent)
+    : QAbstractTableModel(parent),
+      processor_(processor),
+      assembler_(assembler),
+      memoryWatch_(processor.memory.Watch(*this)),
+      assemblerWatch_(assembler.Watch(*this)),
+      shownPc_(processor.PC.GetValue()),
+      shownMa_(processor.MA.GetValue()),
+      shownLc_(assembler.LocationCounter()) {
+    for (const Register* r : {&processor.PC, &processor.MA}) {
+        for (int bit = 0; bit < 8; ++bit)
+            lamps_.push_back(r->Bit(bit).Watch(*this));
+    }
+    // The state lamps: every major state performed changes them, and the window explains it.
+    for (const Lamp* lamp : {&processor.FetchLED, &processor.DeferLED, &processor.ExecuteLED})
+        lamps_.push_back(lamp->Watch(*this));
+    RebuildLabels();
+}
+
+int MemoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kMemorySize;
+}
+
+int MemoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant MemoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int address = index.row();
+    const int word = processor_.memory[static_cast<std::size_t>(address)];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            switch (index.column()) {
+                case kAddress:
+                    return role == Qt::EditRole || Markers(address).isEmpty()
+                               ? Octal(address)
+                               : Octal(address) + QLatin1Char(' ') + Markers(address);
+                case kWord:
+                    return Octal(word);
+                case kLabels:
+                    return labels_[static_cast<std::size_t>(address)];
+                default:
+                    return Disassembly(address);
+            }
+        case Qt::ToolTipRole:
+            return ToolTip(address);
+        case Qt::BackgroundRole:
+            if (address == shownPc_)
+                return kPcRow;
+            if (address == shownMa_)
+                return kMaRow;
+            return {};
+        case Qt::FontRole:
+            if (address == shownPc_) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant MemoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+        case kAddress:
+            return QStringLiteral("Address");
+        case kWord:
+            return QStringLiteral("Word");
+        case kLabels:
+            return QStringLiteral("Labels");
+        case kDisassembly:
+            return QStringLiteral("Instruction");
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags MemoryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == kWord)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool MemoryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != kWord || role != Qt::EditRole)
+        return false;
+    int word = -1;
+    if (value.typeId() == QMetaType::QString) {
+        word = ReadTypedWord(value.toString().toStdString()).value;
+    } else {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        word = ok ? number : -1;
+    }
+    if (word < 0 || word > 0377)
+        return false;
+    // Only the word: no register changes and a run goes on with the new word.
+    processor_.memory.Store(index.row(), word);
+    return true;
+}
+
+const QString& MemoryModel::LabelsAt(int address) const {
+    return labels_.at(static_cast<std::size_t>(address & 0xFF));
+}
+
+void MemoryModel::WordChanged(int address) {
+    changedWords_.set(static_cast<std::size_t>(address));
+    Wake();
+}
+
+void MemoryModel::LampChanged(const Lamp&) {
+    Wake();
+}
+
+void MemoryModel::AssemblerChanged() {
+    labelsChanged_ = true;
+    Wake();
+}
+
+void MemoryModel::Wake() {
+    if (waiting_)
+        return;
+    waiting_ = true;
+    emit Changed();
+}
+
+void MemoryModel::Flush() {
+    waiting_ = false;
+    if (labelsChanged_) {
+        labelsChanged_ = false;
+        RebuildLabels();
+    }
+    for (int address = 0; address < kMemorySize; ++address) {
+        if (changedWords_.test(static_cast<std::size_t>(address)))
+            emit dataChanged(index(address, kWord), index(address, kDisassembly));
+    }
+    changedWords_.reset();
+    MoveMarker(shownPc_, Pc());
+    MoveMarker(shownMa_, Ma());
+    MoveMarker(shownLc_, assembler_.LocationCounter());
+}
+
+void MemoryModel::MoveMarker(int& shown, int now) {
+    if (shown == now)
+        return;
+    const int before = shown;
+    shown = now;
+    for (const int row : {before, now})
+        emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+void MemoryModel::RebuildLabels() {
+    // The latest definition of each name is the one that counts.
+    std::unordered_map<std::string, int> latest;
+    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
+        latest[assembler_.SymbolName(entry)] = entry;
+    std::array<QString, kMemorySize> next;
+    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry) {
+        const std::string& name = assembler_.SymbolName(entry);
+        if (latest[name] != entry)
+            continue;
+        QString& at = next[static_cast<std::size_t>(assembler_.SymbolValue(entry) & 0xFF)];
+        if (!at.isEmpty())
+            at += QStringLiteral(", ");
+        at += QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    if (next == labels_)
+        return;
+    for (int address = 0; address < kMemorySize; ++address) {
+        const auto a = static_cast<std::size_t>(address);
+        if (next[a] != labels_[a]) {
+            firstLabels_[a] = next[a].section(QStringLiteral(", "), 0, 0).toStdString();
+            labels_[a] = next[a];
+            emit dataChanged(index(address, kLabels), index(address, kLabels));
+        }
+    }
+    // Any instruction may refer to a label that came or went.
+    emit dataChanged(index(0, kDisassembly), index(kMemorySize - 1, kDisassembly));
+}
+
+QString MemoryModel::Disassembly(int address) const {
+    const int word = processor_.memory[static_cast<std::size_t>(address)];
+    return QString::fromStdString(
+        Disassemble(address, word, [this](int target) -> std::string_view {
+            return firstLabels_[static_cast<std::size_t>(target & 0xFF)];
+        }));
+}
+
+QString MemoryModel::ToolTip(int address) const {
+    const int word = processor_.memory[static_cast<std::size_t>(address)];
+    QString tip = QStringLiteral("%1: %2 = %3 decimal, six-bit character \"%4\"")
+                      .arg(Octal(address), Octal(word))
+                      .arg(word)
+                      .arg(QLatin1Char(SixBitChars[static_cast<std::size_t>(word & 077)]));
+    if (address == shownPc_)
+        tip += QStringLiteral("\nPC: the next instruction to fetch");
+    if (address == shownMa_)
+        tip += QStringLiteral("\nMA: the address the machine last used");
+    if (address == shownLc_)
+        tip += QStringLiteral("\nLC: the next File > Open stores here");
+    return tip;
+}
+
+QString MemoryModel::Markers(int address) const {
+    address &= 0xFF;
+    QStringList marks;
+    if (address == shownPc_)
+        marks << QStringLiteral("PC");
+    if (address == shownMa_)
+        marks << QStringLiteral("MA");
+    if (address == shownLc_)
+        marks << QStringLiteral("LC");
+    return marks.join(QLatin1Char(' '));
+}
+
+}  // namespace torvex::windows

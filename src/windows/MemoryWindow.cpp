@@ -1,0 +1,190 @@
+#include "windows/MemoryWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QBoxLayout>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QToolBar>
+
+#include "drawing/Pictures.h"
+#include "processor/MajorStep.h"
+#include "windows/MemoryDelegate.h"
+#include "windows/MemoryModel.h"
+#include "windows/TextLine.h"
+#include "words/OctalText.h"
+
+namespace torvex::windows {
+
+namespace {
+
+QString Octal(int value) {
+    return QString::fromStdString(OctalText(value));
+}
+
+// Enter on a word starts editing it, as a double click does; elsewhere Enter does what Qt does.
+// A change within one row repaints just its cells (Qt repaints the whole table for any range
+// wider than one cell), which is all a window following a run ever changes.
+class MemoryTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        // Editors and screen readers hear of changes through Qt's own handling.
+        if (topLeft.row() != bottomRight.row() || topLeft == bottomRight ||
+            state() == EditingState || QAccessible::isActive()) {
+            QTableView::dataChanged(topLeft, bottomRight, roles);
+            return;
+        }
+        viewport()->update(visualRect(topLeft).united(visualRect(bottomRight)));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable)) {
+            edit(currentIndex());
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip,
+                  const QString& widest) {
+    auto* part = new TextLine(widest, line->parentWidget());
+    part->setObjectName(QString::fromLatin1(name));
+    part->setToolTip(toolTip);
+    line->addWidget(part, widest.isEmpty() ? 1 : 0);
+    return part;
+}
+
+}  // namespace
+
+MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWidget* parent)
+    : QMainWindow(parent),
+      processor_(processor),
+      assembler_(assembler),
+      pacer_([this] { Flush(); }, *this) {
+    setWindowTitle(QStringLiteral("Torvex Memory"));
+    setWindowIcon(drawing::LampIcon());
+
+    model_ = new MemoryModel(processor, assembler, this);
+    table_ = new MemoryTable(this);
+    table_->setObjectName(QStringLiteral("MemoryTable"));
+    table_->setModel(model_);
+    table_->setItemDelegate(new MemoryDelegate(table_));
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setWordWrap(false);
+    table_->setShowGrid(false);  // a listing; the PC and MA rows stand out by their colour
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    table_->setFont(fixed);
+    const QFontMetrics metrics(fixed);
+    const int character = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Every cell is one short line: rows of one height.
+    QHeaderView* rows = table_->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(metrics.height() + 6);
+    rows->hide();  // the address column says where each row is
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->resizeSection(MemoryModel::kAddress, character * 14);  // "000 PC MA LC"
+    columns->resizeSection(MemoryModel::kWord, character * 7);
+    columns->resizeSection(MemoryModel::kLabels, character * 16);
+    columns->resizeSection(MemoryModel::kDisassembly, character * 22);
+    columns->setStretchLastSection(true);
+
+    QToolBar* tools = addToolBar(QStringLiteral("Memory"));
+    tools->setObjectName(QStringLiteral("MemoryTools"));
+    tools->setMovable(false);
+    followPc_ = tools->addAction(QStringLiteral("Follow PC"));
+    followPc_->setObjectName(QStringLiteral("FollowPc"));
+    followPc_->setCheckable(true);
+    followPc_->setChecked(true);
+    followPc_->setToolTip(QStringLiteral("Keep the word at PC in view"));
+    connect(followPc_, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            KeepPcInView();
+    });
+
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("StatusLine"));
+    auto* parts = new QHBoxLayout(line);
+    parts->setContentsMargins(6, 2, 6, 4);
+    // The note takes the room there is, the two values keep their width.
+    note_ =
+        AddPart(parts, "Note", QStringLiteral("What the last major state or File > Open did"), {});
+    locationCounter_ =
+        AddPart(parts, "LocationCounter",
+                QStringLiteral("LC, the location counter: where the next File > Open stores"),
+                QStringLiteral("LC 000"));
+    dataSwitches_ =
+        AddPart(parts, "DataSwitches", QStringLiteral("The data switches' value in octal"),
+                QStringLiteral("Switches 000"));
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(table_, 1);
+    column->addWidget(line);
+    setCentralWidget(body);
+
+    connect(model_, &MemoryModel::Changed, this, [this] { pacer_.Request(); });
+    ShowDataSwitches(0);
+    Flush();
+
+    const int width = columns->length() + 2 * table_->frameWidth() + 24;
+    resize(width, rows->defaultSectionSize() * 24 + 120);
+}
+
+MemoryWindow::~MemoryWindow() {
+    // An editor still open commits when its focus goes with the window; the pacer goes first.
+    disconnect(model_, nullptr, this, nullptr);
+}
+
+void MemoryWindow::ShowDataSwitches(int value) {
+    dataSwitches_->SetText(QStringLiteral("Switches ") + Octal(value));
+}
+
+void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNumber) {
+    summary_ = summary;
+    summaryStep_ = stepNumber;
+    hasSummary_ = true;
+    ShowNote();
+}
+
+void MemoryWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    KeepPcInView();
+}
+
+void MemoryWindow::Flush() {
+    model_->Flush();
+    locationCounter_->SetText(QStringLiteral("LC ") + Octal(assembler_.LocationCounter()));
+    ShowNote();
+    KeepPcInView();
+}
+
+void MemoryWindow::ShowNote() {
+    const MajorStep& step = processor_.LastStep();
+    if (hasSummary_ && step.number == summaryStep_) {
+        note_->SetText(summary_);
+    } else {
+        note_->SetText(QString::fromStdString(StepLine(step)));
+    }
+}
+
+void MemoryWindow::KeepPcInView() {
+    if (!followPc_->isChecked() || !isVisible())
+        return;
+    const QModelIndex pc = model_->index(processor_.PC.GetValue(), MemoryModel::kAddress);
+    const QRect where = table_->visualRect(pc);
+    if (!table_->viewport()->rect().contains(where))
+        table_->scrollTo(pc, QAbstractItemView::PositionAtCenter);
+}
+
+}  // namespace torvex::windows

@@ -1,0 +1,61 @@
+// "Torvex Memory": every word of the memory in a table beside the panel, following the machine
+// as it runs, with the word at PC kept in view, the words editable in place, and a line under
+// the table with the location counter, the data switches and what the last major state did
+// (or what the last Open did).
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+#include "assembler/Assembler.h"
+#include "processor/Processor.h"
+#include "windows/FramePacer.h"
+
+class QTableView;
+
+namespace torvex::windows {
+
+class MemoryModel;
+class TextLine;
+
+class MemoryWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MemoryWindow(Processor& processor, const Assembler& assembler, QWidget* parent = nullptr);
+    ~MemoryWindow() override;
+
+    // The panel tells of its data switches, which the machine does not hold.
+    void ShowDataSwitches(int value);
+    // What an Open did, shown until the machine performs its next major state; stepNumber is
+    // the number of the last state performed before the Open.
+    void ShowLoadSummary(const QString& summary, std::uint64_t stepNumber);
+
+    MemoryModel& Model() const { return *model_; }
+    QTableView& Table() const { return *table_; }
+    QAction& FollowPc() const { return *followPc_; }
+    const FramePacer& Pacer() const { return pacer_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Flush();
+    void ShowNote();
+    void KeepPcInView();
+
+    Processor& processor_;
+    const Assembler& assembler_;
+    MemoryModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QAction* followPc_ = nullptr;
+    TextLine* note_ = nullptr;
+    TextLine* locationCounter_ = nullptr;
+    TextLine* dataSwitches_ = nullptr;
+    FramePacer pacer_;
+    QString summary_;
+    std::uint64_t summaryStep_ = 0;
+    bool hasSummary_ = false;
+};
+
+}  // namespace torvex::windows

@@ -1,0 +1,107 @@
+// Observers of a part of the machine, held through attachments that end themselves: destroying
+// an attachment detaches its observer, and a subject destroyed first lets go of its
+// attachments, so neither side's destructor depends on the other's order. Lamps, the memory and
+// the assembler all tell their views this way.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace torvex {
+
+template <typename Observer>
+class Watchers;
+
+// An observer's hold on one subject.
+template <typename Observer>
+class [[nodiscard]] Attachment {
+public:
+    Attachment() = default;
+    ~Attachment() { Detach(); }
+    Attachment(Attachment&& other) noexcept { TakeOver(other); }
+    Attachment& operator=(Attachment&& other) noexcept {
+        if (this != &other) {
+            Detach();
+            TakeOver(other);
+        }
+        return *this;
+    }
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+    bool Attached() const { return watchers_ != nullptr; }
+    void Detach() {
+        if (watchers_ != nullptr)
+            watchers_->Remove(this);
+        watchers_ = nullptr;
+    }
+
+private:
+    friend class Watchers<Observer>;
+    Attachment(Watchers<Observer>* watchers, Observer* observer)
+        : watchers_(watchers), observer_(observer) {
+        watchers_->Insert(this);
+    }
+    void TakeOver(Attachment& other) noexcept {
+        watchers_ = other.watchers_;
+        observer_ = other.observer_;
+        if (watchers_ != nullptr)
+            watchers_->Replace(&other, this);
+        other.watchers_ = nullptr;
+    }
+
+    Watchers<Observer>* watchers_ = nullptr;
+    Observer* observer_ = nullptr;
+};
+
+// A subject's list of observers.
+template <typename Observer>
+class Watchers {
+public:
+    Watchers() = default;
+    ~Watchers() {
+        for (Attachment<Observer>* attachment : attachments_)
+            attachment->watchers_ = nullptr;
+    }
+    Watchers(const Watchers&) = delete;
+    Watchers& operator=(const Watchers&) = delete;
+
+    // The observer is told until the attachment is destroyed or detached.
+    Attachment<Observer> Add(Observer& observer) { return Attachment<Observer>(this, &observer); }
+
+    bool Empty() const { return attachments_.empty(); }
+
+    // Calls tell(observer) for each observer, by index: an observer may detach another while
+    // it is told.
+    template <typename Tell>
+    void Notify(const Tell& tell) const {
+        for (std::size_t i = 0; i < attachments_.size(); ++i)
+            tell(*attachments_[i]->observer_);
+    }
+
+    // Lists that make up one subject (the eight lamps of a register) can share one count of
+    // their attachments, so the subject asks one number whether anyone watches at all.
+    void AlsoCountIn(int* counter) { counter_ = counter; }
+
+private:
+    friend class Attachment<Observer>;
+    void Insert(Attachment<Observer>* attachment) {
+        attachments_.push_back(attachment);
+        if (counter_ != nullptr)
+            ++*counter_;
+    }
+    void Remove(Attachment<Observer>* attachment) {
+        const auto removed = std::erase(attachments_, attachment);
+        if (counter_ != nullptr)
+            *counter_ -= static_cast<int>(removed);
+    }
+    void Replace(Attachment<Observer>* from, Attachment<Observer>* to) {
+        std::replace(attachments_.begin(), attachments_.end(), from, to);
+    }
+
+    std::vector<Attachment<Observer>*> attachments_;
+    int* counter_ = nullptr;
+};
+
+}  // namespace torvex

@@ -1,0 +1,44 @@
+// The real panel with scripted dialogs, and files to open in a scratch folder.
+#pragma once
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "../panel/PanelDriver.h"
+#include "FakeDialogs.h"
+
+namespace torvex::test {
+
+// A panel whose dialogs are scripted; the script stays reachable after the panel takes it.
+struct ScriptedPanel {
+    ScriptedPanel()
+        : dialogs(new FakeDialogs), panel(nullptr, std::unique_ptr<FakeDialogs>(dialogs)) {
+        Tick(panel);  // the first tick: stopped, as the user first sees it
+    }
+    void Choose(QAction* item, const QString& name) {
+        dialogs->names << name;
+        item->trigger();
+    }
+    QAction* Item(const char* name) { return panel.findChild<QAction*>(QString::fromLatin1(name)); }
+    // File > Open with name chosen in the dialog.
+    void Open(const QString& name) { Choose(Item("Mem_Read"), name); }
+
+    FakeDialogs* dialogs;
+    FrontPanel panel;
+};
+
+inline void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ReadFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace torvex::test
