@@ -15,6 +15,7 @@
 #include "PanelDriver.h"
 #include "Pixels.h"
 #include "Spoken.h"
+#include "panel/DisplayDefaults.h"
 #include "panel/LampSurface.h"
 
 using namespace torvex::test;
@@ -28,6 +29,22 @@ const QColor kPanelGrey(192, 192, 192);
 QPoint DiscCentre(FrontPanel& panel, const torvex::panel::LED& lamp) {
     return panel.Lamps().mapTo(&panel.Face(), lamp.Box().topLeft() + QPoint(11, 11));
 }
+
+// An environment variable as it was, put back at the end of the scope.
+struct Kept {
+    explicit Kept(const char* variable)
+        : name(variable), wasSet(qEnvironmentVariableIsSet(variable)), value(qgetenv(variable)) {}
+    ~Kept() {
+        if (wasSet) {
+            qputenv(name, value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    const char* name;
+    bool wasSet;
+    QByteArray value;
+};
 
 // What the window has put on the screen: on the offscreen platform, its backing store. A
 // copy of its own, so that later paints leave it as it was.
@@ -358,6 +375,34 @@ private slots:
         for (QWidget* widget : panel.findChildren<QWidget*>())
             widget->repaint();  // a repaint of the window leaves out children that fill themselves
         QCOMPARE(DifferingPixels(ticked, OnScreen(panel)), qsizetype{0});
+    }
+
+    // main() turns Qt's shared-memory X11 images off, but never against a value the user set,
+    // not even an empty one (Qt asks only whether it is set); GLib's event loop stays.
+    void displayDefaultsLeaveTheUsersChoice_data() {
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("unset") << false << QByteArray() << QByteArray("1");
+        QTest::newRow("set to 0") << true << QByteArray("0") << QByteArray("0");
+        QTest::newRow("set empty") << true << QByteArray("") << QByteArray("");
+    }
+    void displayDefaultsLeaveTheUsersChoice() {
+        QFETCH(bool, set);
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, after);
+        const Kept mitshm("QT_XCB_NO_MITSHM");
+        const Kept glib("QT_NO_GLIB");
+        qunsetenv("QT_NO_GLIB");
+        if (set) {
+            qputenv("QT_XCB_NO_MITSHM", given);
+        } else {
+            qunsetenv("QT_XCB_NO_MITSHM");
+        }
+        torvex::panel::SetDisplayDefaults();
+        QVERIFY(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+        QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), after);
+        QVERIFY(!qEnvironmentVariableIsSet("QT_NO_GLIB"));
     }
 };
 
