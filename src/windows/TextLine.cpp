@@ -38,8 +38,14 @@ void TextLine::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     const QPalette& colours = palette();
-    painter.drawPixmap(QPoint(kMargin, (height() - fontMetrics().height()) / 2),
-                       pictures_.Picture(text_, font(), colours.color(foregroundRole()),
+    // A line narrower than its text ends in an ellipsis rather than in half a letter.
+    const QFontMetrics metrics = fontMetrics();
+    const int room = width() - 2 * kMargin;
+    const QString shown = metrics.horizontalAdvance(text_) <= room
+                              ? text_
+                              : metrics.elidedText(text_, Qt::ElideRight, room);
+    painter.drawPixmap(QPoint(kMargin, (height() - metrics.height()) / 2),
+                       pictures_.Picture(shown, font(), colours.color(foregroundRole()),
                                          colours.color(backgroundRole()), devicePixelRatioF()));
 }
 
