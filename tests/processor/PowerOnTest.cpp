@@ -36,6 +36,20 @@ TEST(PowerOn, FromTheClockTheRegistersStillRepeat) {
     EXPECT_EQ(a.MB.GetValue(), b.MB.GetValue());
 }
 
+// A second power-on of the same machine (torvex-asm --fill random after a first file, say)
+// repeats the registers and, for the same seed, the memory.
+TEST(PowerOn, AgainOnTheSameMachineRepeatsItself) {
+    Processor p, fresh;
+    p.PowerOn();
+    p.PowerOn(5);
+    fresh.PowerOn(5);
+    EXPECT_EQ(p.AC.GetValue(), fresh.AC.GetValue());
+    EXPECT_EQ(p.PC.GetValue(), fresh.PC.GetValue());
+    EXPECT_EQ(p.MA.GetValue(), fresh.MA.GetValue());
+    EXPECT_EQ(p.MB.GetValue(), fresh.MB.GetValue());
+    EXPECT_EQ(p.memory, fresh.memory);
+}
+
 TEST(PowerOn, LeavesFetchLitOpcodeLampsDarkAndNoInstruction) {
     Processor p;
     p.SetMajorState(kExecute);
