@@ -34,6 +34,22 @@ fileio::FileDescriptor TemporaryFile() {
     return file;
 }
 
+// Calls each for every whole record at the start of held; returns the bytes they take, so
+// that a record cut short waits for the rest of its bytes.
+std::size_t Replay(std::string_view held,
+                   const std::function<void(std::uint64_t, std::string_view)>& each) {
+    std::size_t used = 0;
+    while (held.size() - used >= sizeof(Header)) {
+        Header header{};
+        std::memcpy(&header, held.data() + used, sizeof header);
+        if (held.size() - used - sizeof header < header.size)
+            break;
+        each(header.tag, held.substr(used + sizeof header, header.size));
+        used += sizeof header + header.size;
+    }
+    return used;
+}
+
 }  // namespace
 
 void Spool::Add(std::uint64_t tag, std::string_view bytes) {
@@ -60,17 +76,6 @@ void Spool::Spill() {
     std::string().swap(memory_);
 }
 
-void Spool::Replay(std::string_view held,
-                   const std::function<void(std::uint64_t, std::string_view)>& each) const {
-    while (held.size() >= sizeof(Header)) {
-        Header header{};
-        std::memcpy(&header, held.data(), sizeof header);
-        held.remove_prefix(sizeof header);
-        each(header.tag, held.substr(0, header.size));
-        held.remove_prefix(header.size);
-    }
-}
-
 bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each) {
     if (error_ != 0)
         return false;
@@ -94,16 +99,7 @@ bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view b
             if (got == 0)
                 break;
             pending.append(buffer.get(), static_cast<std::size_t>(got));
-            std::size_t whole = 0;
-            while (pending.size() - whole >= sizeof(Header)) {
-                Header header{};
-                std::memcpy(&header, pending.data() + whole, sizeof header);
-                if (pending.size() - whole - sizeof header < header.size)
-                    break;
-                whole += sizeof header + header.size;
-            }
-            Replay(std::string_view(pending).substr(0, whole), each);
-            pending.erase(0, whole);
+            pending.erase(0, Replay(pending, each));
         }
         file_.Close();
     }

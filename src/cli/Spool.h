@@ -31,8 +31,6 @@ public:
 
 private:
     void Spill();
-    void Replay(std::string_view held,
-                const std::function<void(std::uint64_t, std::string_view)>& each) const;
 
     std::string memory_;  // records not yet in the file, each a header and its bytes
     fileio::FileDescriptor file_;
