@@ -42,11 +42,31 @@ std::size_t SequenceLength(std::string_view bytes) {
     return length;
 }
 
+// The text as the member key of object, with key_hex beside it where the text is not UTF-8.
 void PutText(Json& object, const std::string& key, std::string_view bytes) {
     JsonText text = Utf8Text(bytes);
     object[key] = std::move(text.text);
     if (!text.exact)
         object[key + "_hex"] = HexText(bytes);
+}
+
+// "key":value for a text, and "key_hex":... where the text is not UTF-8; the library writes
+// each value. A report is one such member after another, so a huge source costs one
+// serialisation of its line per report and nothing more.
+void AppendText(std::string& out, std::string_view key, std::string_view bytes) {
+    JsonText text = Utf8Text(bytes);
+    const bool exact = text.exact;
+    out += '"';
+    out += key;
+    out += "\":"sv;
+    out += Json(std::move(text.text)).dump();
+    if (!exact) {
+        out += ",\""sv;
+        out += key;
+        out += "_hex\":\""sv;
+        out += HexText(bytes);
+        out += '"';
+    }
 }
 
 Json Registers(const Processor& p) {
@@ -93,36 +113,15 @@ std::string HexText(std::string_view bytes) {
 
 JsonReports::JsonReports(Output& out, std::span<const std::string> files)
     : out_(out), files_(files) {
-    out_ << "{\"complaints\":[";
-}
-
-// "key":value for a text, and "key_hex":... where the text is not UTF-8; the library writes
-// each value. A report is one such member after another, so a huge source costs one
-// serialisation of its line per report and nothing more.
-void AppendText(std::string& out, std::string_view key, std::string_view bytes) {
-    JsonText text = Utf8Text(bytes);
-    const bool exact = text.exact;
-    out += '"';
-    out += key;
-    out += "\":"sv;
-    out += Json(std::move(text.text)).dump();
-    if (!exact) {
-        out += ",\""sv;
-        out += key;
-        out += "_hex\":\""sv;
-        out += HexText(bytes);
-        out += '"';
+    for (const std::string& file : files_) {
+        fileMembers_.emplace_back();
+        AppendText(fileMembers_.back(), "file", file);
     }
+    out_ << "{\"complaints\":[";
 }
 
 std::string_view JsonReports::Element(const Place& place, std::string_view message,
                                       bool complaint) {
-    if (fileMembers_.empty()) {
-        for (const std::string& file : files_) {
-            fileMembers_.emplace_back();
-            AppendText(fileMembers_.back(), "file", file);
-        }
-    }
     std::string& e = element_;
     e = '{';
     e += fileMembers_[place.file];
