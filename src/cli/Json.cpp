@@ -171,61 +171,58 @@ bool JsonReports::Finish(const JsonSummary& s) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
         Json file;
         PutText(file, "name", files_[i]);
-        const bool read = s.session != nullptr && i < s.session->lineCounts.size();
-        file["lines"] = read ? Json(s.session->lineCounts[i]) : Json(nullptr);
-        if (read && i == s.session->failedFile && !s.session->failure.ok())
-            file["error"] = s.session->failure.Text();
+        const bool read = i < s.session.lineCounts.size();
+        file["lines"] = read ? Json(s.session.lineCounts[i]) : Json(nullptr);
+        if (read && i == s.session.failedFile && !s.session.failure.ok())
+            file["error"] = s.session.failure.Text();
         files.push_back(std::move(file));
     }
     rest["files"] = std::move(files);
 
-    if (s.session != nullptr && s.assembler != nullptr && s.assembled != nullptr) {
-        Json words = Json::array();
-        for (std::size_t address = 0; address < s.session->wordOrigins.size(); ++address) {
-            const Origin& origin = s.session->wordOrigins[address];
-            if (origin.file < 0)
-                continue;
-            Json word;
-            word["address"] = address;
-            word["word"] = (*s.assembled)[address];
-            PutText(word, "file", files_[static_cast<std::size_t>(origin.file)]);
-            word["line"] = origin.line;
-            words.push_back(std::move(word));
-        }
-        rest["words"] = std::move(words);
-
-        Json symbols = Json::array();
-        for (int entry = 1; entry <= s.assembler->SymbolCount(); ++entry) {
-            Json symbol;
-            PutText(symbol, "name", s.assembler->SymbolName(entry));
-            symbol["value"] = s.assembler->SymbolValue(entry);
-            symbols.push_back(std::move(symbol));
-        }
-        rest["symbols"] = std::move(symbols);
-
-        Json pending = Json::array();
-        for (int entry = 1; entry <= s.assembler->PendingCount(); ++entry) {
-            const std::string& name = s.assembler->PendingName(entry);
-            const auto& empties = s.session->emptyOperands;
-            if (name.empty() && std::ranges::find(empties, entry) == empties.end())
-                continue;
-            const Origin& origin =
-                s.session->pendingOrigins[static_cast<std::size_t>(entry - 1)].origin;
-            Json reference;
-            PutText(reference, "name", name);
-            reference["address"] = s.assembler->PendingAddress(entry);
-            PutText(reference, "file", files_[static_cast<std::size_t>(origin.file)]);
-            reference["line"] = origin.line;
-            pending.push_back(std::move(reference));
-        }
-        rest["pending"] = std::move(pending);
+    Json words = Json::array();
+    for (std::size_t address = 0; address < s.session.wordOrigins.size(); ++address) {
+        const Origin& origin = s.session.wordOrigins[address];
+        if (origin.file < 0)
+            continue;
+        Json word;
+        word["address"] = address;
+        word["word"] = s.assembled[address];
+        PutText(word, "file", files_[static_cast<std::size_t>(origin.file)]);
+        word["line"] = origin.line;
+        words.push_back(std::move(word));
     }
+    rest["words"] = std::move(words);
+
+    Json symbols = Json::array();
+    for (int entry = 1; entry <= s.assembler.SymbolCount(); ++entry) {
+        Json symbol;
+        PutText(symbol, "name", s.assembler.SymbolName(entry));
+        symbol["value"] = s.assembler.SymbolValue(entry);
+        symbols.push_back(std::move(symbol));
+    }
+    rest["symbols"] = std::move(symbols);
+
+    Json pending = Json::array();
+    for (int entry = 1; entry <= s.assembler.PendingCount(); ++entry) {
+        const std::string& name = s.assembler.PendingName(entry);
+        const auto& empties = s.session.emptyOperands;
+        if (name.empty() && std::ranges::find(empties, entry) == empties.end())
+            continue;
+        const Origin& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].origin;
+        Json reference;
+        PutText(reference, "name", name);
+        reference["address"] = s.assembler.PendingAddress(entry);
+        PutText(reference, "file", files_[static_cast<std::size_t>(origin.file)]);
+        reference["line"] = origin.line;
+        pending.push_back(std::move(reference));
+    }
+    rest["pending"] = std::move(pending);
 
     rest["fill"] =
         s.randomFill ? Json{{"mode", "random"}, {"seed", s.seed}} : Json{{"mode", "zero"}};
-    if (s.run && s.processor != nullptr) {
+    if (s.run) {
         Json run{{"instructions", s.run->instructions}, {"halted", s.run->halted}};
-        run.update(Registers(*s.processor));
+        run.update(Registers(s.processor));
         rest["run"] = std::move(run);
     }
     Json expectations = Json::array();

@@ -8,7 +8,6 @@
 // holds the exact bytes as lowercase hexadecimal, two digits a byte.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,16 +37,16 @@ std::string HexText(std::string_view bytes);
 
 // What the object holds besides the reports, gathered at the end.
 struct JsonSummary {
-    const Session* session = nullptr;
-    const Assembler* assembler = nullptr;
-    const Memory* assembled = nullptr;  // the memory as assembly left it
-    bool randomFill = false;
-    std::uint64_t seed = 0;
-    const Processor* processor = nullptr;  // after the run, when there was one
+    const Session& session;
+    const Assembler& assembler;
+    const Memory& assembled;  // the memory as assembly left it
+    bool randomFill;
+    std::uint64_t seed;
+    const Processor& processor;  // after the run, when there was one
     std::optional<RunResult> run;
-    std::vector<ExpectationResult> expectations;
-    std::string error;  // what stopped the work, for status 2
-    int status = 0;
+    std::span<const ExpectationResult> expectations;
+    std::string_view error;  // what stopped the work, for status 2
+    int status;
 };
 
 class JsonReports final : public ReportSink {

@@ -157,18 +157,17 @@ private:
     }
 
     void FinishJson(const Session& session) {
-        JsonSummary summary;
-        summary.session = &session;
-        summary.assembler = &assembler_;
-        summary.assembled = &assembled_;
-        summary.randomFill = options_.fill == Fill::kRandom;
-        summary.seed = seed_;
-        summary.processor = &processor_;
-        summary.run = run_;
-        summary.expectations = expectations_;
+        const JsonSummary summary{.session = session,
+                                  .assembler = assembler_,
+                                  .assembled = assembled_,
+                                  .randomFill = options_.fill == Fill::kRandom,
+                                  .seed = seed_,
+                                  .processor = processor_,
+                                  .run = run_,
+                                  .expectations = expectations_,
+                                  .error = error_,
+                                  .status = outcome_.Status()};
         auto& json = static_cast<JsonReports&>(*reports_);
-        summary.error = error_;
-        summary.status = outcome_.Status();
         if (!json.Finish(summary)) {
             outcome_.failed = true;
             err_ << "torvex-asm: write error on a temporary file: "
