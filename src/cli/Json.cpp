@@ -204,13 +204,11 @@ bool JsonReports::Finish(const JsonSummary& s) {
 
     Json pending = Json::array();
     for (int entry = 1; entry <= s.assembler.PendingCount(); ++entry) {
-        const std::string& name = s.assembler.PendingName(entry);
-        const auto& empties = s.session.emptyOperands;
-        if (name.empty() && std::ranges::find(empties, entry) == empties.end())
+        if (!s.session.StillPending(entry))
             continue;
         const Origin& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].origin;
         Json reference;
-        PutText(reference, "name", name);
+        PutText(reference, "name", s.assembler.PendingName(entry));
         reference["address"] = s.assembler.PendingAddress(entry);
         PutText(reference, "file", files_[static_cast<std::size_t>(origin.file)]);
         reference["line"] = origin.line;

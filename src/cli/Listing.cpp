@@ -112,7 +112,7 @@ void ListingWriter::Line(std::string_view source, int firstAddress, std::uint64_
         heldAtLastWord_ = true;
 }
 
-bool ListingWriter::Finish(const std::vector<int>& emptyOperands) {
+bool ListingWriter::Finish(const Session& session) {
     Release();
     const bool whole = held_.Error() == 0;
 
@@ -122,10 +122,10 @@ bool ListingWriter::Finish(const std::vector<int>& emptyOperands) {
 
     std::vector<Entry> pending;
     for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
-        const std::string& name = assembler_.PendingName(entry);
-        const bool emptyOperand = std::ranges::find(emptyOperands, entry) != emptyOperands.end();
-        if (!name.empty() || emptyOperand)
-            pending.emplace_back(emptyOperand ? "(empty)" : std::string_view(name),
+        if (session.StillPending(entry))
+            pending.emplace_back(session.EmptyOperand(entry)
+                                     ? "(empty)"
+                                     : std::string_view(assembler_.PendingName(entry)),
                                  assembler_.PendingAddress(entry));
     }
 

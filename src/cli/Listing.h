@@ -16,6 +16,7 @@
 
 #include "assembler/Assembler.h"
 #include "cli/Output.h"
+#include "cli/Session.h"
 #include "cli/Spool.h"
 
 namespace torvex::cli {
@@ -28,10 +29,10 @@ public:
     // After each line: as Session's LineObserver.
     void Line(std::string_view source, int firstAddress, std::uint64_t words);
 
-    // The lines held back, then the two tables. emptyOperands: the pending entries recorded
-    // for an empty operand, listed as "(empty)". False when the held lines were lost (the
-    // temporary file failed); Error() says why.
-    bool Finish(const std::vector<int>& emptyOperands);
+    // The lines held back, then the two tables: the references session says are still
+    // pending, one for an empty operand listed as "(empty)". False when the held lines were
+    // lost (the temporary file failed); Error() says why.
+    bool Finish(const Session& session);
     int Error() const { return held_.Error(); }
 
 private:

@@ -59,8 +59,16 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
         if (name.empty())
-            emptyOperands.push_back(entry);
+            emptyOperands_.push_back(entry);
     }
+}
+
+bool Session::EmptyOperand(int entry) const {
+    return std::ranges::find(emptyOperands_, entry) != emptyOperands_.end();
+}
+
+bool Session::StillPending(int entry) const {
+    return !assembler_.PendingName(entry).empty() || EmptyOperand(entry);
 }
 
 bool Session::Assemble(const LineObserver& onLine) {

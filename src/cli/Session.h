@@ -54,11 +54,17 @@ public:
     // coming: what was printed for the lines so far should not wait in a buffer.
     bool ReadingStream() const { return readingStream_; }
 
+    // The pending entry was recorded for an empty operand: it has no name, and no label can
+    // ever complete it.
+    bool EmptyOperand(int entry) const;
+    // The pending entry still waits: it has a name (a completed one has lost its name) or was
+    // recorded for an empty operand.
+    bool StillPending(int entry) const;
+
     std::size_t failedFile = 0;
     fileio::Status failure;
     std::vector<int> lineCounts;                  // of each file assembled
     int lastStored = -1;                          // the highest address stored, -1 for none
-    std::vector<int> emptyOperands;               // pending entries recorded for an empty operand
     std::vector<PendingOrigin> pendingOrigins;    // of pending entry n at n - 1
     std::array<Origin, kMemorySize> wordOrigins;  // the line that last stored each word
 
@@ -74,8 +80,9 @@ private:
     Place place_;
     std::uint64_t words_ = 0;
     bool readingStream_ = false;
-    bool beyondWarned_ = false;    // this file has had its warning for going beyond memory
-    std::string_view warnedName_;  // a name this line's warning explained
+    bool beyondWarned_ = false;       // this file has had its warning for going beyond memory
+    std::string_view warnedName_;     // a name this line's warning explained
+    std::vector<int> emptyOperands_;  // pending entries recorded for an empty operand
 };
 
 }  // namespace torvex::cli

@@ -123,7 +123,7 @@ private:
             return;
         }
         assembled_ = processor_.memory;
-        if (listing && !listing->Finish(session.emptyOperands)) {
+        if (listing && !listing->Finish(session)) {
             Fail(std::string("write error on a temporary file: ") +
                  std::strerror(listing->Error()));
             return;
