@@ -103,11 +103,11 @@ private:
                 return Error(std::string(arg) + " needs a value");
             value = args_[next_++];
         }
-        return Apply(option->id, value);
+        return Apply(*option, value);
     }
 
-    bool Apply(OptionId id, const std::string& value) {
-        switch (id) {
+    bool Apply(const OptionInfo& option, const std::string& value) {
+        switch (option.id) {
             case OptionId::kImage:
                 if (value.empty())
                     return Error("-o needs a file name");
@@ -155,11 +155,11 @@ private:
                 return true;
             }
             case OptionId::kSet:
-                return Pair("--set", value, options_.sets);
+                return Pair(option, value, options_.sets);
             case OptionId::kRegister:
-                return Pair("--reg", value, options_.registers);
+                return Pair(option, value, options_.registers);
             case OptionId::kExpect:
-                return Pair("--expect", value, options_.expectations);
+                return Pair(option, value, options_.expectations);
             case OptionId::kJson:
                 options_.json = true;
                 return true;
@@ -180,24 +180,22 @@ private:
     }
 
     // WHERE=VALUE. A label may itself hold "=", so the value is what follows the last one.
-    bool Pair(std::string_view option, const std::string& text, std::vector<Assignment>& into) {
-        const std::string prefix(option);
+    bool Pair(const OptionInfo& option, const std::string& text, std::vector<Assignment>& into) {
+        const std::string prefix(option.longName);
         const auto equals = text.rfind('=');
         if (equals == std::string::npos)
-            return Error(prefix + " needs " +
-                         (option == "--reg"   ? "NAME"
-                          : option == "--set" ? "WHERE"
-                                              : "WHAT") +
-                         "=VALUE, not '" + text + "'");
+            return Error(prefix + " needs " + std::string(option.argument) + ", not '" + text +
+                         "'");
         const std::string where = text.substr(0, equals);
         const std::string valueText = text.substr(equals + 1);
-        if (option == "--reg") {
+        if (option.id == OptionId::kRegister) {
             if (where != "AC" && where != "MA" && where != "MB")
                 return Error("--reg needs AC, MA or MB, not '" + where + "'");
         } else if (where.empty() || (AllDigits(where, '7') && !OctalWord(where))) {
-            return Error(prefix + " needs an octal address from 0 to 377" +
-                         (option == "--set" ? " or a label" : ", a label, AC, PC, MA or MB") +
-                         ", not '" + where + "'");
+            return Error(
+                prefix + " needs an octal address from 0 to 377" +
+                (option.id == OptionId::kSet ? " or a label" : ", a label, AC, PC, MA or MB") +
+                ", not '" + where + "'");
         }
         const auto value = OctalWord(valueText);
         if (!value)
