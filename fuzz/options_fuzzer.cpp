@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Image.h"
 #include "cli/Options.h"
 
 namespace {
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(o.run || (!o.trace && o.registers.empty()));
     Check(!o.seed || o.fill == torvex::cli::Fill::kRandom);
     Check(!o.json || (!o.listing && !o.keys && !o.trace));
+    Check(!o.json || torvex::cli::NamedDescriptor(o.image) != 1);
     Check(!o.strict || o.warnings);
     for (const auto* list : {&o.sets, &o.registers, &o.expectations}) {
         for (const torvex::cli::Assignment& a : *list) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/Image.h"
 #include "cli/OptionTable.h"
 #include "words/Application.h"
 
@@ -61,6 +62,8 @@ private:
             return Fail("--seed needs --fill random");
         if (options_.json && (options_.listing || options_.keys || options_.trace))
             return Fail("--json replaces -l, --keys and --trace; give one or the other");
+        if (options_.json && NamedDescriptor(options_.image) == 1)
+            return Fail("--json and -o " + options_.image + " cannot share standard output");
         if (options_.strict)
             options_.warnings = true;
         return {options_, {}};

@@ -204,11 +204,6 @@ int Main(std::span<const char* const> args, Output& out, Output& err) {
         out << VersionText();
         return kSuccess;
     }
-    if (options.json && NamedDescriptor(options.image) == 1) {
-        err << "torvex-asm: --json and -o " << options.image
-            << " cannot share standard output\nTry 'torvex-asm --help'.\n";
-        return kFailure;
-    }
     return Program(options, out, err).Run();
 }
 
