@@ -6,7 +6,9 @@ namespace torvex::cli {
 
 namespace {
 
-const Register* RegisterNamed(const Processor& processor, std::string_view name) {
+// The register a name stands for, in a processor or a const one; null for any other name.
+template <typename Machine>
+auto RegisterNamed(Machine& processor, std::string_view name) -> decltype(&processor.AC) {
     if (name == "AC")
         return &processor.AC;
     if (name == "PC")
@@ -52,12 +54,8 @@ void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Mem
 }
 
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor) {
-    for (const Assignment& reg : registers) {
-        Register* target = reg.where == "AC"   ? &processor.AC
-                           : reg.where == "MA" ? &processor.MA
-                                               : &processor.MB;
-        target->SetValue(reg.value);
-    }
+    for (const Assignment& reg : registers)
+        RegisterNamed(processor, reg.where)->SetValue(reg.value);
 }
 
 std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
