@@ -62,7 +62,7 @@ fileio::Status WriteImage(const std::string& path, const Memory& memory) {
     const std::optional<int> fd = NamedDescriptor(path);
     if (!fd)
         return memfile::SaveMemoryImage(path, memory);
-    if (*fd < 0 || ::fcntl(*fd, F_GETFL) < 0)
+    if (::fcntl(*fd, F_GETFL) < 0)
         return fileio::Status::FromErrno(EBADF);
     if (const int error =
             fileio::WriteAll(fileio::SystemFileOutput(), *fd, memfile::MemoryImageText(memory)))
