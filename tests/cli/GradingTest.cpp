@@ -341,28 +341,20 @@ std::string Warning(int line, const std::string& message, const std::string& sou
     return "prog.asm:" + std::to_string(line) + ": warning: " + message + "\n    " + source + "\n";
 }
 
+// prog.asm assembled with -W: status 0, nothing on standard output, and on standard error the
+// warnings and nothing else.
+Case Warned(const char* name, const std::string& source, const std::string& warnings = "") {
+    return {name, {{"prog.asm", source}}, {"-W", "prog.asm"}, 0, "", warnings};
+}
+
 TEST(Grading, EachWarningAndItsNearMiss) {
     const std::string zeros = Repeat("0\n", 256);
     std::vector<Case> cases = {
-        {"a name never defined",
-         {{"prog.asm", "        TAD Prod\nPROD,   0\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         Warning(1, "Prod is never defined: the word at 000 keeps its bare code 040",
-                 "        TAD Prod")},
-        {"near miss: defined later",
-         {{"prog.asm", "        TAD PROD\nPROD,   0\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
-        {"near miss: an empty operand is no name",
-         {{"prog.asm", "        TAD\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
+        Warned("a name never defined", "        TAD Prod\nPROD,   0\n",
+               Warning(1, "Prod is never defined: the word at 000 keeps its bare code 040",
+                       "        TAD Prod")),
+        Warned("near miss: defined later", "        TAD PROD\nPROD,   0\n"),
+        Warned("near miss: an empty operand is no name", "        TAD\n"),
         {"a lone lowercase i, which also takes the place of the operand",
          {{"prog.asm", "        TAD i X\nX,      0\n"}},
          {"--warnings", "prog.asm"},
@@ -370,48 +362,24 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          "",
          Warning(1, "lowercase i after TAD is read as a name, not as I (indirect)",
                  "        TAD i X")},
-        {"near miss: I",
-         {{"prog.asm", "        TAD I X\nX,      0\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
-        {"near miss: a name beginning with i",
-         {{"prog.asm", "        TAD ix\nix,     0\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
-        {"text after a statement",
-         {{"prog.asm", "        CLA IAC\nA, B, 5\n        'AB'CD\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         Warning(1, "text after the statement is ignored: IAC", "        CLA IAC") +
-             Warning(2, "text after the statement is ignored: 5", "A, B, 5") +
-             Warning(3, "text after the statement is ignored: CD", "        'AB'CD") +
-             Warning(2, "B, is never defined: the word at 001 keeps its bare code 000", "A, B, 5")},
-        {"near miss: combined with a comma, and comments",
-         {{"prog.asm", "        CLA,IAC / both\n        JMP .-1 / back\n12/x\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
-        {"a number with an 8 or a 9",
-         {{"prog.asm", "        18\n        TAD 19\n        9\n        KRB 28\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         Warning(1, "18 is not an octal number: only 1 is read", "        18") +
-             Warning(2, "19 is not an octal number: only 1 is read", "        TAD 19") +
-             Warning(3, "9 is not an octal number: it is read as a name", "        9") +
-             Warning(4, "28 is not an octal number: only 2 is read", "        KRB 28")},
-        {"near miss: octal numbers, and names holding digits",
-         {{"prog.asm", "        17\n        TAD 17\nL8,     0\n        JMP L8\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
+        Warned("near miss: I", "        TAD I X\nX,      0\n"),
+        Warned("near miss: a name beginning with i", "        TAD ix\nix,     0\n"),
+        Warned("text after a statement", "        CLA IAC\nA, B, 5\n        'AB'CD\n",
+               Warning(1, "text after the statement is ignored: IAC", "        CLA IAC") +
+                   Warning(2, "text after the statement is ignored: 5", "A, B, 5") +
+                   Warning(3, "text after the statement is ignored: CD", "        'AB'CD") +
+                   Warning(2, "B, is never defined: the word at 001 keeps its bare code 000",
+                           "A, B, 5")),
+        Warned("near miss: combined with a comma, and comments",
+               "        CLA,IAC / both\n        JMP .-1 / back\n12/x\n"),
+        Warned("a number with an 8 or a 9",
+               "        18\n        TAD 19\n        9\n        KRB 28\n",
+               Warning(1, "18 is not an octal number: only 1 is read", "        18") +
+                   Warning(2, "19 is not an octal number: only 1 is read", "        TAD 19") +
+                   Warning(3, "9 is not an octal number: it is read as a name", "        9") +
+                   Warning(4, "28 is not an octal number: only 2 is read", "        KRB 28")),
+        Warned("near miss: octal numbers, and names holding digits",
+               "        17\n        TAD 17\nL8,     0\n        JMP L8\n"),
         {"a word stored beyond memory, once for each file",
          {{"prog.asm", zeros + "1\n'AB'\n"}, {"more.asm", "2\n3\n"}},
          {"-W", "prog.asm", "more.asm"},
@@ -423,19 +391,10 @@ TEST(Grading, EachWarningAndItsNearMiss) {
                  "1") +
              "more.asm:1: warning: the program is longer than memory: from here on each word "
              "replaces the one at 377\n    2\n"},
-        {"near miss: memory exactly full", {{"prog.asm", zeros}}, {"-W", "prog.asm"}, 0, "", ""},
-        {"a label defined twice",
-         {{"prog.asm", "X,      0\nX,      1\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         Warning(2, "label X is defined again (it was 000)", "X,      1")},
-        {"near miss: two labels",
-         {{"prog.asm", "X,      0\nx,      1\n"}},
-         {"-W", "prog.asm"},
-         0,
-         "",
-         ""},
+        Warned("near miss: memory exactly full", zeros),
+        Warned("a label defined twice", "X,      0\nX,      1\n",
+               Warning(2, "label X is defined again (it was 000)", "X,      1")),
+        Warned("near miss: two labels", "X,      0\nx,      1\n"),
         {"warnings are not printed unless asked for",
          {{"prog.asm", "        CLA IAC\n"}},
          {"prog.asm"},
