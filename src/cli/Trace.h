@@ -9,7 +9,7 @@
 
 namespace torvex::cli {
 
-// "FETCH   TAD    PC=002 MA=001 MB=011 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset":
+// "FETCH   TAD     PC=002 MA=001 MB=011 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset":
 // the state just performed, the instruction's name, the registers after the state and what
 // it did.
 std::string TraceLine(const Processor& processor);
