@@ -28,7 +28,6 @@ public:
     // The errno value of the first failed write, 0 while none failed. After a failure the
     // rest is dropped.
     int Error() const { return error_; }
-    int Descriptor() const { return fd_; }
 
 private:
     static constexpr std::size_t kBufferSize = 64 * 1024;
