@@ -1,5 +1,7 @@
 #include "cli/Grading.h"
 
+#include <optional>
+
 #include "words/OctalText.h"
 
 namespace torvex::cli {
@@ -24,8 +26,8 @@ bool IsRegisterName(std::string_view name) {
     return name == "AC" || name == "PC" || name == "MA" || name == "MB";
 }
 
-}  // namespace
-
+// The address an octal address or a label (its latest definition) stands for; nothing for a
+// name the symbol table does not hold.
 std::optional<int> AddressOf(const Assembler& assembler, const std::string& where) {
     if (const auto address = OctalWord(where))
         return address;
@@ -35,6 +37,8 @@ std::optional<int> AddressOf(const Assembler& assembler, const std::string& wher
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 std::string UnknownLabel(const Assembler& assembler, const Options& options) {
     for (const Assignment& set : options.sets) {

@@ -2,7 +2,6 @@
 // after it.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,10 +11,6 @@
 #include "processor/Processor.h"
 
 namespace torvex::cli {
-
-// The address an octal address or a label (its latest definition) stands for; nothing for a
-// name the symbol table does not hold.
-std::optional<int> AddressOf(const Assembler& assembler, const std::string& where);
 
 // The first --set or --expect whose label the symbol table does not hold, as the usage error
 // to print; empty when every one is known.

@@ -42,6 +42,46 @@ std::size_t SequenceLength(std::string_view bytes) {
     return length;
 }
 
+struct JsonText {
+    std::string text;   // valid UTF-8
+    bool exact = true;  // false: some byte was replaced by U+FFFD
+};
+
+// The bytes with each one that is not part of a valid UTF-8 sequence replaced by U+FFFD.
+JsonText Utf8Text(std::string_view bytes) {
+    JsonText result;
+    if (std::ranges::all_of(bytes, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        result.text = bytes;  // ASCII, by far the most common
+        return result;
+    }
+    result.text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = SequenceLength(bytes);
+        if (length == 0) {
+            result.text += "\xEF\xBF\xBD";  // U+FFFD
+            result.exact = false;
+            bytes.remove_prefix(1);
+            continue;
+        }
+        result.text.append(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+    }
+    return result;
+}
+
+// The exact bytes, two lowercase hexadecimal digits a byte.
+std::string HexText(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 0xF];
+    }
+    return hex;
+}
+
 // The text as the member key of object, with key_hex beside it where the text is not UTF-8.
 void PutText(Json& object, const std::string& key, std::string_view bytes) {
     JsonText text = Utf8Text(bytes);
@@ -77,39 +117,6 @@ Json Registers(const Processor& p) {
 }
 
 }  // namespace
-
-JsonText Utf8Text(std::string_view bytes) {
-    JsonText result;
-    if (std::ranges::all_of(bytes, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-        result.text = bytes;  // ASCII, by far the most common
-        return result;
-    }
-    result.text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const std::size_t length = SequenceLength(bytes);
-        if (length == 0) {
-            result.text += "\xEF\xBF\xBD";  // U+FFFD
-            result.exact = false;
-            bytes.remove_prefix(1);
-            continue;
-        }
-        result.text.append(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return result;
-}
-
-std::string HexText(std::string_view bytes) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 0xF];
-    }
-    return hex;
-}
 
 JsonReports::JsonReports(Output& out, std::span<const std::string> files)
     : out_(out), files_(files) {

@@ -27,14 +27,6 @@
 
 namespace torvex::cli {
 
-struct JsonText {
-    std::string text;   // valid UTF-8
-    bool exact = true;  // false: some byte was replaced by U+FFFD
-};
-
-JsonText Utf8Text(std::string_view bytes);
-std::string HexText(std::string_view bytes);
-
 // What the object holds besides the reports, gathered at the end.
 struct JsonSummary {
     const Session& session;
