@@ -14,18 +14,9 @@ namespace {
 
 constexpr const char* kAddFive = "        CLA\n        TAD X\n        HLT\nX,      5\n";
 
-struct Case {
-    const char* name;
-    const char* source;  // written as prog.asm
-    std::vector<std::string> args;
-    int status;
-    std::string out;
-    std::string err;
-};
-
-const Case kCases[] = {
+const std::vector<ToolCase> kCases = {
     {"listing shows the final words, text a word a line, symbols in order, nothing pending",
-     "/ note\nSTART,  TAD A\nMSG,    'OK!'\n        JMP START\nA,      5\n",
+     {{"prog.asm", "/ note\nSTART,  TAD A\nMSG,    'OK!'\n        JMP START\nA,      5\n"}},
      {"-l", "prog.asm"},
      0,
      "         / note\n"
@@ -44,7 +35,7 @@ const Case kCases[] = {
      "  (none)\n",
      ""},
     {"listing names the references still pending, an empty operand too",
-     "        TAD\n\n        JMP NOWHERE\nLATER,  0\n",
+     {{"prog.asm", "        TAD\n\n        JMP NOWHERE\nLATER,  0\n"}},
      {"--listing", "prog.asm"},
      0,
      "000 040          TAD\n"
@@ -59,31 +50,32 @@ const Case kCases[] = {
      "  NOWHERE  001\n",
      ""},
     {"run ends at HLT with the result lines last",
-     kAddFive,
+     {{"prog.asm", kAddFive}},
      {"--run", "prog.asm"},
      0,
      "PC=003 MA=002 MB=361 AC=005\ninstructions=3 halted=yes\n",
      ""},
     {"run from --start",
-     "        HLT\n        CLA,IAC\n        HLT\n",
+     {{"prog.asm", "        HLT\n        CLA,IAC\n        HLT\n"}},
      {"--run", "--start", "1", "prog.asm"},
      0,
      "PC=003 MA=002 MB=361 AC=001\ninstructions=2 halted=yes\n",
      ""},
     {"a HLT that is the last instruction allowed still halts",
-     kAddFive,
+     {{"prog.asm", kAddFive}},
      {"--run", "--max-instructions=3", "prog.asm"},
      0,
      "PC=003 MA=002 MB=361 AC=005\ninstructions=3 halted=yes\n",
      ""},
     {"the instruction limit without HLT is status 3, above reports",
-     "LOOP,   JMP LOOP\n        JMP 20\n",
+     {{"prog.asm", "LOOP,   JMP LOOP\n        JMP 20\n"}},
      {"--run", "--max-instructions", "10", "prog.asm"},
      3,
      "PC=000 MA=000 MB=000 AC=000\ninstructions=10 halted=no\n",
      "prog.asm:2: Operand not on current page (000)\n            JMP 20\n"},
     {"trace names each major state, the registers after it and what it did",
-     "        TAD I P\n        SZA\n        HLT\n        HLT\nP,      X\nX,      0\n",
+     {{"prog.asm",
+       "        TAD I P\n        SZA\n        HLT\n        HLT\nP,      X\nX,      0\n"}},
      {"--run", "--trace", "prog.asm"},
      0,
      "FETCH   TAD I   PC=001 MA=000 MB=004 AC=000  "
@@ -98,8 +90,9 @@ const Case kCases[] = {
      "instructions=3 halted=yes\n",
      ""},
     {"trace notes an ISZ skip, the return address of JMS and an indirect return",
-     "        ISZ X\n        HLT\n        JMS S\n        HLT\nS,      0\n        JMP I S\n"
-     "X,      377\n",
+     {{"prog.asm",
+       "        ISZ X\n        HLT\n        JMS S\n        HLT\nS,      0\n        JMP I S\n"
+       "X,      377\n"}},
      {"--run", "--trace", "prog.asm"},
      0,
      "FETCH   ISZ     PC=001 MA=000 MB=006 AC=000  MA<-PC, PC+1, MB<-M[MA], MB<-page+offset\n"
@@ -116,7 +109,7 @@ const Case kCases[] = {
      "instructions=4 halted=yes\n",
      ""},
     {"keys: LOAD ADDR, then each word with its switches, 1 down",
-     kAddFive,
+     {{"prog.asm", kAddFive}},
      {"--keys", "prog.asm"},
      0,
      "LOAD ADDR ^^^^^^^^ 000\n"
@@ -126,71 +119,71 @@ const Case kCases[] = {
      "003 ^^^^^v^v 005 DEP\n",
      ""},
     {"an empty file stores nothing and has nothing to key in",
-     "",
+     {{"prog.asm", ""}},
      {"--keys", "prog.asm"},
      0,
      "",
      ""},
     {"lines end at CR LF, CR or LF, and are numbered so",
-     "        CLA\r\n\r        JMP 20\n        JMP 20\r",
+     {{"prog.asm", "        CLA\r\n\r        JMP 20\n        JMP 20\r"}},
      {"prog.asm"},
      1,
      "",
      "prog.asm:3: Operand not on current page (000)\n            JMP 20\n"
      "prog.asm:4: Operand not on current page (000)\n            JMP 20\n"},
     {"no source file",
-     "",
+     {{"prog.asm", ""}},
      {},
      2,
      "",
      "torvex-asm: no source file given\nTry 'torvex-asm --help'.\n"},
     {"a second source file that cannot be read",
-     "",
+     {{"prog.asm", ""}},
      {"prog.asm", "other.asm"},
      2,
      "",
      "torvex-asm: other.asm: No such file or directory\n"},
     {"unknown option",
-     "",
+     {{"prog.asm", ""}},
      {"--fast", "prog.asm"},
      2,
      "",
      "torvex-asm: unknown option '--fast'\nTry 'torvex-asm --help'.\n"},
     {"start address beyond memory",
-     "",
+     {{"prog.asm", ""}},
      {"--run", "--start", "400", "prog.asm"},
      2,
      "",
      "torvex-asm: --start needs an octal address from 0 to 377, not '400'\n"
      "Try 'torvex-asm --help'.\n"},
     {"start address not octal",
-     "",
+     {{"prog.asm", ""}},
      {"--run", "--start=8", "prog.asm"},
      2,
      "",
      "torvex-asm: --start needs an octal address from 0 to 377, not '8'\n"
      "Try 'torvex-asm --help'.\n"},
     {"instruction count not decimal",
-     "",
+     {{"prog.asm", ""}},
      {"--run", "--max-instructions", "-1", "prog.asm"},
      2,
      "",
      "torvex-asm: --max-instructions needs a decimal count, not '-1'\n"
      "Try 'torvex-asm --help'.\n"},
     {"a value missing at the end",
-     "",
+     {{"prog.asm", ""}},
      {"prog.asm", "-o"},
      2,
      "",
      "torvex-asm: -o needs a value\nTry 'torvex-asm --help'.\n"},
     {"an unknown option before --help is still bad usage",
-     "",
+     {{"prog.asm", ""}},
      {"--bogus", "--help"},
      2,
      "",
      "torvex-asm: unknown option '--bogus'\nTry 'torvex-asm --help'.\n"},
     {"trace without run",
-     "",
+     {{"prog.asm", ""}},
      {"--trace", "prog.asm"},
      2,
      "",
@@ -199,15 +192,7 @@ const Case kCases[] = {
 };
 
 TEST(TorvexAsm, OutputAndExitStatus) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir dir;
-        dir.Write("prog.asm", c.source);
-        const ToolResult result = RunTool(dir, c.args);
-        EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, c.err);
-    }
+    CheckToolCases(kCases);
 }
 
 TEST(TorvexAsm, HelpPrintsUsageAndSucceeds) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ToolRun.h"
@@ -13,30 +12,6 @@
 
 namespace torvex::test {
 namespace {
-
-using Files = std::vector<std::pair<std::string, std::string>>;
-
-struct Case {
-    const char* name;
-    Files files;
-    std::vector<std::string> args;
-    int status;
-    std::string out;
-    std::string err;
-};
-
-void Check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir dir;
-        for (const auto& [name, content] : c.files)
-            dir.Write(name, content);
-        const ToolResult result = RunTool(dir, c.args);
-        EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, c.err);
-    }
-}
 
 std::string Usage(const std::string& message) {
     return "torvex-asm: " + message + "\nTry 'torvex-asm --help'.\n";
@@ -77,7 +52,7 @@ constexpr const char* kTwoFilesReports =
     "            JMP START\n";
 
 TEST(Grading, SeveralFilesShareLabelsPendingReferencesAndTheLocationCounter) {
-    Check({
+    CheckToolCases({
         {"labels and references carry over; complaints name their own file",
          kTwoFiles,
          {"-l", "a.asm", "b.asm"},
@@ -142,7 +117,7 @@ constexpr const char* kProductRun = "PC=011 MA=010 MB=361 AC=000\ninstructions=2
 
 TEST(Grading, SetRegisterAndExpect) {
     const Files product = {{"prod.asm", kProduct}};
-    Check({
+    CheckToolCases({
         {"labels set and expected",
          product,
          {"--run", "--set", "A=6", "--set=B=7", "--expect", "PROD=52", "prod.asm"},
@@ -205,7 +180,7 @@ TEST(Grading, SetRegisterAndExpect) {
 
 TEST(Grading, EveryKindOfBadArgumentIsAUsageError) {
     const Files prog = {{"prog.asm", "        HLT\n"}};
-    Check({
+    CheckToolCases({
         {"no =",
          prog,
          {"--set", "A", "prog.asm"},
@@ -343,13 +318,13 @@ std::string Warning(int line, const std::string& message, const std::string& sou
 
 // prog.asm assembled with -W: status 0, nothing on standard output, and on standard error the
 // warnings and nothing else.
-Case Warned(const char* name, const std::string& source, const std::string& warnings = "") {
+ToolCase Warned(const char* name, const std::string& source, const std::string& warnings = "") {
     return {name, {{"prog.asm", source}}, {"-W", "prog.asm"}, 0, "", warnings};
 }
 
 TEST(Grading, EachWarningAndItsNearMiss) {
     const std::string zeros = Repeat("0\n", 256);
-    std::vector<Case> cases = {
+    const std::vector<ToolCase> cases = {
         Warned("a name never defined", "        TAD Prod\nPROD,   0\n",
                Warning(1, "Prod is never defined: the word at 000 keeps its bare code 040",
                        "        TAD Prod")),
@@ -408,7 +383,7 @@ TEST(Grading, EachWarningAndItsNearMiss) {
          "",
          Warning(1, "text after the statement is ignored: IAC", "        CLA IAC")},
     };
-    Check(cases);
+    CheckToolCases(cases);
 }
 
 TEST(Grading, WarningsNeverChangeWhatIsStored) {
@@ -431,7 +406,7 @@ TEST(Grading, ExitStatusTakesTheFirstThatApplies) {
     const std::string complaint =
         "prog.asm:2: Operand not on current page (000)\n"
         "            JMP 20\n";
-    Check({
+    CheckToolCases({
         {"complaints: 1", prog, {"prog.asm"}, 1, "", complaint},
         {"the limit over complaints: 3",
          prog,

@@ -1,6 +1,7 @@
 #include "ToolRun.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,19 @@ ToolResult Wait(const ScratchDir& dir, pid_t pid) {
 
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args) {
     return Wait(dir, Start(dir, args, OutPath(dir), -1));
+}
+
+void CheckToolCases(const std::vector<ToolCase>& cases) {
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        for (const auto& [name, content] : c.files)
+            dir.Write(name, content);
+        const ToolResult result = RunTool(dir, c.args);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
 }
 
 ToolResult RunToolWritingTo(const ScratchDir& dir, const std::vector<std::string>& args,

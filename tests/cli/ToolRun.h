@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScratchDir.h"
@@ -16,6 +17,23 @@ struct ToolResult {
 
 // Runs torvex-asm with args, in dir as its working folder.
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args);
+
+// Source files for a run, each a name and its content.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// A run of torvex-asm on files and everything it should give back.
+struct ToolCase {
+    const char* name;
+    Files files;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs each case in a fresh scratch folder holding its files, and checks the exit status and
+// both outputs.
+void CheckToolCases(const std::vector<ToolCase>& cases);
 
 // The same with standard output sent to outPath (such as /dev/full) instead of being captured.
 ToolResult RunToolWritingTo(const ScratchDir& dir, const std::vector<std::string>& args,
