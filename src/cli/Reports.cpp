@@ -24,8 +24,7 @@ void TextReports::Complaint(const Place& place, std::string_view message) {
 
 void TextReports::Warning(const Place& place, std::string_view message) {
     ++warnings;
-    if (printWarnings_)
-        Print(place, "warning: ", message);
+    Print(place, "warning: ", message);
 }
 
 }  // namespace torvex::cli

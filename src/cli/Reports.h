@@ -34,11 +34,10 @@ public:
 };
 
 // "FILE:LINE: MESSAGE" (or "FILE:LINE: warning: MESSAGE") and the source line after four
-// spaces, cut as a report cuts it. Warnings are counted always, printed only when asked for.
+// spaces, cut as a report cuts it.
 class TextReports final : public ReportSink {
 public:
-    TextReports(Output& err, std::span<const std::string> files, bool printWarnings)
-        : err_(err), files_(files), printWarnings_(printWarnings) {}
+    TextReports(Output& err, std::span<const std::string> files) : err_(err), files_(files) {}
 
     void Complaint(const Place& place, std::string_view message) override;
     void Warning(const Place& place, std::string_view message) override;
@@ -48,7 +47,6 @@ private:
 
     Output& err_;
     std::span<const std::string> files_;
-    bool printWarnings_;
 };
 
 }  // namespace torvex::cli

@@ -87,8 +87,9 @@ public:
         if (options_.json)
             reports_ = std::make_unique<JsonReports>(out_, options_.inputs);
         else
-            reports_ = std::make_unique<TextReports>(err_, options_.inputs, options_.warnings);
+            reports_ = std::make_unique<TextReports>(err_, options_.inputs);
 
+        // The JSON object always holds the warnings; the text reports only with -W.
         Session session(assembler_, processor_.memory, options_.inputs, *reports_,
                         options_.warnings || options_.json);
         Work(session);
