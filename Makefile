@@ -29,12 +29,12 @@ unit: deps $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
-# The fuzzer runs first, and alone, so that ctest's summary closes the output.
+# The fuzzers run first, and alone, so that ctest's summary closes the output.
 test:
 	$(MAKE) fuzz
 	$(MAKE) unit
 
-# The assembler fuzzer needs clang's libFuzzer, so it has a build tree of its own.
+# The fuzzers need clang's libFuzzer, so they have a build tree of their own.
 $(FUZZ_DIR)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVEX_FUZZ=ON
 

@@ -39,14 +39,11 @@ void Assembler::State::NoteDigitsAfterNumber() {
     if (!noteObserver || scanner.TokenType != TokenNumber || !IsDecimalDigit(scanner.CurChar))
         return;
     const std::string_view read = scanner.Token;
-    const std::size_t start = static_cast<std::size_t>(read.data() - scanner.SourceLine.data());
+    // The number's position, counted from 1 as the scanner counts.
+    const std::size_t start = static_cast<std::size_t>(read.data() - scanner.SourceLine.data()) + 1;
     while (IsDecimalDigit(scanner.CurChar))
         scanner.NextChar();
-    const std::size_t end =
-        scanner.CurChar.empty()
-            ? scanner.SourceLine.size()
-            : static_cast<std::size_t>(scanner.CurChar.data() - scanner.SourceLine.data());
-    Notify({NoteKind::kNotOctal, scanner.SourceLine.substr(start, end - start), read});
+    Notify({NoteKind::kNotOctal, scanner.ReadSince(start), read});
 }
 
 // Reads on after the statement, which the assembler itself never does.

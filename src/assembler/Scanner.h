@@ -35,9 +35,10 @@ public:
     std::string_view Token;    // the text of the latest token
     int TokenType = TokenEnd;
 
-private:
     // The characters read since the one at position start (1-based), CurChar excluded.
     std::string_view ReadSince(std::size_t start) const;
+
+private:
     std::size_t CurPos() const { return CurChar.empty() ? LinePos : LinePos - 1; }
 };
 

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "words/Word.h"
+
 namespace torvex {
 
 enum class Opcode { kAnd, kTad, kIsz, kDca, kJms, kJmp, kIot, kOpr };
@@ -93,5 +95,11 @@ struct Decoded {
     OperateBits operate;           // OPR
 };
 Decoded Decode(int word);
+
+// The address a memory reference fetched from address refers to: its offset on the word's own
+// page, not on the page PC has moved on to (for I, the address of the pointer).
+constexpr int ReferencedAddress(int address, const Decoded& word) {
+    return PageOf(address & 0xFF) | word.offset;
+}
 
 }  // namespace torvex

@@ -3,7 +3,6 @@
 #include "isa/Decode.h"
 #include "isa/InstructionName.h"
 #include "words/OctalText.h"
-#include "words/Word.h"
 
 namespace torvex {
 
@@ -13,7 +12,7 @@ std::string Disassemble(int address, int word,
     const Decoded d = Decode(word);
     if (!d.memoryReference)
         return text;
-    const int target = PageOf(address & 0xFF) | d.offset;
+    const int target = ReferencedAddress(address, d);
     const std::string_view label = labelAt ? labelAt(target) : std::string_view{};
     text += ' ';
     if (label.empty())

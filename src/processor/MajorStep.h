@@ -12,7 +12,7 @@ struct MajorStep {
     int address = 0;          // where the instruction was fetched from
     int instruction = 0;      // the instruction word
     int operateBits = 0;      // MB as the execute found it: the bits an operate word acts on
-    bool skipped = false;     // the execute moved PC on (ISZ reaching 0, a skip that held)
+    bool skipped = false;     // the execute changed PC: a skip for ISZ and operate words
     // How many states the machine has performed since power-on, this one included: a view
     // tells from it whether a state has been performed since it last looked.
     std::uint64_t number = 0;

@@ -52,8 +52,7 @@ void Processor::FetchCycle() {
     for (int i = 0; i < 8; ++i)
         OpcodeLED[static_cast<std::size_t>(i)].SetState(i == opcode);
     if (word.memoryReference) {
-        // The page comes from MA, the instruction's own address, not from the advanced PC.
-        MB.SetValue(PageOf(MA.GetValue()) | word.offset);
+        MB.SetValue(ReferencedAddress(MA.GetValue(), word));
         SetMajorState(word.indirect ? kDefer : kExecute);
     } else {
         SetMajorState(kExecute);

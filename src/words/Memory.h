@@ -55,10 +55,8 @@ public:
             Store(address, word);
     }
 
-    const Words& AllWords() const { return words_; }
     Words::const_iterator begin() const { return words_.begin(); }
     Words::const_iterator end() const { return words_.end(); }
-    static constexpr std::size_t size() { return kMemorySize; }
 
     bool operator==(const Memory& other) const { return words_ == other.words_; }
 

@@ -4,10 +4,7 @@
 # Run with -DSOURCE_DIR -DBUILD_DIR -DCXX_COMPILER -DGENERATOR -DCPACK -DLINTIAN
 # -DDPKG_PARSECHANGELOG.
 #
-# Tags that the project cannot fix yet, suppressed here and nowhere else: none.
-set(suppressed)
-#
-# Shown but not failing (lintian's "I:" tags):
+# No tag is suppressed. Shown but not failing (lintian's "I:" tags):
 #   binary-has-unneeded-section .comment  the C start-up files bring the compiler's name
 #       along; cpack's strip keeps it where dpkg-buildpackage's dh_strip would remove it.
 #   hardening-no-fortify-functions  even with _FORTIFY_SOURCE no call gets a checked variant:
@@ -56,13 +53,7 @@ if(NOT logged STREQUAL version)
     message(FATAL_ERROR "the package is version ${version}, its changelog's latest entry ${logged}")
 endif()
 
-set(suppressing)
-if(suppressed)
-    list(JOIN suppressed "," suppressed)
-    set(suppressing --suppress-tags "${suppressed}")
-endif()
-execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info ${suppressing}
-                        "${deb}"
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${deb}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "lintian failed (${status}):\n${output}${errors}")

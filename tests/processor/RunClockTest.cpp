@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "Machine.h"
 
 namespace torvex {
@@ -11,6 +14,13 @@ protected:
     RunClock() {
         p.BindTimer(&timer);
         p.BindRunSwitches(&halt, &singleCont, &fast);
+    }
+    // Memory cleared but for words, PC at 000 and AC as given.
+    void Program(std::initializer_list<std::pair<int, int>> words, int ac = 0) {
+        p.memory = {};
+        test::Load(p, words);
+        p.PC.SetValue(0);
+        p.AC.SetValue(ac);
     }
     // Ticks until the timer goes off, at most n ticks; returns the ticks taken.
     int TickUntilStopped(int n = 1000) {
@@ -40,13 +50,7 @@ TEST_F(RunClock, FirstTickAfterLoadFindsRunDarkAndSwitchesTheTimerOff) {
 }
 
 TEST_F(RunClock, HltEndsTheRunAtTheNextFetchTick) {
-    p.memory = {};
-    p.memory.Store(0, 225);  // IAC
-    p.memory.Store(1, 225);  // IAC
-    p.memory.Store(2, 241);  // HLT
-    p.memory.Store(3, 225);
-    p.PC.SetValue(0);
-    p.AC.SetValue(0);
+    Program({{0, 225}, {1, 225}, {2, 241}, {3, 225}});  // IAC, IAC, HLT, IAC
     p.Start();
     EXPECT_TRUE(p.IsRunning());
     EXPECT_EQ(TickUntilStopped(), 7);  // three instructions of two ticks, then the stop
@@ -61,12 +65,7 @@ TEST_F(RunClock, HltEndsTheRunAtTheNextFetchTick) {
 }
 
 TEST_F(RunClock, StoppingMachineFinishesItsInstruction) {
-    p.memory = {};
-    p.memory.Store(0, 32 + 16 + 5);  // TAD I 5
-    p.memory.Store(5, 6);
-    p.memory.Store(6, 9);
-    p.PC.SetValue(0);
-    p.AC.SetValue(0);
+    Program({{0, 32 + 16 + 5}, {5, 6}, {6, 9}});  // TAD I 5
     p.Start();
     p.Timer2_Timer();  // fetch
     p.StopRun();
@@ -80,11 +79,9 @@ TEST_F(RunClock, StoppingMachineFinishesItsInstruction) {
 }
 
 TEST_F(RunClock, SingleRunsOneInstructionPerStart) {
-    p.memory = {};
+    Program({});
     for (int i = 0; i < 8; ++i)
         p.memory.Store(i, 225);  // IAC
-    p.PC.SetValue(0);
-    p.AC.SetValue(0);
     singleCont.Set(0);
     for (int run = 1; run <= 3; ++run) {
         p.Start();
@@ -96,9 +93,7 @@ TEST_F(RunClock, SingleRunsOneInstructionPerStart) {
 }
 
 TEST_F(RunClock, HaltCountsOnlyWhenHeldAtTheEndOfAnInstruction) {
-    p.memory = {};
-    p.memory.Store(0, 160);  // JMP 0: an endless loop
-    p.PC.SetValue(0);
+    Program({{0, 160}});  // JMP 0: an endless loop
     p.Start();
     p.Timer2_Timer();  // fetch
     halt.Set(1);
@@ -115,11 +110,7 @@ TEST_F(RunClock, HaltCountsOnlyWhenHeldAtTheEndOfAnInstruction) {
 }
 
 TEST_F(RunClock, StartWhileStoppingGoesOnWithoutAPause) {
-    p.memory = {};
-    p.memory.Store(0, 225);
-    p.memory.Store(1, 225);
-    p.PC.SetValue(0);
-    p.AC.SetValue(0);
+    Program({{0, 225}, {1, 225}});
     p.Start();
     p.Timer2_Timer();  // fetch
     p.StopRun();
@@ -131,9 +122,7 @@ TEST_F(RunClock, StartWhileStoppingGoesOnWithoutAPause) {
 }
 
 TEST_F(RunClock, IntervalFollowsSlowFastAtTheEndOfEveryTick) {
-    p.memory = {};
-    p.memory.Store(0, 160);  // JMP 0
-    p.PC.SetValue(0);
+    Program({{0, 160}});  // JMP 0
     fast.Set(0);
     p.Start();
     p.Timer2_Timer();
@@ -155,11 +144,7 @@ TEST_F(RunClock, IntervalFollowsSlowFastAtTheEndOfEveryTick) {
 }
 
 TEST_F(RunClock, LoadAddressDuringARunDropsTheInstructionAndGoesOn) {
-    p.memory = {};
-    p.memory.Store(0, 32 + 16 + 5);  // TAD I 5, interrupted after its fetch
-    p.memory.Store(40, 225);         // IAC
-    p.PC.SetValue(0);
-    p.AC.SetValue(0);
+    Program({{0, 32 + 16 + 5}, {40, 225}});  // TAD I 5, interrupted after its fetch; IAC
     p.Start();
     p.Timer2_Timer();  // fetch
     p.LoadAddress(40);
@@ -183,9 +168,7 @@ TEST_F(RunClock, DepAndExamStopARunAtTheNextFetchAndLoadAddressDoesNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        p.memory = {};
-        p.memory.Store(0, 160);  // JMP 0
-        p.PC.SetValue(0);
+        Program({{0, 160}});  // JMP 0
         p.Start();
         p.Timer2_Timer();  // fetch
         p.Timer2_Timer();  // execute
@@ -202,13 +185,7 @@ TEST_F(RunClock, DepAndExamStopARunAtTheNextFetchAndLoadAddressDoesNot) {
 // EXAM between the fetch and the execute of TAD: the execute takes its address from the MB
 // that EXAM left, and the run ends after it.
 TEST_F(RunClock, ExamineBetweenFetchAndExecuteGivesTheExecuteItsMB) {
-    p.memory = {};
-    p.memory.Store(0, 32 + 5);  // TAD 5
-    p.memory.Store(1, 9);
-    p.memory.Store(5, 1);
-    p.memory.Store(9, 30);
-    p.PC.SetValue(0);
-    p.AC.SetValue(2);
+    Program({{0, 32 + 5}, {1, 9}, {5, 1}, {9, 30}}, 2);  // TAD 5
     p.Start();
     p.Timer2_Timer();  // fetch
     p.Examine();       // MA 1, PC 2, MB 9
