@@ -1,5 +1,3 @@
-#include "fileio/AtomicWrite.h"
-
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -21,6 +19,7 @@
 #include "FailingOutput.h"
 #include "ScratchDir.h"
 #include "fileio/InPlaceWrite.h"
+#include "fileio/ReplaceTarget.h"
 
 namespace torvex::fileio {
 namespace {
@@ -32,6 +31,10 @@ const std::string kNew(1280, '7');
 
 class AtomicWriteTest : public ::testing::Test {
 protected:
+    // Writes kNew as the file at name, as every save does.
+    Status Replace(const std::string& name, FileOutput& output = SystemFileOutput()) const {
+        return ReplaceTarget(dir.Path(name)).Replace(kNew, output);
+    }
     test::ScratchDir dir;
 };
 
@@ -98,7 +101,7 @@ bool KilledBySigkill(int status) {
 
 TEST_F(AtomicWriteTest, CreatesANewFileWithTheUmasksPermissions) {
     const mode_t mask = ::umask(022);
-    const Status result = WriteFileAtomically(dir.Path("new.asm"), kNew);
+    const Status result = Replace("new.asm");
     ::umask(mask);
     ASSERT_TRUE(result.ok()) << result.Text();
     EXPECT_EQ(dir.Read("new.asm"), kNew);
@@ -109,7 +112,7 @@ TEST_F(AtomicWriteTest, CreatesANewFileWithTheUmasksPermissions) {
 TEST_F(AtomicWriteTest, ReplacesAFileKeepingItsPermissionsAndLeavingNoTemporary) {
     dir.Write("prog.asm", kOld);
     ::chmod(dir.Path("prog.asm").c_str(), 0640);
-    const Status result = WriteFileAtomically(dir.Path("prog.asm"), kNew);
+    const Status result = Replace("prog.asm");
     ASSERT_TRUE(result.ok()) << result.Text();
     EXPECT_EQ(dir.Read("prog.asm"), kNew);
     EXPECT_EQ(dir.Mode("prog.asm"), 0640u);
@@ -125,7 +128,7 @@ TEST_F(AtomicWriteTest, WritesThroughSymbolicLinksAndKeepsThem) {
 
     for (const char* link : {"far", "dangling"}) {
         SCOPED_TRACE(link);
-        const Status result = WriteFileAtomically(dir.Path(link), kNew);
+        const Status result = Replace(link);
         ASSERT_TRUE(result.ok()) << result.Text();
         struct stat st {};
         ASSERT_EQ(::lstat(dir.Path(link).c_str(), &st), 0);
@@ -151,7 +154,7 @@ TEST_F(AtomicWriteTest, FailsWithTheSystemsReasonAndTouchesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
-        const Status result = WriteFileAtomically(dir.Path(c.target), kNew);
+        const Status result = Replace(c.target);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.Text(), std::strerror(c.reason));
         EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
@@ -181,7 +184,7 @@ TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
         test::FailingOutput output;
         output.writeLimit = c.writeLimit;
         output.failSync = c.failSync;
-        const Status result = WriteFileAtomically(dir.Path("prog.asm"), kNew, output);
+        const Status result = Replace("prog.asm", output);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.Text(), std::strerror(ENOSPC));
         EXPECT_EQ(dir.Read("prog.asm"), kOld);
@@ -199,8 +202,7 @@ TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
         test::FailingOutput output;
         output.writeLimit = c.writeLimit;
         output.failSync = c.failSync;
-        EXPECT_EQ(WriteFileAtomically(dir.Path("dangling"), kNew, output).Text(),
-                  std::strerror(ENOSPC));
+        EXPECT_EQ(Replace("dangling", output).Text(), std::strerror(ENOSPC));
         EXPECT_EQ(dir.Entries("real"), Names{});
     }
 }
@@ -215,7 +217,7 @@ TEST_F(AtomicWriteTest, AKilledSaveLeavesNothingBehind) {
                 ::unlink(dir.Path("prog.asm").c_str());
             const int status = InChild([&] {
                 KillingOutput output(kill.bytesBeforeKill, kill.atSync);
-                return WriteFileAtomically(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
+                return Replace("prog.asm", output).ok() ? 0 : 1;
             });
             ASSERT_TRUE(KilledBySigkill(status)) << status;
             EXPECT_EQ(dir.Entries(), existing ? Names{"prog.asm"} : Names{});
@@ -239,7 +241,7 @@ TEST_F(AtomicWriteTest, WithoutProcAHiddenTemporaryServesAndIsRemovedOnFailure) 
                 return 3;
             test::FailingOutput output;
             output.writeLimit = writeLimit;
-            const Status result = WriteFileAtomically(dir.Path("link"), kNew, output);
+            const Status result = Replace("link", output);
             return result.ok() ? 0 : result.Errno() == ENOSPC ? 1 : 2;
         });
     };
@@ -267,11 +269,11 @@ TEST_F(AtomicWriteTest, InAReadOnlyFolderWritesAWritableTargetInPlace) {
     dir.Write("locked/prog.asm", kOld);
     ::chmod(dir.Path("locked").c_str(), 0500);
 
-    const Status written = WriteFileAtomically(dir.Path("locked/prog.asm"), kNew);
+    const Status written = Replace("locked/prog.asm");
     ASSERT_TRUE(written.ok()) << written.Text();
     EXPECT_EQ(dir.Read("locked/prog.asm"), kNew);
 
-    const Status refused = WriteFileAtomically(dir.Path("locked/new.asm"), kNew);
+    const Status refused = Replace("locked/new.asm");
     EXPECT_EQ(refused.Text(), std::strerror(EACCES));
     EXPECT_EQ(dir.Entries("locked"), Names{"prog.asm"});
 }
