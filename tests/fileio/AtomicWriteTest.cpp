@@ -38,12 +38,30 @@ protected:
     test::ScratchDir dir;
 };
 
-// Kills its own process once bytesBeforeKill bytes are written, or at the sync: a save cut
-// short as by kill -9 or a power cut.
+// Where a save is cut short: once so many bytes are written, or at the sync.
+struct Cut {
+    const char* name;
+    std::size_t bytes;
+    bool atSync;
+};
+constexpr Cut kCuts[] = {
+    {"before the first byte", 0, false},
+    {"half written", 640, false},
+    {"all written, at the sync", SIZE_MAX, true},
+};
+
+// A disk that fills up at the cut: the writes beyond it, or the sync, fail with ENOSPC.
+test::FailingOutput FullAt(const Cut& cut) {
+    test::FailingOutput output;
+    output.writeLimit = cut.bytes;
+    output.failSync = cut.atSync;
+    return output;
+}
+
+// Kills its own process at the cut: a save cut short as by kill -9 or a power cut.
 class KillingOutput final : public FileOutput {
 public:
-    KillingOutput(std::size_t bytesBeforeKill, bool atSync)
-        : left_(bytesBeforeKill), atSync_(atSync) {}
+    explicit KillingOutput(const Cut& cut) : left_(cut.bytes), atSync_(cut.atSync) {}
 
     ssize_t Write(int fd, const char* data, std::size_t size) override {
         return Count(::write(fd, data, Allowed(size)));
@@ -71,17 +89,6 @@ private:
 
     std::size_t left_;
     bool atSync_;
-};
-
-struct Kill {
-    const char* name;
-    std::size_t bytesBeforeKill;
-    bool atSync;
-};
-constexpr Kill kKills[] = {
-    {"before the first byte", 0, false},
-    {"half written", 640, false},
-    {"all written, at the sync", SIZE_MAX, true},
 };
 
 // Runs work in a child process and returns its wait status.
@@ -166,24 +173,11 @@ TEST_F(AtomicWriteTest, FailsWithTheSystemsReasonAndTouchesNothing) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-struct PartWay {
-    const char* name;
-    std::size_t writeLimit;
-    bool failSync;
-};
-constexpr PartWay kPartWay[] = {
-    {"no byte written", 0, false},
-    {"half written", 640, false},
-    {"all written, flush fails", 1280, true},
-};
-
 TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
     dir.Write("prog.asm", kOld);
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
+        test::FailingOutput output = FullAt(c);
         const Status result = Replace("prog.asm", output);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.Text(), std::strerror(ENOSPC));
@@ -197,11 +191,9 @@ TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
 TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
     ::mkdir(dir.Path("real").c_str(), 0700);
     ::symlink("real/missing.asm", dir.Path("dangling").c_str());
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
+        test::FailingOutput output = FullAt(c);
         EXPECT_EQ(Replace("dangling", output).Text(), std::strerror(ENOSPC));
         EXPECT_EQ(dir.Entries("real"), Names{});
     }
@@ -209,14 +201,14 @@ TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
 
 TEST_F(AtomicWriteTest, AKilledSaveLeavesNothingBehind) {
     for (const bool existing : {true, false}) {
-        for (const Kill& kill : kKills) {
+        for (const Cut& kill : kCuts) {
             SCOPED_TRACE(std::string(kill.name) + (existing ? ", over a file" : ", a new file"));
             if (existing)
                 dir.Write("prog.asm", kOld);
             else
                 ::unlink(dir.Path("prog.asm").c_str());
             const int status = InChild([&] {
-                KillingOutput output(kill.bytesBeforeKill, kill.atSync);
+                KillingOutput output(kill);
                 return Replace("prog.asm", output).ok() ? 0 : 1;
             });
             ASSERT_TRUE(KilledBySigkill(status)) << status;
@@ -286,11 +278,9 @@ TEST_F(AtomicWriteTest, InPlaceWriteReplacesTheFileItselfOrPutsTheOldBytesBack) 
         dir.Write("prog.asm", old);
         struct stat before {};
         ::stat(dir.Path("prog.asm").c_str(), &before);
-        for (const PartWay& c : kPartWay) {
+        for (const Cut& c : kCuts) {
             SCOPED_TRACE(c.name);
-            test::FailingOutput output;
-            output.writeLimit = c.writeLimit;
-            output.failSync = c.failSync;
+            test::FailingOutput output = FullAt(c);
             EXPECT_EQ(WriteInPlace(dir.Path("prog.asm"), kNew, output).Text(),
                       std::strerror(ENOSPC));
             EXPECT_EQ(dir.Read("prog.asm"), old);
@@ -307,11 +297,11 @@ TEST_F(AtomicWriteTest, InPlaceWriteReplacesTheFileItselfOrPutsTheOldBytesBack) 
 // at the sync (the truncation done) it is the new one; only between the two can they mix.
 TEST_F(AtomicWriteTest, AKilledWriteInPlaceMixesOldAndNewOnlyBetweenWriteAndTruncation) {
     const std::string longer(3000, 'x');
-    for (const Kill& kill : {kKills[0], kKills[2]}) {
+    for (const Cut& kill : {kCuts[0], kCuts[2]}) {
         SCOPED_TRACE(kill.name);
         dir.Write("prog.asm", longer);
         const int status = InChild([&] {
-            KillingOutput output(kill.bytesBeforeKill, kill.atSync);
+            KillingOutput output(kill);
             return WriteInPlace(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
         });
         ASSERT_TRUE(KilledBySigkill(status)) << status;
@@ -323,17 +313,15 @@ TEST_F(AtomicWriteTest, AKilledWriteInPlaceMixesOldAndNewOnlyBetweenWriteAndTrun
 // truncation still leaves the file whole, and after it the new content stays, never a mix.
 TEST_F(AtomicWriteTest, InPlaceWriteOverALargeFileKeepsOnlyWhatItCovers) {
     const std::string large(kRollbackSize + 1, 'x');
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
         dir.Write("big.asm", large);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
+        test::FailingOutput output = FullAt(c);
         EXPECT_EQ(WriteInPlace(dir.Path("big.asm"), kNew, output).Text(), std::strerror(ENOSPC));
         std::ifstream in(dir.Path("big.asm"), std::ios::binary);
         std::ostringstream now;
         now << in.rdbuf();
-        EXPECT_TRUE(now.str() == (c.failSync ? kNew : large)) << now.str().size() << " bytes";
+        EXPECT_TRUE(now.str() == (c.atSync ? kNew : large)) << now.str().size() << " bytes";
     }
 }
 
