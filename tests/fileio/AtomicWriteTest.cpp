@@ -10,9 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -318,10 +316,8 @@ TEST_F(AtomicWriteTest, InPlaceWriteOverALargeFileKeepsOnlyWhatItCovers) {
         dir.Write("big.asm", large);
         test::FailingOutput output = FullAt(c);
         EXPECT_EQ(WriteInPlace(dir.Path("big.asm"), kNew, output).Text(), std::strerror(ENOSPC));
-        std::ifstream in(dir.Path("big.asm"), std::ios::binary);
-        std::ostringstream now;
-        now << in.rdbuf();
-        EXPECT_TRUE(now.str() == (c.atSync ? kNew : large)) << now.str().size() << " bytes";
+        const std::string now = dir.Read("big.asm");
+        EXPECT_TRUE(now == (c.atSync ? kNew : large)) << now.size() << " bytes";
     }
 }
 
