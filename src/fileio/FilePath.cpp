@@ -1,6 +1,5 @@
 #include "fileio/FilePath.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,28 +31,6 @@ ResolvedPath ReadLink(const std::string& link) {
     if (length < 0)
         return {Status::FromErrno(errno), {}};
     return {{}, std::string(target.data(), static_cast<std::size_t>(length))};
-}
-
-ResolvedPath FollowLinks(const std::string& path) {
-    constexpr int kMaxLinks = 40;  // as the kernel's own limit before ELOOP
-    std::string current = path;
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat st {};
-        if (::lstat(current.c_str(), &st) != 0) {
-            if (errno == ENOENT)
-                return {{}, current};
-            return {Status::FromErrno(errno), {}};
-        }
-        if (!S_ISLNK(st.st_mode))
-            return {{}, current};
-        ResolvedPath next = ReadLink(current);
-        if (!next.status.ok())
-            return next;
-        if (next.path.empty() || next.path.front() != '/')
-            next.path = DirectoryOf(current) + "/" + next.path;
-        current = next.path;
-    }
-    return {Status::FromErrno(ELOOP), {}};
 }
 
 }  // namespace torvex::fileio

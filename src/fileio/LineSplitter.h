@@ -2,16 +2,12 @@
 // lone LF. Only the line in progress is kept, so memory is bounded by the longest line.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace torvex::fileio {
-
-// How much ReadSourceLines asks the system for at a time.
-constexpr std::size_t kSourceChunkSize = 64 * 1024;
 
 class LineSplitter {
 public:

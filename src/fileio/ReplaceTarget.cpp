@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "fileio/FilePath.h"
@@ -33,13 +34,17 @@ std::string ProcName(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// The name the kernel reports for an open file, or the hand-followed path where /proc is not
-// there; the caller checks that the name leads to the file.
+// The name the kernel reports for an open file or, where /proc is not there, the path with its
+// links resolved by the C library; the caller checks that the name leads to the file.
 ResolvedPath NameOfOpenFile(int fd, const std::string& path) {
     if (ResolvedPath name = ReadLink(ProcName(fd));
         name.status.ok() && !name.path.empty() && name.path.front() == '/')
         return name;
-    return FollowLinks(path);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    if (!resolved)
+        return {Status::FromErrno(errno), {}};
+    return {{}, resolved.get()};
 }
 
 // Tries make(name) with fresh hidden names beside target until one is free. Returns 0 with

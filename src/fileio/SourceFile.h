@@ -15,6 +15,9 @@ namespace torvex::fileio {
 // the one line in progress is the most that is ever held, and it lies within this bound.
 constexpr std::size_t kMaxSourceSize = std::size_t{256} * 1024 * 1024;
 
+// How much ReadSourceLines asks the system for at a time.
+constexpr std::size_t kSourceChunkSize = 64 * 1024;
+
 enum class SourceKind {
     kAnyReadable,  // pipes and devices too, for a command line's process substitution
     kRegularFile,  // anything else is refused unopened, so a pipe with no writer never blocks

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fileio/SourceFile.h"
+#include "memfile/SaveMemoryImage.h"
 #include "panel/FileErrorsText.h"
 #include "words/OctalText.h"
 

@@ -9,7 +9,6 @@
 
 #include "assembler/Assembler.h"
 #include "fileio/FileOutput.h"
-#include "memfile/SaveMemoryImage.h"
 #include "panel/Dialogs.h"
 #include "words/Memory.h"
 

@@ -1,5 +1,3 @@
-#include "fileio/AtomicWrite.h"
-
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -12,15 +10,14 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FailingOutput.h"
 #include "ScratchDir.h"
 #include "fileio/InPlaceWrite.h"
+#include "fileio/ReplaceTarget.h"
 
 namespace torvex::fileio {
 namespace {
@@ -32,15 +29,37 @@ const std::string kNew(1280, '7');
 
 class AtomicWriteTest : public ::testing::Test {
 protected:
+    // Writes kNew as the file at name, as every save does.
+    Status Replace(const std::string& name, FileOutput& output = SystemFileOutput()) const {
+        return ReplaceTarget(dir.Path(name)).Replace(kNew, output);
+    }
     test::ScratchDir dir;
 };
 
-// Kills its own process once bytesBeforeKill bytes are written, or at the sync: a save cut
-// short as by kill -9 or a power cut.
+// Where a save is cut short: once so many bytes are written, or at the sync.
+struct Cut {
+    const char* name;
+    std::size_t bytes;
+    bool atSync;
+};
+constexpr Cut kCuts[] = {
+    {"before the first byte", 0, false},
+    {"half written", 640, false},
+    {"all written, at the sync", SIZE_MAX, true},
+};
+
+// A disk that fills up at the cut: the writes beyond it, or the sync, fail with ENOSPC.
+test::FailingOutput FullAt(const Cut& cut) {
+    test::FailingOutput output;
+    output.writeLimit = cut.bytes;
+    output.failSync = cut.atSync;
+    return output;
+}
+
+// Kills its own process at the cut: a save cut short as by kill -9 or a power cut.
 class KillingOutput final : public FileOutput {
 public:
-    KillingOutput(std::size_t bytesBeforeKill, bool atSync)
-        : left_(bytesBeforeKill), atSync_(atSync) {}
+    explicit KillingOutput(const Cut& cut) : left_(cut.bytes), atSync_(cut.atSync) {}
 
     ssize_t Write(int fd, const char* data, std::size_t size) override {
         return Count(::write(fd, data, Allowed(size)));
@@ -70,17 +89,6 @@ private:
     bool atSync_;
 };
 
-struct Kill {
-    const char* name;
-    std::size_t bytesBeforeKill;
-    bool atSync;
-};
-constexpr Kill kKills[] = {
-    {"before the first byte", 0, false},
-    {"half written", 640, false},
-    {"all written, at the sync", SIZE_MAX, true},
-};
-
 // Runs work in a child process and returns its wait status.
 int InChild(const std::function<int()>& work) {
     const pid_t child = ::fork();
@@ -98,7 +106,7 @@ bool KilledBySigkill(int status) {
 
 TEST_F(AtomicWriteTest, CreatesANewFileWithTheUmasksPermissions) {
     const mode_t mask = ::umask(022);
-    const Status result = WriteFileAtomically(dir.Path("new.asm"), kNew);
+    const Status result = Replace("new.asm");
     ::umask(mask);
     ASSERT_TRUE(result.ok()) << result.Text();
     EXPECT_EQ(dir.Read("new.asm"), kNew);
@@ -109,7 +117,7 @@ TEST_F(AtomicWriteTest, CreatesANewFileWithTheUmasksPermissions) {
 TEST_F(AtomicWriteTest, ReplacesAFileKeepingItsPermissionsAndLeavingNoTemporary) {
     dir.Write("prog.asm", kOld);
     ::chmod(dir.Path("prog.asm").c_str(), 0640);
-    const Status result = WriteFileAtomically(dir.Path("prog.asm"), kNew);
+    const Status result = Replace("prog.asm");
     ASSERT_TRUE(result.ok()) << result.Text();
     EXPECT_EQ(dir.Read("prog.asm"), kNew);
     EXPECT_EQ(dir.Mode("prog.asm"), 0640u);
@@ -125,7 +133,7 @@ TEST_F(AtomicWriteTest, WritesThroughSymbolicLinksAndKeepsThem) {
 
     for (const char* link : {"far", "dangling"}) {
         SCOPED_TRACE(link);
-        const Status result = WriteFileAtomically(dir.Path(link), kNew);
+        const Status result = Replace(link);
         ASSERT_TRUE(result.ok()) << result.Text();
         struct stat st {};
         ASSERT_EQ(::lstat(dir.Path(link).c_str(), &st), 0);
@@ -151,7 +159,7 @@ TEST_F(AtomicWriteTest, FailsWithTheSystemsReasonAndTouchesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
-        const Status result = WriteFileAtomically(dir.Path(c.target), kNew);
+        const Status result = Replace(c.target);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.Text(), std::strerror(c.reason));
         EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
@@ -163,25 +171,12 @@ TEST_F(AtomicWriteTest, FailsWithTheSystemsReasonAndTouchesNothing) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-struct PartWay {
-    const char* name;
-    std::size_t writeLimit;
-    bool failSync;
-};
-constexpr PartWay kPartWay[] = {
-    {"no byte written", 0, false},
-    {"half written", 640, false},
-    {"all written, flush fails", 1280, true},
-};
-
 TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
     dir.Write("prog.asm", kOld);
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
-        const Status result = WriteFileAtomically(dir.Path("prog.asm"), kNew, output);
+        test::FailingOutput output = FullAt(c);
+        const Status result = Replace("prog.asm", output);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.Text(), std::strerror(ENOSPC));
         EXPECT_EQ(dir.Read("prog.asm"), kOld);
@@ -194,28 +189,25 @@ TEST_F(AtomicWriteTest, AFailurePartWayLeavesThePreviousFileWhole) {
 TEST_F(AtomicWriteTest, AFailureThroughADanglingLinkLeavesNoFileAtItsEnd) {
     ::mkdir(dir.Path("real").c_str(), 0700);
     ::symlink("real/missing.asm", dir.Path("dangling").c_str());
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
-        EXPECT_EQ(WriteFileAtomically(dir.Path("dangling"), kNew, output).Text(),
-                  std::strerror(ENOSPC));
+        test::FailingOutput output = FullAt(c);
+        EXPECT_EQ(Replace("dangling", output).Text(), std::strerror(ENOSPC));
         EXPECT_EQ(dir.Entries("real"), Names{});
     }
 }
 
 TEST_F(AtomicWriteTest, AKilledSaveLeavesNothingBehind) {
     for (const bool existing : {true, false}) {
-        for (const Kill& kill : kKills) {
+        for (const Cut& kill : kCuts) {
             SCOPED_TRACE(std::string(kill.name) + (existing ? ", over a file" : ", a new file"));
             if (existing)
                 dir.Write("prog.asm", kOld);
             else
                 ::unlink(dir.Path("prog.asm").c_str());
             const int status = InChild([&] {
-                KillingOutput output(kill.bytesBeforeKill, kill.atSync);
-                return WriteFileAtomically(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
+                KillingOutput output(kill);
+                return Replace("prog.asm", output).ok() ? 0 : 1;
             });
             ASSERT_TRUE(KilledBySigkill(status)) << status;
             EXPECT_EQ(dir.Entries(), existing ? Names{"prog.asm"} : Names{});
@@ -239,7 +231,7 @@ TEST_F(AtomicWriteTest, WithoutProcAHiddenTemporaryServesAndIsRemovedOnFailure) 
                 return 3;
             test::FailingOutput output;
             output.writeLimit = writeLimit;
-            const Status result = WriteFileAtomically(dir.Path("link"), kNew, output);
+            const Status result = Replace("link", output);
             return result.ok() ? 0 : result.Errno() == ENOSPC ? 1 : 2;
         });
     };
@@ -267,11 +259,11 @@ TEST_F(AtomicWriteTest, InAReadOnlyFolderWritesAWritableTargetInPlace) {
     dir.Write("locked/prog.asm", kOld);
     ::chmod(dir.Path("locked").c_str(), 0500);
 
-    const Status written = WriteFileAtomically(dir.Path("locked/prog.asm"), kNew);
+    const Status written = Replace("locked/prog.asm");
     ASSERT_TRUE(written.ok()) << written.Text();
     EXPECT_EQ(dir.Read("locked/prog.asm"), kNew);
 
-    const Status refused = WriteFileAtomically(dir.Path("locked/new.asm"), kNew);
+    const Status refused = Replace("locked/new.asm");
     EXPECT_EQ(refused.Text(), std::strerror(EACCES));
     EXPECT_EQ(dir.Entries("locked"), Names{"prog.asm"});
 }
@@ -284,11 +276,9 @@ TEST_F(AtomicWriteTest, InPlaceWriteReplacesTheFileItselfOrPutsTheOldBytesBack) 
         dir.Write("prog.asm", old);
         struct stat before {};
         ::stat(dir.Path("prog.asm").c_str(), &before);
-        for (const PartWay& c : kPartWay) {
+        for (const Cut& c : kCuts) {
             SCOPED_TRACE(c.name);
-            test::FailingOutput output;
-            output.writeLimit = c.writeLimit;
-            output.failSync = c.failSync;
+            test::FailingOutput output = FullAt(c);
             EXPECT_EQ(WriteInPlace(dir.Path("prog.asm"), kNew, output).Text(),
                       std::strerror(ENOSPC));
             EXPECT_EQ(dir.Read("prog.asm"), old);
@@ -305,11 +295,11 @@ TEST_F(AtomicWriteTest, InPlaceWriteReplacesTheFileItselfOrPutsTheOldBytesBack) 
 // at the sync (the truncation done) it is the new one; only between the two can they mix.
 TEST_F(AtomicWriteTest, AKilledWriteInPlaceMixesOldAndNewOnlyBetweenWriteAndTruncation) {
     const std::string longer(3000, 'x');
-    for (const Kill& kill : {kKills[0], kKills[2]}) {
+    for (const Cut& kill : {kCuts[0], kCuts[2]}) {
         SCOPED_TRACE(kill.name);
         dir.Write("prog.asm", longer);
         const int status = InChild([&] {
-            KillingOutput output(kill.bytesBeforeKill, kill.atSync);
+            KillingOutput output(kill);
             return WriteInPlace(dir.Path("prog.asm"), kNew, output).ok() ? 0 : 1;
         });
         ASSERT_TRUE(KilledBySigkill(status)) << status;
@@ -321,17 +311,13 @@ TEST_F(AtomicWriteTest, AKilledWriteInPlaceMixesOldAndNewOnlyBetweenWriteAndTrun
 // truncation still leaves the file whole, and after it the new content stays, never a mix.
 TEST_F(AtomicWriteTest, InPlaceWriteOverALargeFileKeepsOnlyWhatItCovers) {
     const std::string large(kRollbackSize + 1, 'x');
-    for (const PartWay& c : kPartWay) {
+    for (const Cut& c : kCuts) {
         SCOPED_TRACE(c.name);
         dir.Write("big.asm", large);
-        test::FailingOutput output;
-        output.writeLimit = c.writeLimit;
-        output.failSync = c.failSync;
+        test::FailingOutput output = FullAt(c);
         EXPECT_EQ(WriteInPlace(dir.Path("big.asm"), kNew, output).Text(), std::strerror(ENOSPC));
-        std::ifstream in(dir.Path("big.asm"), std::ios::binary);
-        std::ostringstream now;
-        now << in.rdbuf();
-        EXPECT_TRUE(now.str() == (c.failSync ? kNew : large)) << now.str().size() << " bytes";
+        const std::string now = dir.Read("big.asm");
+        EXPECT_TRUE(now == (c.atSync ? kNew : large)) << now.size() << " bytes";
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
 
@@ -127,16 +129,17 @@ TEST_F(SourceFileTest, ReadErrorIsReported) {
 TEST_F(SourceFileTest, APipeIsReadUnlessRegularFilesOnlyAreAsked) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    ASSERT_EQ(::write(ends[1], "001\r\n002", 8), 8);
-    ::close(ends[1]);
-    const std::string name = "/dev/fd/" + std::to_string(ends[0]);
+    const FileDescriptor reader(ends[0]);
+    FileDescriptor writer(ends[1]);
+    ASSERT_EQ(::write(writer.Get(), "001\r\n002", 8), 8);
+    writer.Close();
+    const std::string name = "/dev/fd/" + std::to_string(reader.Get());
     SourceRead result;
     EXPECT_EQ(Read(name, &result, SourceKind::kRegularFile), Lines{});
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(result.status.Text(), "Not a regular file: a named pipe (FIFO)");
     EXPECT_EQ(Read(name, &result), (Lines{"001", "002"}));
     EXPECT_TRUE(result.status.ok());
-    ::close(ends[0]);
 }
 
 // No input exhausts memory: a file beyond the bound is refused unread, and an endless stream

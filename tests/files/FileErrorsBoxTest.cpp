@@ -8,15 +8,16 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
+#include "WhenModal.h"
 #include "panel/FileErrorsText.h"
 #include "panel/QtDialogs.h"
 
 using torvex::panel::FileErrorsReport;
 using torvex::panel::FileErrorsText;
 using torvex::panel::QtDialogs;
+using torvex::test::WhenModalShows;
 
 namespace {
 
@@ -50,22 +51,17 @@ struct Seen {
 // Once the modal box is up, notes what it shows, then presses Enter (and OK, should Enter not
 // close it).
 void WhenTheBoxShows(Seen& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            WhenTheBoxShows(seen);
-            return;
-        }
-        seen.screen = box->screen()->availableGeometry();
-        seen.frame = box->frameGeometry();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
+    WhenModalShows<QMessageBox>([&seen](QMessageBox& box) {
+        seen.screen = box.screen()->availableGeometry();
+        seen.frame = box.frameGeometry();
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
         seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-        seen.text = box->text();
+        seen.text = box.text();
         seen.look = QStringLiteral("%1, icon %2, %3")
-                        .arg(box->windowTitle())
-                        .arg(box->icon())
-                        .arg(box->textFormat() == Qt::PlainText ? "plain" : "not plain");
-        if (auto* area = box->findChild<QTextEdit*>()) {
+                        .arg(box.windowTitle())
+                        .arg(box.icon())
+                        .arg(box.textFormat() == Qt::PlainText ? "plain" : "not plain");
+        if (auto* area = box.findChild<QTextEdit*>()) {
             seen.hasDetails = true;
             // As the document holds it: toPlainText() would give a no-break space as a space.
             seen.details =
@@ -73,8 +69,8 @@ void WhenTheBoxShows(Seen& seen) {
             seen.detailsOpen = area->isVisible();
             seen.detailsScroll = area->verticalScrollBar()->maximum() > 0;
         }
-        QTest::keyClick(box, Qt::Key_Return);
-        seen.closedByEnter = !box->isVisible();
+        QTest::keyClick(&box, Qt::Key_Return);
+        seen.closedByEnter = !box.isVisible();
         if (!seen.closedByEnter)
             ok->click();
     });

@@ -34,6 +34,14 @@ QString Reason(int errnum) {
     return QStringLiteral("warning ") + QString::fromLocal8Bit(std::strerror(errnum));
 }
 
+// START and the rest of page 000, 000 to 017: the next line lies at 020, on the next page.
+QByteArray PageZero() {
+    QByteArray source = QByteArrayLiteral("START, 0\r\n");
+    for (int i = 1; i < 16; ++i)
+        source += "0\r\n";
+    return source;
+}
+
 }  // namespace
 
 // Every line reaches the assembler as the source reader splits it (the reader's own table has
@@ -148,9 +156,7 @@ void OpenCommandTest::cancelKeepsTheNameAndAnEmptyNameClearsIt() {
 
 void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
     Bench bench;
-    QByteArray source = QByteArrayLiteral("START, 0\r\n");
-    for (int i = 1; i < 16; ++i)
-        source += "0\r\n";
+    QByteArray source = PageZero();
     source += "        JMP START\r\n";  // at 020: START is on page 000
     bench.Write(QStringLiteral("pages.asm"), source);
     bench.Write(QStringLiteral("clean.asm"), QByteArrayLiteral("007\r\n"));
@@ -169,9 +175,7 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
 // to show in full where it has no room.
 void OpenCommandTest::theBoxIsGivenTheWholeReport() {
     Bench bench;
-    QByteArray source = QByteArrayLiteral("START, 0\r\n");
-    for (int i = 1; i < 16; ++i)
-        source += "0\r\n";
+    QByteArray source = PageZero();
     const QByteArray jump = "        JMP START / " + QByteArray(300, '\xe9');
     for (int i = 0; i < 120; ++i)
         source += jump + "\r\n";

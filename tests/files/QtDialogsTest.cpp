@@ -6,14 +6,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
+#include "WhenModal.h"
 #include "panel/QtDialogs.h"
 
 using torvex::panel::Dialogs;
 using torvex::panel::QtDialogs;
+using torvex::test::WhenModalShows;
 using Answer = Dialogs::Answer;
 
 Q_DECLARE_METATYPE(Answer)
@@ -46,33 +46,17 @@ QString ButtonNames(QMessageBox::StandardButtons buttons) {
 // Once the modal box is up, describes it in one line (title, icon, text format, buttons,
 // default button, text) and clicks the given button.
 void WhenTheBoxShows(QString& seen, QMessageBox::StandardButton click) {
-    QTimer::singleShot(0, [&seen, click] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {  // not up yet: look again on the next turn of its event loop
-            WhenTheBoxShows(seen, click);
-            return;
-        }
+    WhenModalShows<QMessageBox>([&seen, click](QMessageBox& box) {
         const auto icon = QMetaEnum::fromType<QMessageBox::Icon>();
         const QMessageBox::StandardButton standardDefault =
-            box->defaultButton() ? box->standardButton(box->defaultButton())
-                                 : QMessageBox::NoButton;
-        seen = QStringLiteral("%1 | %2 | %3 | %4 | default %5 | %6")
-                   .arg(box->windowTitle(), QLatin1String(icon.valueToKey(box->icon())),
-                        box->textFormat() == Qt::PlainText ? QStringLiteral("plain")
-                                                           : QStringLiteral("not plain"),
-                        ButtonNames(box->standardButtons()), ButtonNames(standardDefault),
-                        box->text());
-        box->button(click)->click();
-    });
-}
-
-// Once the modal file dialog is up, runs act on it; act ends it by accept or reject.
-void WhenTheDialogShows(std::function<void(QFileDialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-            act(*dialog);
-        else
-            WhenTheDialogShows(act);
+            box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton;
+        seen =
+            QStringLiteral("%1 | %2 | %3 | %4 | default %5 | %6")
+                .arg(box.windowTitle(), QLatin1String(icon.valueToKey(box.icon())),
+                     box.textFormat() == Qt::PlainText ? QStringLiteral("plain")
+                                                       : QStringLiteral("not plain"),
+                     ButtonNames(box.standardButtons()), ButtonNames(standardDefault), box.text());
+        box.button(click)->click();
     });
 }
 
@@ -120,7 +104,7 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
     QStringList filters;
     bool ownDialog = false, askNoReplace = false, saving = false;
 
-    WhenTheDialogShows([&](QFileDialog& dialog) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
         askNoReplace = dialog.testOption(QFileDialog::DontConfirmOverwrite);
@@ -139,7 +123,7 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
              (QStringList{QStringLiteral("Asm Files (*.ASM)"), QStringLiteral("All Files (*.*)")}));
 
     // Open proposes no name, not even the one chosen last; a name typed is returned as chosen.
-    WhenTheDialogShows([&](QFileDialog& dialog) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         saving = dialog.acceptMode() == QFileDialog::AcceptSave;
         typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -171,7 +155,7 @@ void QtDialogsTest::theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile() {
         names.sort();
         return names;
     };
-    WhenTheDialogShows([&](QFileDialog& dialog) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         asmFiles = listed(dialog, 2);
         dialog.selectNameFilter(dialog.nameFilters().at(1));
         allFiles = listed(dialog, 4);
