@@ -297,33 +297,34 @@ Status ReplaceTarget::ReadStart(std::size_t limit, std::string& bytes) const {
     return {};
 }
 
-Status ReplaceTarget::KeepAs(const std::string& backup, FileOutput& output) {
+Status ReplaceTarget::KeepAs(const std::string& backup, FileOutput& output, bool secondName) {
     const int folder = folder_.Get();
-    if (StillThere(folder, backup, old_))
-        return {};  // that is its second name already
-
-    // A second name for the old file itself, made under a temporary name and then renamed.
-    std::string linked;
-    const int error = WithTempName(name_, linked, [&](const std::string& temp) {
-        return ::linkat(folder, name_.c_str(), folder, temp.c_str(), 0) == 0;
-    });
-    if (error == 0) {
-        if (!StillThere(folder, linked, old_)) {
-            ::unlinkat(folder, linked.c_str(), 0);
-            return Moved();
+    if (secondName) {
+        if (StillThere(folder, backup, old_))
+            return {};  // that is its second name already
+        // A second name for the old file itself, made under a temporary name and then renamed.
+        std::string linked;
+        const int error = WithTempName(name_, linked, [&](const std::string& temp) {
+            return ::linkat(folder, name_.c_str(), folder, temp.c_str(), 0) == 0;
+        });
+        if (error == 0) {
+            if (!StillThere(folder, linked, old_)) {
+                ::unlinkat(folder, linked.c_str(), 0);
+                return Moved();
+            }
+            if (::renameat(folder, linked.c_str(), folder, backup.c_str()) != 0) {
+                const int refused = errno;
+                ::unlinkat(folder, linked.c_str(), 0);
+                return Status::FromErrno(refused);
+            }
+            SyncFolder();
+            return {};
         }
-        if (::renameat(folder, linked.c_str(), folder, backup.c_str()) != 0) {
-            const int refused = errno;
-            ::unlinkat(folder, linked.c_str(), 0);
-            return Status::FromErrno(refused);
-        }
-        SyncFolder();
-        return {};
+        if (!LinksRefused(error))
+            return Status::FromErrno(error);
     }
-    if (!LinksRefused(error))
-        return Status::FromErrno(error);
 
-    // No links here: a copy, read and written a chunk at a time.
+    // No links here, or no use for one: a copy, read and written a chunk at a time.
     Status why;
     const FileDescriptor source = Reopen(O_RDONLY, why);
     if (!source.IsOpen())
@@ -359,8 +360,9 @@ Status ReplaceTarget::Replace(std::string_view content, FileOutput& output,
         const int error = file.OpenError();
         // Only the folder refuses: the file itself is writable, so it is written in place.
         if ((error == EACCES || error == EPERM) && writer_.IsOpen()) {
+            // Written in place, the old file itself changes: only a copy keeps it.
             if (keep) {
-                if (Status kept = KeepAs(backup, output); !kept.ok())
+                if (Status kept = KeepAs(backup, output, false); !kept.ok())
                     return kept;
             }
             Status written = WriteOpenFile(writer_.Get(), content, output);
@@ -379,7 +381,7 @@ Status ReplaceTarget::Replace(std::string_view content, FileOutput& output,
     if (error != 0)
         return Status::FromErrno(error);
     if (keep) {
-        if (Status kept = KeepAs(backup, output); !kept.ok())
+        if (Status kept = KeepAs(backup, output, true); !kept.ok())
             return kept;
     }
     if (const int placed = file.Place(exists_); placed != 0)

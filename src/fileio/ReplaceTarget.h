@@ -52,7 +52,9 @@ private:
     // The file at name_ opened anew, if it is still the one found; else why not.
     FileDescriptor Reopen(int flags, Status& why) const;
     void SyncFolder() const;
-    Status KeepAs(const std::string& backup, FileOutput& output);
+    // Keeps the old file as backup: as a second name of it when secondName allows (the new
+    // file then takes the name, and the old one lives on), else as a copy.
+    Status KeepAs(const std::string& backup, FileOutput& output, bool secondName);
 
     std::string path_;       // as given
     FileDescriptor file_;    // the file the path leads to, opened by the kernel (O_PATH)

@@ -118,7 +118,6 @@ protected:
     gid_t saverGroup_ = 0;
     bool throughSetpriv_ = false;
 
-private:
     void Own(const std::string& name, mode_t mode, uid_t owner) const {
         if (::geteuid() == 0)
             ::chown(dir.Path(name).c_str(), owner, owner == 0 ? 0 : saverGroup_);
@@ -182,6 +181,20 @@ TEST_F(UnprivilegedSaveTest, ALinkTheKernelWouldNotFollowIsNotFollowed) {
         EXPECT_EQ(dir.Read(target), kUntouchable);
         ::unlink(dir.Path("shared/out.asm").c_str());
     }
+}
+
+// In a folder that allows no new name the source is written in place, so a second name of the
+// same file is no copy of it: the save stops rather than lose the source under both names.
+TEST_F(UnprivilegedSaveTest, InALockedFolderASecondNameOfTheSourceIsNoBackup) {
+    MakeFolder("locked", 0755, saver_);
+    MakeFile("locked/prog.asm", kSource, 0644, saver_);
+    ASSERT_EQ(::link(dir.Path("locked/prog.asm").c_str(), dir.Path("locked/prog.asm~").c_str()), 0);
+    Own("locked", 0555, saver_);
+    const Saved saved = Save("locked/prog.asm", "keep");
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_EQ(saved.text, std::strerror(EACCES));
+    EXPECT_EQ(dir.Read("locked/prog.asm"), kSource);
+    EXPECT_EQ(dir.Read("locked/prog.asm~"), kSource);
 }
 
 }  // namespace
