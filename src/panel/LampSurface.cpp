@@ -106,8 +106,8 @@ void LED::LampChanged(const Lamp&) {
 
 QRect LampSurface::Place() {
     QRect bounds;
-    for (const Decoration& panel : kFrames)
-        bounds |= ToPixels(panel.box);
+    for (const Box& panel : kFrames)
+        bounds |= ToPixels(panel);
     return bounds;
 }
 
@@ -125,7 +125,7 @@ LampSurface::LampSurface(const Processor& processor, QWidget* parent) : QWidget(
     setGeometry(place);
 
     for (std::size_t i = 0; i < kFrames.size(); ++i)
-        panels_.at(i) = ToPixels(kFrames[i].box).translated(-place.topLeft());
+        panels_.at(i) = ToPixels(kFrames[i]).translated(-place.topLeft());
     for (std::size_t r = 0; r < kRegisters.size(); ++r) {
         registers_.at(r).box_ =
             ToPixels(RegisterBox(kRegisters[r].top)).translated(-place.topLeft());
