@@ -50,7 +50,7 @@ std::vector<Placed> LaidOut(const Processor& processor) {
         const RegisterRow& row = kRegisters[r];
         const QRect display = ToPixels(RegisterBox(row.top));
         for (int bit = 0; bit < 8; ++bit) {
-            // Placed within the display, as the display's own lamps were.
+            // Placed within the display: bit 0 on the right, 480 twips apart.
             QRect box =
                 TwipsRect(3360 - 480 * bit, 0, kLampSize, kLampSize).translated(display.topLeft());
             if (bit == 7 && row.was7Bits)
