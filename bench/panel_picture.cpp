@@ -16,8 +16,8 @@
 #include <QBackingStore>
 #include <QDir>
 #include <QTest>
-#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "LampArea.h"
 #include "PanelDriver.h"
@@ -53,12 +53,7 @@ void RepaintAll(QWidget& window) {
 
 // Runs the counting loop at FAST for a while, then holds HALT until the machine stands.
 void RunAWhile(torvex::panel::FrontPanel& panel) {
-    constexpr std::array<int, 7> kCountingLoop = {0350, 0150, 0341, 0370, 0242, 0110, 0242};
-    torvex::test::LoadAddress(panel, 0);
-    for (int word : kCountingLoop) {
-        torvex::test::SetDataSwitches(panel, word);
-        torvex::test::Flick(panel.Deposit());
-    }
+    torvex::test::KeyIn(panel, 0, torvex::test::kCountingLoop);
     torvex::test::LoadAddress(panel, 0);
     torvex::test::Flick(panel.Run());
     QTest::qWait(700);

@@ -362,8 +362,7 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         Tick(panel);
-        // CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2: every register's lamps change.
-        KeyIn(panel, 0, {0350, 0150, 0341, 0370, 0242, 0110, 0242});
+        KeyIn(panel, 0, kCountingLoop);  // every register's lamps change
         LoadAddress(panel, 0);
         Flick(panel.Run());
         for (int i = 0; i < 150; ++i)
