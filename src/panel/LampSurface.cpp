@@ -84,6 +84,14 @@ std::vector<Placed> LaidOut(const Processor& processor) {
     return lamps;
 }
 
+// The bounds of the black panels on the face: the surface's place.
+QRect PanelsBounds() {
+    QRect bounds;
+    for (const Box& panel : kFrames)
+        bounds |= ToPixels(panel);
+    return bounds;
+}
+
 }  // namespace
 
 void LED::Show(LampSurface& surface, int index, const Lamp& lamp, const QRect& box, QString label) {
@@ -104,13 +112,6 @@ void LED::LampChanged(const Lamp&) {
     surface_->Changed(index_);
 }
 
-QRect LampSurface::Place() {
-    QRect bounds;
-    for (const Box& panel : kFrames)
-        bounds |= ToPixels(panel);
-    return bounds;
-}
-
 LampSurface::LampSurface(const Processor& processor, QWidget* parent) : QWidget(parent) {
     InstallPanelAccessibility();  // before anything asks for the surface's accessible view
     // Every pixel is its own (the captions on it are opaque children), so Qt paints nothing
@@ -121,7 +122,7 @@ LampSurface::LampSurface(const Processor& processor, QWidget* parent) : QWidget(
     grey.setColor(QPalette::Window, drawing::kPanelGrey);
     setPalette(grey);
     setAccessibleName(QStringLiteral("Lamps"));
-    const QRect place = Place();
+    const QRect place = PanelsBounds();
     setGeometry(place);
 
     for (std::size_t i = 0; i < kFrames.size(); ++i)
