@@ -30,8 +30,7 @@
 
 namespace {
 
-// CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2, from address 0.
-constexpr std::array<int, 7> kCountingLoop = {0350, 0150, 0341, 0370, 0242, 0110, 0242};
+using torvex::test::kCountingLoop;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "fast_panel: %s\n", what);
@@ -65,11 +64,7 @@ private:
 };
 
 void KeyInAndRun(Panel& panel) {
-    torvex::test::LoadAddress(panel, 0);
-    for (int word : kCountingLoop) {
-        torvex::test::SetDataSwitches(panel, word);
-        Flick(panel.Deposit());
-    }
+    torvex::test::KeyIn(panel, 0, kCountingLoop);
     for (std::size_t a = 0; a < kCountingLoop.size(); ++a) {
         if (panel.processor().memory[a] != kCountingLoop[a])
             Fail("the words keyed in are not in memory");

@@ -207,8 +207,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&panel))
         Fail("the window did not show");
     QTest::qWait(200);  // the first tick has stopped the machine
-    // CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2
-    torvex::test::KeyIn(panel, 0, {0350, 0150, 0341, 0370, 0242, 0110, 0242});
+    torvex::test::KeyIn(panel, 0, torvex::test::kCountingLoop);
     torvex::test::LoadAddress(panel, 0);
     QTest::qWait(100);
 

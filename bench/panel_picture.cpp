@@ -13,11 +13,10 @@
 //   panel_picture --write DIR      write the pictures to DIR
 //   panel_picture --compare DIR    compare with the pictures in DIR; exit 1 on a difference
 #include <QApplication>
-#include <QBackingStore>
 #include <QDir>
 #include <QTest>
-#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "LampArea.h"
 #include "PanelDriver.h"
@@ -25,17 +24,8 @@
 namespace {
 
 using torvex::test::DifferingPixels;
-
-// On the offscreen platform the screen is the window's backing store. A copy of its own, so
-// that later paints leave it as it was.
-QImage Screen(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image)
-        return {};
-    QImage image = static_cast<QImage*>(device)->copy();
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
+using torvex::test::OnScreen;
+using torvex::test::RepaintAll;
 
 QImage Grab(QWidget& widget) {
     QImage image = widget.grab().toImage();
@@ -43,22 +33,9 @@ QImage Grab(QWidget& widget) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Repaints every widget of the window in full. (A repaint of the window alone leaves out its
-// children that paint all of their own pixels.)
-void RepaintAll(QWidget& window) {
-    window.repaint();
-    for (QWidget* widget : window.findChildren<QWidget*>())
-        widget->repaint();
-}
-
 // Runs the counting loop at FAST for a while, then holds HALT until the machine stands.
 void RunAWhile(torvex::panel::FrontPanel& panel) {
-    constexpr std::array<int, 7> kCountingLoop = {0350, 0150, 0341, 0370, 0242, 0110, 0242};
-    torvex::test::LoadAddress(panel, 0);
-    for (int word : kCountingLoop) {
-        torvex::test::SetDataSwitches(panel, word);
-        torvex::test::Flick(panel.Deposit());
-    }
+    torvex::test::KeyIn(panel, 0, torvex::test::kCountingLoop);
     torvex::test::LoadAddress(panel, 0);
     torvex::test::Flick(panel.Run());
     QTest::qWait(700);
@@ -92,7 +69,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<std::pair<QString, QImage>> pictures = {
         {QStringLiteral("window"), Grab(panel)},
-        {QStringLiteral("screen"), Screen(panel)},
+        {QStringLiteral("screen"), OnScreen(panel)},
     };
     for (bool inverse : {false, true}) {
         torvex::test::ShowLampPattern(panel.processor(), inverse);
@@ -122,9 +99,9 @@ int main(int argc, char* argv[]) {
     }
     if (compare) {
         RunAWhile(panel);
-        const QImage ticked = Screen(panel);
+        const QImage ticked = OnScreen(panel);
         RepaintAll(panel);
-        const qsizetype differing = DifferingPixels(ticked, Screen(panel));
+        const qsizetype differing = DifferingPixels(ticked, OnScreen(panel));
         std::printf("ratio %s run      %s\n", qPrintable(ratio),
                     differing == 0 ? "the screen after the run is what a full repaint gives"
                                    : qPrintable(QStringLiteral("%1 pixels differ from a full "

@@ -1,5 +1,5 @@
-// A box that shows a picture drawn in code: the panel's frames, lines, arrows and logo. A
-// disabled box passes its clicks to the panel.
+// A box that shows a picture drawn in code: the panel's lines, arrows and logo, and the About
+// window's lamp. It lets clicks through to what lies beneath it.
 #pragma once
 
 #include <QWidget>

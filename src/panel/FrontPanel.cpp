@@ -23,8 +23,7 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       files_(processor_.memory, assembler_, *dialogs_),
       timer2_([this] { Timer2_Timer(); }) {
-    setWindowTitle(QString::fromUtf8(kApplicationTitle.data(),
-                                     static_cast<qsizetype>(kApplicationTitle.size())));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(drawing::LampIcon());
     BuildMenus();
     BuildControls();

@@ -50,7 +50,7 @@ std::vector<Placed> LaidOut(const Processor& processor) {
         const RegisterRow& row = kRegisters[r];
         const QRect display = ToPixels(RegisterBox(row.top));
         for (int bit = 0; bit < 8; ++bit) {
-            // Placed within the display, as the display's own lamps were.
+            // Placed within the display: bit 0 on the right, 480 twips apart.
             QRect box =
                 TwipsRect(3360 - 480 * bit, 0, kLampSize, kLampSize).translated(display.topLeft());
             if (bit == 7 && row.was7Bits)
@@ -84,6 +84,14 @@ std::vector<Placed> LaidOut(const Processor& processor) {
     return lamps;
 }
 
+// The bounds of the black panels on the face: the surface's place.
+QRect PanelsBounds() {
+    QRect bounds;
+    for (const Box& panel : kFrames)
+        bounds |= ToPixels(panel);
+    return bounds;
+}
+
 }  // namespace
 
 void LED::Show(LampSurface& surface, int index, const Lamp& lamp, const QRect& box, QString label) {
@@ -104,13 +112,6 @@ void LED::LampChanged(const Lamp&) {
     surface_->Changed(index_);
 }
 
-QRect LampSurface::Place() {
-    QRect bounds;
-    for (const Decoration& panel : kFrames)
-        bounds |= ToPixels(panel.box);
-    return bounds;
-}
-
 LampSurface::LampSurface(const Processor& processor, QWidget* parent) : QWidget(parent) {
     InstallPanelAccessibility();  // before anything asks for the surface's accessible view
     // Every pixel is its own (the captions on it are opaque children), so Qt paints nothing
@@ -121,11 +122,11 @@ LampSurface::LampSurface(const Processor& processor, QWidget* parent) : QWidget(
     grey.setColor(QPalette::Window, drawing::kPanelGrey);
     setPalette(grey);
     setAccessibleName(QStringLiteral("Lamps"));
-    const QRect place = Place();
+    const QRect place = PanelsBounds();
     setGeometry(place);
 
     for (std::size_t i = 0; i < kFrames.size(); ++i)
-        panels_.at(i) = ToPixels(kFrames[i].box).translated(-place.topLeft());
+        panels_.at(i) = ToPixels(kFrames[i]).translated(-place.topLeft());
     for (std::size_t r = 0; r < kRegisters.size(); ++r) {
         registers_.at(r).box_ =
             ToPixels(RegisterBox(kRegisters[r].top)).translated(-place.topLeft());

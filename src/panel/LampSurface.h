@@ -83,10 +83,8 @@ public:
     static constexpr int kLamps = 44;
 
     // The lamps of processor, laid out as on the panel. The surface covers the three black
-    // panels; its place on the panel's face is Place().
+    // panels, at their place on the panel's face.
     explicit LampSurface(const Processor& processor, QWidget* parent = nullptr);
-
-    static QRect Place();
 
     const LEDByte& PC() const { return registers_[0]; }
     const LEDByte& MA() const { return registers_[1]; }

@@ -53,20 +53,19 @@ constexpr Box RegisterBox(int top) {
 
 // Lamps, 375 x 375: the opcode lamps by code 0 to 7, then RUN, FETCH, DEFER, EXECUTE.
 struct LampPlace {
-    const char* name;
     int left, top;
     Caption label;
 };
 
 constexpr std::array<LampPlace, 8> kOpcodeLamps = {{
-    {"OpcodeLED(0)", 6000, 840, {"Label1", "AND", {5325, 840, 405, 240}, kRight}},
-    {"OpcodeLED(1)", 6000, 1320, {"TADLabel", "TAD", {5340, 1320, 390, 240}, kRight}},
-    {"OpcodeLED(2)", 6000, 1800, {"ISZLabel", "ISZ", {5430, 1800, 300, 240}, kRight}},
-    {"OpcodeLED(3)", 6000, 2280, {"DCALabel", "DCA", {5325, 2280, 405, 240}, kRight}},
-    {"OpcodeLED(4)", 6480, 2280, {"JMSLabel", "JMS", {7080, 2280, 405, 240}, kLeft}},
-    {"OpcodeLED(5)", 6480, 1800, {"JMPLabel", "JMP", {7080, 1800, 405, 240}, kLeft}},
-    {"OpcodeLED(6)", 6480, 1320, {"IOTLabel", "IOT", {7080, 1320, 330, 240}, kLeft}},
-    {"OpcodeLED(7)", 6480, 840, {"OPRLabel", "OPR", {7080, 840, 420, 240}, kLeft}},
+    {6000, 840, {"Label1", "AND", {5325, 840, 405, 240}, kRight}},
+    {6000, 1320, {"TADLabel", "TAD", {5340, 1320, 390, 240}, kRight}},
+    {6000, 1800, {"ISZLabel", "ISZ", {5430, 1800, 300, 240}, kRight}},
+    {6000, 2280, {"DCALabel", "DCA", {5325, 2280, 405, 240}, kRight}},
+    {6480, 2280, {"JMSLabel", "JMS", {7080, 2280, 405, 240}, kLeft}},
+    {6480, 1800, {"JMPLabel", "JMP", {7080, 1800, 405, 240}, kLeft}},
+    {6480, 1320, {"IOTLabel", "IOT", {7080, 1320, 330, 240}, kLeft}},
+    {6480, 840, {"OPRLabel", "OPR", {7080, 840, 420, 240}, kLeft}},
 }};
 
 struct StateLampPlace {
@@ -75,13 +74,11 @@ struct StateLampPlace {
 };
 
 constexpr std::array<StateLampPlace, 4> kStateLamps = {{
-    {&Processor::RunLED, {"RunLED", 9000, 840, {"RunLabel", "RUN", {8385, 840, 405, 240}, kRight}}},
-    {&Processor::FetchLED,
-     {"FetchLED", 9000, 1320, {"FetchLabel", "FETCH", {8160, 1320, 630, 240}, kRight}}},
-    {&Processor::DeferLED,
-     {"DeferLED", 9000, 1800, {"DeferLabel", "DEFER", {8160, 1800, 630, 240}, kRight}}},
+    {&Processor::RunLED, {9000, 840, {"RunLabel", "RUN", {8385, 840, 405, 240}, kRight}}},
+    {&Processor::FetchLED, {9000, 1320, {"FetchLabel", "FETCH", {8160, 1320, 630, 240}, kRight}}},
+    {&Processor::DeferLED, {9000, 1800, {"DeferLabel", "DEFER", {8160, 1800, 630, 240}, kRight}}},
     {&Processor::ExecuteLED,
-     {"ExecuteLED", 9000, 2280, {"ExecuteLabel", "EXECUTE", {7905, 2280, 885, 240}, kRight}}},
+     {9000, 2280, {"ExecuteLabel", "EXECUTE", {7905, 2280, 885, 240}, kRight}}},
 }};
 
 constexpr int kLampSize = 375;
@@ -180,19 +177,21 @@ constexpr std::array<SwitchPlace, 7> kCommandSwitches = {{
      'F'},
 }};
 
-// Decorations: black panels behind the lamps (the lamp surface paints them), lines over the
-// data switches, arrows over DEP, EXAM, RUN and HALT, the title and the logo.
+// The black panels behind the lamps, Frame1 to Frame3 from the left; the lamp surface paints
+// them.
+constexpr std::array<Box, 3> kFrames = {{
+    {720, 720, 3975, 2055},
+    {5880, 720, 1095, 2055},
+    {8880, 720, 1095, 2055},
+}};
+
+// Decorations: lines over the data switches, arrows over DEP, EXAM, RUN and HALT, the title
+// and the logo.
 struct Decoration {
     const char* name;
     Box box;
     bool enabled;
 };
-
-constexpr std::array<Decoration, 3> kFrames = {{
-    {"Frame1", {720, 720, 3975, 2055}, true},
-    {"Frame2", {5880, 720, 1095, 2055}, false},
-    {"Frame3", {8880, 720, 1095, 2055}, true},
-}};
 
 // Lines from (left, 3360) to (right, 3360), 5 pixels thick.
 struct LinePlace {

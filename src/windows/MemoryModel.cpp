@@ -133,10 +133,6 @@ bool MemoryModel::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
-const QString& MemoryModel::LabelsAt(int address) const {
-    return labels_.at(static_cast<std::size_t>(address & 0xFF));
-}
-
 void MemoryModel::WordChanged(int address) {
     changedWords_.set(static_cast<std::size_t>(address));
     Wake();

@@ -43,8 +43,6 @@ public:
     void Flush();
     bool ChangesWaiting() const { return waiting_; }
 
-    // The labels at address as the table shows them: "A, START".
-    const QString& LabelsAt(int address) const;
     // The marks of the row at address, as its address cell shows them after the address:
     // "PC", "MA", "LC" (the location counter), in this order, or empty.
     QString Markers(int address) const;
@@ -74,7 +72,7 @@ private:
     bool waiting_ = false;
     std::bitset<kMemorySize> changedWords_;
     bool labelsChanged_ = false;
-    std::array<QString, kMemorySize> labels_;
+    std::array<QString, kMemorySize> labels_;           // as the table shows them: "A, START"
     std::array<std::string, kMemorySize> firstLabels_;  // the name an instruction shows
     // The markers as the views last showed them.
     int shownPc_, shownMa_, shownLc_;

@@ -16,8 +16,7 @@ namespace {
 using drawing::PanelFont;
 using drawing::TwipsRect;
 
-const QString kTitle =
-    QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size()));
+const QString kTitle = QString::fromUtf8(kApplicationTitle);
 
 // The texts that Form_Load does not set: name, text, and box in twips.
 struct FixedText {

@@ -1,7 +1,6 @@
 // The front panel window: its size and frame, the state it loads in, its menus and keys, and
 // its picture, as the lamps have always looked and as the ticks leave it on the screen.
 #include <QAction>
-#include <QBackingStore>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -45,15 +44,6 @@ struct Kept {
     bool wasSet;
     QByteArray value;
 };
-
-// What the window has put on the screen: on the offscreen platform, its backing store. A
-// copy of its own, so that later paints leave it as it was.
-QImage OnScreen(QWidget& window) {
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
-}
 
 }  // namespace
 
@@ -362,8 +352,7 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         Tick(panel);
-        // CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10; JMP 2: every register's lamps change.
-        KeyIn(panel, 0, {0350, 0150, 0341, 0370, 0242, 0110, 0242});
+        KeyIn(panel, 0, kCountingLoop);  // every register's lamps change
         LoadAddress(panel, 0);
         Flick(panel.Run());
         for (int i = 0; i < 150; ++i)
@@ -371,9 +360,7 @@ private slots:
         QTest::qWait(20);  // whatever the switches asked to repaint
         const QImage ticked = OnScreen(panel);
         QVERIFY(!ticked.isNull());
-        panel.repaint();
-        for (QWidget* widget : panel.findChildren<QWidget*>())
-            widget->repaint();  // a repaint of the window leaves out children that fill themselves
+        RepaintAll(panel);
         QCOMPARE(DifferingPixels(ticked, OnScreen(panel)), qsizetype{0});
     }
 

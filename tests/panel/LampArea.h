@@ -1,9 +1,11 @@
 // The lamps' part of the panel's picture, to pin its look: the area of the three black panels
 // and everything on them, in device pixels, with the captions masked out (their text depends on
 // the fonts a machine has). Lamps are set to one of two patterns, each the other's inverse, so
-// that every lamp is seen lit in one and dark in the other.
+// that every lamp is seen lit in one and dark in the other. And the window's picture as it
+// stands on the screen, to hold against a full repaint.
 #pragma once
 
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -53,6 +55,25 @@ inline QImage LampAreaPicture(QWidget& face) {
     }
     painter.end();
     return image.copy(DeviceBounds(kLampArea, ratio));
+}
+
+// What a window has put on the screen: on the offscreen platform, its backing store, in device
+// pixels. A copy of its own, so that later paints leave it as it was.
+inline QImage OnScreen(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return {};
+    QImage image = static_cast<QImage*>(device)->copy();
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Repaints every widget of the window in full. (A repaint of the window alone leaves out its
+// children that paint all of their own pixels.)
+inline void RepaintAll(QWidget& window) {
+    window.repaint();
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        widget->repaint();
 }
 
 // The number of pixels in which two pictures differ (all of them if their sizes differ).

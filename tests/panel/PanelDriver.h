@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QTest>
+#include <array>
 #include <initializer_list>
+#include <span>
 
 #include "panel/FrontPanel.h"
 #include "panel/ToggleSwitch.h"
@@ -38,13 +40,21 @@ inline void LoadAddress(FrontPanel& panel, int address) {
 }
 
 // Keys words in from address on with the data switches and DEP.
-inline void KeyIn(FrontPanel& panel, int address, std::initializer_list<int> words) {
+inline void KeyIn(FrontPanel& panel, int address, std::span<const int> words) {
     LoadAddress(panel, address);
     for (int word : words) {
         SetDataSwitches(panel, word);
         Flick(panel.Deposit());
     }
 }
+inline void KeyIn(FrontPanel& panel, int address, std::initializer_list<int> words) {
+    KeyIn(panel, address, std::span<const int>(words.begin(), words.size()));
+}
+
+// The counting loop of bench/counting-loop.asm, from address 0: CLA; DCA 10; IAC; SZA; JMP 2;
+// ISZ 10; JMP 2. Every register's lamps change as it runs, and at FAST it runs for about half
+// an hour.
+inline constexpr std::array<int, 7> kCountingLoop = {0350, 0150, 0341, 0370, 0242, 0110, 0242};
 
 inline void Tick(FrontPanel& panel) {
     panel.Timer2_Timer();
