@@ -1,7 +1,8 @@
-/ The counting loop the FAST measurements run; bench/fast_panel.cpp keys in these words and
-/ scripts/measure-fast.sh checks them against this listing. AC counts up; each time it wraps to
-/ 0 the word at 010 counts once. Every instruction is direct, two major states each. The loop
-/ is left only when the word at 010 wraps too, after some half an hour at FAST.
+/ The counting loop the FAST measurements run; the bench programs key in these words from
+/ kCountingLoop in tests/panel/PanelDriver.h, and scripts/measure-fast.sh checks them against
+/ this listing. AC counts up; each time it wraps to 0 the word at 010 counts once. Every
+/ instruction is direct, two major states each. The loop is left only when the word at 010
+/ wraps too, after some half an hour at FAST.
         CLA
         DCA 10
 LOOP,   IAC

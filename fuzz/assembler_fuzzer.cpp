@@ -3,17 +3,14 @@
 // what must hold whatever the input.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "Check.h"
 #include "assembler/Assembler.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using torvex::fuzz::Check;
 
 void AssembleAll(torvex::Assembler& assembler, std::string_view input) {
     for (;;) {

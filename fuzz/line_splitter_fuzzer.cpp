@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "fileio/LineSplitter.h"
 
 namespace {
@@ -20,10 +20,7 @@ namespace {
 using torvex::fileio::LineSplitter;
 using Lines = std::vector<std::string>;
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using torvex::fuzz::Check;
 
 template <typename Feed>
 Lines Split(Feed feed) {

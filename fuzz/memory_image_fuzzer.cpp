@@ -5,21 +5,18 @@
 // complaint.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "assembler/Assembler.h"
 #include "fileio/LineSplitter.h"
 #include "memfile/MemoryImage.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using torvex::fuzz::Check;
 
 bool IsOctal(char c, char highest) {
     return c >= '0' && c <= highest;

@@ -3,20 +3,17 @@
 // their promises or with a reason.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Check.h"
 #include "cli/Image.h"
 #include "cli/Options.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using torvex::fuzz::Check;
 
 bool IsWord(int value) {
     return value >= 0 && value <= 0377;

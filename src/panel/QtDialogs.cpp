@@ -15,8 +15,7 @@ namespace torvex::panel {
 
 namespace {
 
-const QString kTitle =
-    QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size()));
+const QString kTitle = QString::fromUtf8(kApplicationTitle);
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons,
