@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cli/Options.h"
+
 namespace torvex::cli {
 
 namespace {
@@ -14,17 +16,21 @@ constexpr std::array kOptions = {
                "would replace one of the source files is refused."},
     OptionInfo{OptionId::kListing, "-l", "--listing", "",
                "list addresses, words and source lines, then the symbol table and the "
-               "references still pending"},
+               "references still pending",
+               &Options::listing},
     OptionInfo{OptionId::kKeys, "", "--keys", "",
-               "print the switch settings for keying the program in on the front panel"},
+               "print the switch settings for keying the program in on the front panel",
+               &Options::keys},
     OptionInfo{OptionId::kRun, "", "--run", "",
                "run the program as the panel does in CONT, from PC at the start address and "
-               "MA, MB, AC at 0 (with --fill random, as power-on left them)"},
+               "MA, MB, AC at 0 (with --fill random, as power-on left them)",
+               &Options::run},
     OptionInfo{OptionId::kStart, "", "--start", "ADDR",
                "start the run at ADDR (octal, 0 to 377, default 0)"},
     OptionInfo{OptionId::kMaxInstructions, "", "--max-instructions", "N",
                "stop the run after N instructions (default 100000)"},
-    OptionInfo{OptionId::kTrace, "", "--trace", "", "print every major state of the run"},
+    OptionInfo{OptionId::kTrace, "", "--trace", "", "print every major state of the run",
+               &Options::trace},
     OptionInfo{OptionId::kFill, "", "--fill", "MODE",
                "what the words the files do not write hold: zero (the default) or random, "
                "exactly as the panel's power-on leaves the machine: AC, PC, MA and MB from the "
@@ -47,17 +53,20 @@ constexpr std::array kOptions = {
     OptionInfo{OptionId::kJson, "", "--json", "",
                "instead of the text outputs, print one JSON object: the files, every "
                "complaint and warning, the words stored, the symbol table, the pending "
-               "references, the run, the expectations and the exit status"},
+               "references, the run, the expectations and the exit status",
+               &Options::json},
     OptionInfo{OptionId::kWarnings, "-W", "--warnings", "",
                "also print warnings, as FILE:LINE: warning: MESSAGE and the source line, for "
                "what assembles but is almost certainly a mistake: a name never defined, a "
                "lowercase i after a memory-reference mnemonic, text after a complete "
                "statement, a number with an 8 or a 9, a word stored beyond the end of memory, "
-               "a label defined twice. Warnings never change what is stored."},
+               "a label defined twice. Warnings never change what is stored.",
+               &Options::warnings},
     OptionInfo{OptionId::kStrict, "", "--strict", "",
-               "count every warning as a complaint (and print it)"},
-    OptionInfo{OptionId::kVersion, "", "--version", "", "print the name and version and exit"},
-    OptionInfo{OptionId::kHelp, "-h", "--help", "", "print this help and exit"},
+               "count every warning as a complaint (and print it)", &Options::strict},
+    OptionInfo{OptionId::kVersion, "", "--version", "", "print the name and version and exit",
+               &Options::version},
+    OptionInfo{OptionId::kHelp, "-h", "--help", "", "print this help and exit", &Options::help},
 };
 
 constexpr std::array kExitCodes = {

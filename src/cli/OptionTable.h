@@ -7,6 +7,8 @@
 
 namespace torvex::cli {
 
+struct Options;
+
 enum class OptionId {
     kImage,
     kListing,
@@ -29,10 +31,11 @@ enum class OptionId {
 
 struct OptionInfo {
     OptionId id;
-    std::string_view shortName;  // "-o", or empty
-    std::string_view longName;   // "--listing", or empty
-    std::string_view argument;   // the value's name, or empty for an option without one
-    std::string_view help;       // what it does, one paragraph
+    std::string_view shortName;     // "-o", or empty
+    std::string_view longName;      // "--listing", or empty
+    std::string_view argument;      // the value's name, or empty for an option without one
+    std::string_view help;          // what it does, one paragraph
+    bool Options::*flag = nullptr;  // an on/off option: the member it turns on
 };
 
 std::span<const OptionInfo> OptionTable();

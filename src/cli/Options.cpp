@@ -110,23 +110,15 @@ private:
     }
 
     bool Apply(const OptionInfo& option, const std::string& value) {
+        if (option.flag != nullptr) {
+            options_.*option.flag = true;
+            return true;
+        }
         switch (option.id) {
             case OptionId::kImage:
                 if (value.empty())
                     return Error("-o needs a file name");
                 options_.image = value;
-                return true;
-            case OptionId::kListing:
-                options_.listing = true;
-                return true;
-            case OptionId::kKeys:
-                options_.keys = true;
-                return true;
-            case OptionId::kRun:
-                options_.run = true;
-                return true;
-            case OptionId::kTrace:
-                options_.trace = true;
                 return true;
             case OptionId::kStart: {
                 const auto address = OctalWord(value);
@@ -163,21 +155,8 @@ private:
                 return Pair(option, value, options_.registers);
             case OptionId::kExpect:
                 return Pair(option, value, options_.expectations);
-            case OptionId::kJson:
-                options_.json = true;
-                return true;
-            case OptionId::kWarnings:
-                options_.warnings = true;
-                return true;
-            case OptionId::kStrict:
-                options_.strict = true;
-                return true;
-            case OptionId::kVersion:
-                options_.version = true;
-                return true;
-            case OptionId::kHelp:
-                options_.help = true;
-                return true;
+            default:  // the on/off options, set above
+                break;
         }
         return Error("unknown option");
     }
