@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "fileio/FileInput.h"
 #include "fileio/FileOutput.h"
 
 namespace torvex::cli {
@@ -89,9 +90,7 @@ bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view b
         const auto buffer = std::make_unique<char[]>(kChunk);
         std::string pending;
         for (;;) {
-            const ssize_t got = ::read(file_.Get(), buffer.get(), kChunk);
-            if (got < 0 && errno == EINTR)
-                continue;
+            const ssize_t got = fileio::ReadSome(file_.Get(), buffer.get(), kChunk);
             if (got < 0) {
                 error_ = errno;
                 return false;

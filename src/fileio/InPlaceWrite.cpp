@@ -9,25 +9,16 @@
 #include <optional>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/FileInput.h"
 
 namespace torvex::fileio {
 
 namespace {
 
 std::optional<std::string> ReadStart(int fd, std::size_t size) {
-    std::string bytes(size, '\0');
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;  // opened for writing only: written all the same, unguarded
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
+    std::string bytes;
+    if (ReadAllAt(fd, bytes, size, 0) != 0)
+        return std::nullopt;  // opened for writing only: written all the same, unguarded
     return bytes;
 }
 

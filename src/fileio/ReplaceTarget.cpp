@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fileio/FileInput.h"
 #include "fileio/FilePath.h"
 #include "fileio/InPlaceWrite.h"
 
@@ -165,9 +166,7 @@ int CopyBytes(int from, int to, FileOutput& output, off_t& copied) {
     constexpr std::size_t kChunk = 64 * 1024;
     const auto buffer = std::make_unique<char[]>(kChunk);
     for (;;) {
-        const ssize_t got = ::read(from, buffer.get(), kChunk);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadSome(from, buffer.get(), kChunk);
         if (got < 0)
             return errno;
         if (got == 0)
@@ -281,20 +280,8 @@ Status ReplaceTarget::ReadStart(std::size_t limit, std::string& bytes) const {
     const FileDescriptor file = Reopen(O_RDONLY, why);
     if (!file.IsOpen())
         return why;
-    bytes.resize(limit);
-    std::size_t done = 0;
-    while (done < limit) {
-        const ssize_t got = ::read(file.Get(), bytes.data() + done, limit - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return Status::FromErrno(errno);
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return {};
+    const int error = ReadAll(file.Get(), bytes, limit);
+    return error == 0 ? Status{} : Status::FromErrno(error);
 }
 
 Status ReplaceTarget::KeepAs(const std::string& backup, FileOutput& output, bool secondName) {

@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/FileInput.h"
 #include "fileio/LineSplitter.h"
 
 namespace torvex::fileio {
@@ -18,9 +21,18 @@ SourceRead Failure(int error) {
     return {false, Status::FromErrno(error)};
 }
 
+static_assert(kMaxSourceSize % (std::size_t{1} << 20) == 0, "the bound is said in whole MiB");
+
 Status TooLarge() {
-    return Status::Because(EFBIG, "The file is larger than 256 MiB, too large for a source");
+    return Status::Because(EFBIG, "The file is larger than " +
+                                      std::to_string(kMaxSourceSize >> 20) +
+                                      " MiB, too large for a source");
 }
+
+// The UTF-8 byte-order mark some editors write at the start of a file. It tells nothing about
+// a source, whose every byte is one character, so there it is dropped; anywhere else the same
+// bytes are characters like any other.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a file that is neither regular nor a directory is, for the user.
 Status NotARegularFile(mode_t mode) {
@@ -71,13 +83,19 @@ SourceRead ReadSourceLines(const std::string& path,
     SourceRead result;
     result.opened = true;
     LineSplitter splitter(onLine);
+    // The first bytes are read on their own, however the system cuts its reads, to tell a mark.
+    std::string start;
+    if (const int error = ReadAll(file.Get(), start, kByteOrderMark.size())) {
+        result.status = Status::FromErrno(error);
+        return result;
+    }
+    if (start != kByteOrderMark)
+        splitter.Feed(start);
     const auto buffer = std::make_unique<char[]>(kSourceChunkSize);
-    std::size_t total = 0;
+    std::size_t total = start.size();
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer.get(), kSourceChunkSize);
+        const ssize_t got = ReadSome(file.Get(), buffer.get(), kSourceChunkSize);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             // The line in progress is not known to be whole, so it is not delivered.
             result.status = Status::FromErrno(errno);
             return result;

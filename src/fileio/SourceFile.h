@@ -32,7 +32,8 @@ struct SourceRead {
 
 // Calls onLine for every line of the file in one pass. A line ends at CR LF, a lone CR or a
 // lone LF; a last line without a terminator is delivered like the others; an empty file
-// delivers nothing. Memory use is bounded by the longest line, not by the file.
+// delivers nothing. A UTF-8 byte-order mark as the file's first three bytes is skipped.
+// Memory use is bounded by the longest line, not by the file.
 SourceRead ReadSourceLines(const std::string& path,
                            const std::function<void(std::string_view line)>& onLine,
                            SourceKind kind = SourceKind::kAnyReadable);

@@ -222,7 +222,8 @@ std::string Image(const std::vector<const char*>& words) {
 
 // Each golden source as torvex-asm assembles it: the reports its lines expect, each as
 // FILE:LINE: MESSAGE and the line as typed, and an image, written despite them, of the words
-// its lines expect and zeros everywhere else.
+// its lines expect and zeros everywhere else. Saved with a UTF-8 byte-order mark in front, as
+// some editors write it, it gives exactly the same.
 TEST(TorvexAsm, GoldenSourcesReportAndStoreAsTheirLinesExpect) {
     const auto files = GoldenFiles();
     ASSERT_FALSE(files.empty());
@@ -243,13 +244,17 @@ TEST(TorvexAsm, GoldenSourcesReportAndStoreAsTheirLinesExpect) {
                            line.text + "\n";
         }
         ASSERT_GT(number, 0);
-        ScratchDir dir;
-        std::filesystem::copy_file(file, dir.Path(name));
-        const ToolResult result = RunTool(dir, {"-o", "image.img", name});
-        EXPECT_EQ(result.status, reports.empty() ? 0 : 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, reports);
-        EXPECT_EQ(dir.Read("image.img"), memfile::MemoryImageText(memory));
+        for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+            SCOPED_TRACE(mark.empty() ? "as it is" : "after a byte-order mark");
+            ScratchDir dir;
+            std::filesystem::copy_file(file, dir.Path("copy"));
+            dir.Write(name, mark + dir.Read("copy"));
+            const ToolResult result = RunTool(dir, {"-o", "image.img", name});
+            EXPECT_EQ(result.status, reports.empty() ? 0 : 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, reports);
+            EXPECT_EQ(dir.Read("image.img"), memfile::MemoryImageText(memory));
+        }
     }
 }
 

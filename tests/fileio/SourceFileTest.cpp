@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScratchDir.h"
@@ -91,6 +94,56 @@ TEST_F(SourceFileTest, ReadsEveryKindOfLineEnd) {
         EXPECT_TRUE(result.status.ok());
         EXPECT_EQ(result.status.Text(), "");
     }
+}
+
+// A UTF-8 byte-order mark is dropped as the file's first three bytes, and nowhere else.
+TEST_F(SourceFileTest, AByteOrderMarkIsSkippedAtTheStartOnly) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<SplitCase> cases = {
+        {mark + "001\r\n002", {"001", "002"}},
+        {mark, {}},
+        {mark + "\n", {""}},
+        {mark + mark + "A", {mark + "A"}},
+        {"\n" + mark, {"", mark}},
+        {"A" + mark, {"A" + mark}},
+        {"\xEF\xBB", {"\xEF\xBB"}},
+        {"\xEF\xBB"
+         "A\n",
+         {"\xEF\xBB"
+          "A"}},
+        {"\xEF", {"\xEF"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(Read(Write(c.bytes)), c.lines);
+    }
+}
+
+// A stream whose reads cut the mark still loses it: each byte is read before the next is
+// written.
+TEST_F(SourceFileTest, AByteOrderMarkCutAcrossReadsIsSkipped) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const FileDescriptor reader(ends[0]);
+    std::thread writer([out = FileDescriptor(ends[1])] {
+        for (const char ch :
+             "\xEF\xBB\xBF"
+             "001\n"s) {
+            if (::write(out.Get(), &ch, 1) != 1)
+                return;
+            int waiting = 1;
+            for (int i = 0; i < 2000 && waiting > 0; ++i) {
+                if (::ioctl(out.Get(), FIONREAD, &waiting) != 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    SourceRead result;
+    const Lines lines = Read("/dev/fd/" + std::to_string(reader.Get()), &result);
+    writer.join();
+    EXPECT_EQ(lines, Lines{"001"});
+    EXPECT_TRUE(result.status.ok());
 }
 
 // A CR as the last byte of one read and its LF as the first of the next.

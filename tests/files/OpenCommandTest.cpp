@@ -58,6 +58,13 @@ void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt_data() {
                QByteArray(10 << 20, 'x') + QByteArrayLiteral("\r\n\x00\r\n/ \xe9\xfe\n005")
         << QList<int>{1, 2, 3, 4, 0, 5};
     QTest::newRow("empty file") << QByteArray() << QList<int>{};
+    // An editor's UTF-8 byte-order mark: skipped at the start, a name anywhere else.
+    QTest::newRow("byte-order mark first") << QByteArrayLiteral(
+                                                  "\xEF\xBB\xBF"
+                                                  "001\r\n002")
+                                           << QList<int>{1, 2};
+    QTest::newRow("byte-order mark later")
+        << QByteArrayLiteral("001\n\xEF\xBB\xBF\n002") << QList<int>{1, 0, 2};
 }
 
 void OpenCommandTest::assemblesEachLineAsTheReaderSplitsIt() {
