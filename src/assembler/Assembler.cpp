@@ -31,7 +31,7 @@ const std::string& Assembler::LoadErrors() const {
     return state_->LoadErrors;
 }
 
-int Assembler::Complaints() const {
+std::uint64_t Assembler::Complaints() const {
     return state_->Complaints;
 }
 
@@ -48,7 +48,7 @@ int Assembler::LocationCounter() const {
     return state_->LocationCounter;
 }
 
-int Assembler::WordsStored() const {
+std::uint64_t Assembler::WordsStored() const {
     return state_->WordsStored;
 }
 

@@ -4,6 +4,7 @@
 // by the user, puts it back to the start.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,7 +59,7 @@ public:
     // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR.
     const std::string& LoadErrors() const;
     // The number of reports in LoadErrors.
-    int Complaints() const;
+    std::uint64_t Complaints() const;
     void ClearLoadErrors();
     // A tool that takes every report from the report observer need not have them kept as well.
     void KeepLoadErrors(bool keep);
@@ -66,7 +67,7 @@ public:
     int LocationCounter() const;
     // The words stored since the assembler was made or reset, each store counted (a file
     // stored past 377 counts every word it put into 377).
-    int WordsStored() const;
+    std::uint64_t WordsStored() const;
 
     // Back to the start, as a new assembler: location counter 000, both tables and the report
     // empty. Memory is left as it is; the observers stay.

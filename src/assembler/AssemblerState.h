@@ -1,6 +1,7 @@
 // The assembler's fields and the procedures that share them, kept out of the public header.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,9 @@ struct Assembler::State {
     PendingTable pending;
     int LocationCounter = 0;
     std::string LoadErrors;
-    int Complaints = 0;   // the reports made since LoadErrors was last cleared
-    int WordsStored = 0;  // since the assembler was made or reset
+    // Both grow with the input: 64 bits, so that no file, however often read, wraps them.
+    std::uint64_t Complaints = 0;   // the reports made since LoadErrors was last cleared
+    std::uint64_t WordsStored = 0;  // since the assembler was made or reset
     bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <charconv>
@@ -56,6 +57,18 @@ std::optional<std::string> ReplacedInput(const std::string& path,
             return input;
     }
     return std::nullopt;
+}
+
+bool WritesInto(const std::string& path, int fd) {
+    struct stat open {};
+    struct stat target {};
+    const std::optional<int> named = NamedDescriptor(path);
+    if (::fstat(fd, &open) != 0 ||
+        (named ? ::fstat(*named, &target) : ::stat(path.c_str(), &target)) != 0)
+        return false;  // nothing there yet: a new file is no other file
+    if (S_ISCHR(open.st_mode) && open.st_rdev == makedev(1, 3))
+        return false;
+    return open.st_dev == target.st_dev && open.st_ino == target.st_ino;
 }
 
 fileio::Status WriteImage(const std::string& path, const Memory& memory) {

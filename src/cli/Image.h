@@ -20,6 +20,11 @@ std::optional<int> NamedDescriptor(const std::string& path);
 std::optional<std::string> ReplacedInput(const std::string& path,
                                          std::span<const std::string> inputs);
 
+// Writing the image at path would write into the file open as fd (the same device and inode),
+// by whatever name: /dev/./stdout, /proc/thread-self/fd/1, or the file standard output was
+// sent to. /dev/null, which keeps nothing, is shared by everyone without harm.
+bool WritesInto(const std::string& path, int fd);
+
 // Writes the image; through a descriptor at its current offset, after what the caller has
 // written there (flush buffered output first).
 fileio::Status WriteImage(const std::string& path, const Memory& memory);

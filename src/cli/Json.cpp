@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/OptionTable.h"
+
 namespace torvex::cli {
 
 namespace {
@@ -133,7 +135,7 @@ std::string_view JsonReports::Element(const Place& place, std::string_view messa
     e = '{';
     e += fileMembers_[place.file];
     e += ",\"line\":"sv;
-    char digits[16];
+    char digits[24];
     e.append(digits, static_cast<std::size_t>(
                          std::to_chars(digits, digits + sizeof digits, place.line).ptr - digits));
     e += ',';
@@ -162,6 +164,10 @@ void JsonReports::Complaint(const Place& place, std::string_view message) {
 void JsonReports::Warning(const Place& place, std::string_view message) {
     ++warnings;
     warningsHeld_.Add(0, Element(place, message, false));
+}
+
+std::string JsonReports::HeldErrorText() const {
+    return "warnings lost: " + warningsHeld_.ErrorText();
 }
 
 bool JsonReports::Finish(const JsonSummary& s) {
@@ -243,9 +249,11 @@ bool JsonReports::Finish(const JsonSummary& s) {
     rest["expectations"] = std::move(expectations);
     rest["warning_count"] = warnings;
     rest["complaint_count"] = complaints;
-    if (!s.error.empty())
-        PutText(rest, "error", s.error);
-    rest["status"] = s.status;
+    // What stopped the work comes first; warnings lost after it change nothing more.
+    const std::string error = !s.error.empty() || whole ? std::string(s.error) : HeldErrorText();
+    if (!error.empty())
+        PutText(rest, "error", error);
+    rest["status"] = whole ? s.status : kFailure;
 
     // The members so far are written already; the rest follow them in the same object.
     const std::string tail = rest.dump();

@@ -48,9 +48,10 @@ public:
     void Complaint(const Place& place, std::string_view message) override;
     void Warning(const Place& place, std::string_view message) override;
 
-    // Closes the object. False when the held warnings were lost; HeldError() says why.
+    // Closes the object. False when held warnings were lost: the object then says so in its
+    // "error" (unless the work failed first) and gives status 2; HeldErrorText() says why.
     bool Finish(const JsonSummary& summary);
-    int HeldError() const { return warningsHeld_.Error(); }
+    std::string HeldErrorText() const;
 
 private:
     // Complaints' messages are few (the fixed texts and the page reports) and are kept once

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/VisibleText.h"
 #include "words/OctalText.h"
 
 namespace torvex::cli {
@@ -21,12 +22,13 @@ void Table(Output& out, std::string_view title, const std::vector<Entry>& entrie
         out << "  (none)\n";
         return;
     }
+    std::vector<std::string> names;
     std::size_t width = 0;
     for (const auto& entry : entries)
-        width = std::max(width, entry.first.size());
-    for (const auto& [name, value] : entries)
-        out << "  " << name << std::string(width - name.size() + 2, ' ') << OctalText(value)
-            << '\n';
+        width = std::max(width, names.emplace_back(VisibleText(entry.first)).size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        out << "  " << names[i] << std::string(width - names[i].size() + 2, ' ')
+            << OctalText(entries[i].second) << '\n';
 }
 
 // The record of a held line: its first address in the low 8 bits, its word count above.
@@ -74,7 +76,7 @@ bool ListingWriter::Settled(int firstAddress, std::uint64_t words) const {
 void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64_t words) {
     if (words == 0) {
         if (!source.empty())
-            out_ << kNoWord << source;
+            out_ << kNoWord << VisibleText(source, shown_);
         out_ << '\n';
         return;
     }
@@ -87,7 +89,7 @@ void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64
         OctalText(memory_[static_cast<std::size_t>(address)], text + 4);
         out_ << std::string_view(text, sizeof text);
         if (i == 0)
-            out_ << "  " << source;
+            out_ << "  " << VisibleText(source, shown_);
         out_ << '\n';
     }
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     // lost (the temporary file failed); Error() says why.
     bool Finish(const Session& session);
     int Error() const { return held_.Error(); }
+    const std::string& ErrorText() const { return held_.ErrorText(); }
 
 private:
     void Watch();
@@ -50,6 +52,7 @@ private:
     std::array<int, kMemorySize> waitingAt_{};  // how many of them wait at each address
     int pendingSeen_ = 0;
     int symbolsSeen_ = 0;
+    std::string shown_;  // a source line made visible
 };
 
 }  // namespace torvex::cli

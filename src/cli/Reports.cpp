@@ -1,6 +1,7 @@
 #include "cli/Reports.h"
 
 #include "assembler/ReportLine.h"
+#include "cli/VisibleText.h"
 
 namespace torvex::cli {
 
@@ -12,9 +13,10 @@ std::string_view ShownLine(const Place& place, std::string& buffer) {
 }
 
 void TextReports::Print(const Place& place, std::string_view kind, std::string_view message) {
-    std::string cut;
-    err_ << files_[place.file] << ':' << place.line << ": " << kind << message << "\n    "
-         << ShownLine(place, cut) << '\n';
+    std::string cut, file, shownMessage, line;
+    err_ << VisibleText(files_[place.file], file) << ':' << place.line << ": " << kind
+         << VisibleText(message, shownMessage) << "\n    "
+         << VisibleText(ShownLine(place, cut), line) << '\n';
 }
 
 void TextReports::Complaint(const Place& place, std::string_view message) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace torvex::cli {
 // line's bytes, whole or already cut as a report holds it.
 struct Place {
     std::size_t file = 0;
-    int line = 0;
+    std::uint64_t line = 0;  // a stream has no bound on its lines
     std::string_view source;
     bool cut = false;
 };
@@ -29,8 +30,9 @@ public:
     virtual void Complaint(const Place& place, std::string_view message) = 0;
     virtual void Warning(const Place& place, std::string_view message) = 0;
 
-    int complaints = 0;
-    int warnings = 0;
+    // Both grow with the input, which has no bound when files are named many times over.
+    std::uint64_t complaints = 0;
+    std::uint64_t warnings = 0;
 };
 
 // "FILE:LINE: MESSAGE" (or "FILE:LINE: warning: MESSAGE") and the source line after four

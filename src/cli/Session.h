@@ -21,7 +21,7 @@ namespace torvex::cli {
 // A file and line, or none (file -1).
 struct Origin {
     int file = -1;
-    int line = 0;
+    std::uint64_t line = 0;
 };
 
 // Where a pending reference was recorded, with its line as a report holds it.
@@ -63,7 +63,7 @@ public:
 
     std::size_t failedFile = 0;
     fileio::Status failure;
-    std::vector<int> lineCounts;                  // of each file assembled
+    std::vector<std::uint64_t> lineCounts;        // of each file assembled
     int lastStored = -1;                          // the highest address stored, -1 for none
     std::vector<PendingOrigin> pendingOrigins;    // of pending entry n at n - 1
     std::array<Origin, kMemorySize> wordOrigins;  // the line that last stored each word

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "fileio/FileInput.h"
 #include "fileio/FileOutput.h"
@@ -20,19 +21,28 @@ struct Header {
     std::uint64_t size;
 };
 
-// A file nobody can open by name, which goes when it is closed, even if we are killed.
-fileio::FileDescriptor TemporaryFile() {
+const char* TemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
-    if (folder == nullptr || *folder == '\0')
-        folder = "/tmp";
+    return folder == nullptr || *folder == '\0' ? "/tmp" : folder;
+}
+
+// A file nobody can open by name, which goes when it is closed, even if we are killed. When
+// none can be made, error holds the reason.
+fileio::FileDescriptor TemporaryFile(const char* folder, int& error) {
     fileio::FileDescriptor file(::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (file.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+    error = errno;
+    if (file.IsOpen() || (error != EOPNOTSUPP && error != EISDIR && error != EINVAL))
         return file;
     std::string name = std::string(folder) + "/torvex-asm-XXXXXX";
     file = fileio::FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+    error = errno;
     if (file.IsOpen())
         ::unlink(name.c_str());
     return file;
+}
+
+std::string Reason(std::string_view what, int error) {
+    return std::string(what) + ": " + std::strerror(error);
 }
 
 // Calls each for every whole record at the start of held; returns the bytes they take, so
@@ -54,35 +64,45 @@ std::size_t Replay(std::string_view held,
 }  // namespace
 
 void Spool::Add(std::uint64_t tag, std::string_view bytes) {
+    if (error_ != 0)
+        return;
     const Header header{tag, bytes.size()};
     memory_.append(reinterpret_cast<const char*>(&header), sizeof header).append(bytes);
     ++records_;
-    if (memory_.size() > kMemoryLimit && error_ == 0)
+    if (memory_.size() > kMemoryLimit)
         Spill();
+}
+
+void Spool::Fail(int error, std::string what) {
+    error_ = error;
+    errorText_ = std::move(what);
 }
 
 void Spool::Spill() {
     if (!spilled_) {
-        file_ = TemporaryFile();
+        int error = 0;
+        const char* folder = TemporaryFolder();
+        file_ = TemporaryFile(folder, error);
         spilled_ = true;
+        // The records so far stay, bounded as they are; no more are taken.
+        if (!file_.IsOpen())
+            return Fail(error,
+                        Reason(std::string("cannot make a temporary file in ") + folder, error));
     }
-    // Where no temporary file can be made, the records stay in memory: slower to grow old,
-    // but the output is the same.
-    if (!file_.IsOpen())
-        return;
     if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), file_.Get(), memory_)) {
-        error_ = error;
-        return;
+        // Part of them may be in the file: only those there whole come out again.
+        std::string().swap(memory_);
+        return Fail(error, Reason("write error on a temporary file", error));
     }
     std::string().swap(memory_);
 }
 
 bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each) {
-    if (error_ != 0)
-        return false;
     if (file_.IsOpen()) {
         if (::lseek(file_.Get(), 0, SEEK_SET) != 0) {
-            error_ = errno;
+            const int error = errno;
+            Fail(error, Reason("read error on a temporary file", error));
+            file_.Close();
             return false;
         }
         // Whole records are taken from each chunk read; a record's tail waits for the next.
@@ -92,7 +112,9 @@ bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view b
         for (;;) {
             const ssize_t got = fileio::ReadSome(file_.Get(), buffer.get(), kChunk);
             if (got < 0) {
-                error_ = errno;
+                const int error = errno;
+                Fail(error, Reason("read error on a temporary file", error));
+                file_.Close();
                 return false;
             }
             if (got == 0)
@@ -106,7 +128,7 @@ bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view b
     std::string().swap(memory_);
     spilled_ = false;
     records_ = 0;
-    return true;
+    return error_ == 0;
 }
 
 }  // namespace torvex::cli

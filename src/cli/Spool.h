@@ -1,6 +1,7 @@
 // Records held back until the end: in memory while they are few, then in an unnamed
 // temporary file, so that holding the listing of a file far longer than memory costs disk
-// space rather than memory.
+// space rather than memory. Where the temporary file cannot be made or written, the spool
+// stops taking records, so that memory stays bounded all the same, and says why.
 #pragma once
 
 #include <cstddef>
@@ -18,25 +19,32 @@ public:
     // Bytes held in memory before they go to the temporary file.
     static constexpr std::size_t kMemoryLimit = 4 * 1024 * 1024;
 
-    bool Empty() const { return records_ == 0; }
+    // Nothing held; never again once records have been lost.
+    bool Empty() const { return records_ == 0 && error_ == 0; }
 
-    // Appends one record: a number for the caller's use and any bytes.
+    // Appends one record: a number for the caller's use and any bytes. Dropped once the
+    // temporary file has failed.
     void Add(std::uint64_t tag, std::string_view bytes);
 
-    // Calls each(tag, bytes) for every record in the order added, then holds none. False when
-    // writing or reading the temporary file failed; Error() says why. Where no temporary file
-    // can be made at all, the records stay in memory.
+    // Calls each(tag, bytes) for every record held, in the order added, then holds none.
+    // False when records were lost: the temporary file could not be made, written or read.
+    // Those kept before the failure still come out; those after it are gone.
     bool Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each);
+    // The errno value of the failure, 0 while none.
     int Error() const { return error_; }
+    // What failed and why: "write error on a temporary file: No space left on device".
+    const std::string& ErrorText() const { return errorText_; }
 
 private:
     void Spill();
+    void Fail(int error, std::string what);
 
     std::string memory_;  // records not yet in the file, each a header and its bytes
     fileio::FileDescriptor file_;
     bool spilled_ = false;
     std::size_t records_ = 0;
     int error_ = 0;
+    std::string errorText_;
 };
 
 }  // namespace torvex::cli

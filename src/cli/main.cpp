@@ -22,6 +22,7 @@
 #include "cli/Run.h"
 #include "cli/Session.h"
 #include "cli/Trace.h"
+#include "cli/VisibleText.h"
 #include "processor/Processor.h"
 
 namespace {
@@ -72,8 +73,14 @@ public:
     int Run() {
         if (!options_.image.empty()) {
             if (const auto replaced = ReplacedInput(options_.image, options_.inputs)) {
-                err_ << "torvex-asm: -o " << options_.image << " would replace the source "
-                     << *replaced << '\n';
+                err_ << "torvex-asm: -o " << VisibleText(options_.image)
+                     << " would replace the source " << VisibleText(*replaced) << '\n';
+                return kFailure;
+            }
+            // The object and the image in one file would spoil both.
+            if (options_.json && WritesInto(options_.image, STDOUT_FILENO)) {
+                err_ << "torvex-asm: --json and -o " << VisibleText(options_.image)
+                     << " cannot share standard output\n";
                 return kFailure;
             }
         }
@@ -102,7 +109,7 @@ public:
 private:
     // Also with --json: whoever reads only the object's file still learns why on the terminal.
     void Fail(const std::string& message) {
-        err_ << "torvex-asm: " << message << '\n';
+        err_ << "torvex-asm: " << VisibleText(message) << '\n';
         error_ = message;
         outcome_.failed = true;
     }
@@ -125,8 +132,7 @@ private:
         }
         assembled_ = processor_.memory;
         if (listing && !listing->Finish(session)) {
-            Fail(std::string("write error on a temporary file: ") +
-                 std::strerror(listing->Error()));
+            Fail(listing->ErrorText());
             return;
         }
         if (const std::string unknown = UnknownLabel(assembler_, options_); !unknown.empty()) {
@@ -146,7 +152,7 @@ private:
                 continue;
             outcome_.expectationFailed = true;
             if (!options_.json)
-                err_ << FailureLine(result) << '\n';
+                err_ << VisibleText(FailureLine(result)) << '\n';
         }
         if (!options_.image.empty()) {
             out_.Flush();
@@ -171,8 +177,7 @@ private:
         auto& json = static_cast<JsonReports&>(*reports_);
         if (!json.Finish(summary)) {
             outcome_.failed = true;
-            err_ << "torvex-asm: write error on a temporary file: "
-                 << std::strerror(json.HeldError()) << '\n';
+            err_ << "torvex-asm: " << json.HeldErrorText() << '\n';
         }
     }
 
@@ -193,7 +198,7 @@ private:
 int Main(std::span<const char* const> args, Output& out, Output& err) {
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.options) {
-        err << "torvex-asm: " << parsed.error << "\nTry 'torvex-asm --help'.\n";
+        err << "torvex-asm: " << VisibleText(parsed.error) << "\nTry 'torvex-asm --help'.\n";
         return kFailure;
     }
     const Options& options = *parsed.options;

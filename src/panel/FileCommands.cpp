@@ -31,13 +31,14 @@ bool FileExists(const QString& name) {
 }
 
 // "sum.asm: 6 words at 000-005, no complaints". Words past 377 all went into 377.
-QString LoadSummary(const QString& file, int words, int first, int complaints) {
+QString LoadSummary(const QString& file, std::uint64_t words, int first, std::uint64_t complaints) {
     const auto octal = [](int value) { return QString::fromStdString(OctalText(value)); };
     QString text = file + QStringLiteral(": ");
     if (words == 0) {
         text += QStringLiteral("no words");
     } else {
-        const int last = std::min(first + words - 1, kMemorySize - 1);
+        const int last = static_cast<int>(std::min<std::uint64_t>(
+            static_cast<std::uint64_t>(first) + words - 1, kMemorySize - 1));
         text += words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words);
         text += QStringLiteral(" at ") + octal(first);
         if (last != first)
@@ -88,7 +89,7 @@ void FileCommands::SetLoadObserver(std::function<void(const QString& summary)> o
 
 void FileCommands::Assemble(const QString& name, bool reset) {
     int first = assembler_.LocationCounter();
-    int storedBefore = assembler_.WordsStored();
+    std::uint64_t storedBefore = assembler_.WordsStored();
     const auto resetOnce = [&] {
         if (!reset)
             return;

@@ -32,7 +32,7 @@ TEST(ResetTest, AFixedSourceOpenedAgainLandsWhereItFirstDid) {
     EXPECT_EQ(r.assembler.SymbolCount(), 0);
     EXPECT_EQ(r.assembler.PendingCount(), 0);
     EXPECT_EQ(r.assembler.LoadErrors(), "");
-    EXPECT_EQ(r.assembler.Complaints(), 0);
+    EXPECT_EQ(r.assembler.Complaints(), 0u);
     EXPECT_EQ(r.memory, firstTry);  // nothing cleared
 
     r.Forget();
@@ -58,15 +58,15 @@ TEST(ResetTest, TheTablesStartEmpty) {
 TEST(ResetTest, StoresAndComplaintsAreCounted) {
     Recorder r;
     r.Assemble({"'AB'", "JMP 20", "JMP 40"});
-    EXPECT_EQ(r.assembler.WordsStored(), 4);
-    EXPECT_EQ(r.assembler.Complaints(), 2);
+    EXPECT_EQ(r.assembler.WordsStored(), 4u);
+    EXPECT_EQ(r.assembler.Complaints(), 2u);
     r.assembler.ClearLoadErrors();
-    EXPECT_EQ(r.assembler.Complaints(), 0);
-    EXPECT_EQ(r.assembler.WordsStored(), 4);
+    EXPECT_EQ(r.assembler.Complaints(), 0u);
+    EXPECT_EQ(r.assembler.WordsStored(), 4u);
     r.Assemble(Zeros(0400));  // every word past 377 still counts
-    EXPECT_EQ(r.assembler.WordsStored(), 4 + 0400);
+    EXPECT_EQ(r.assembler.WordsStored(), 4u + 0400);
     r.assembler.Reset();
-    EXPECT_EQ(r.assembler.WordsStored(), 0);
+    EXPECT_EQ(r.assembler.WordsStored(), 0u);
 }
 
 // A file that fills memory exactly, reset and opened again, stores nothing beyond it.

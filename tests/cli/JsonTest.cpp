@@ -1,6 +1,7 @@
 // torvex-asm --json, checked by parsing what it prints.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -106,6 +107,32 @@ TEST(Json, RandomFillNamesItsSeed) {
     EXPECT_EQ(j["fill"], json::parse(R"J({"mode":"random","seed":99})J"));
     const json unseeded = Parse(RunTool(dir, {"--json", "--fill", "random", "a.asm"}));
     EXPECT_TRUE(unseeded["fill"]["seed"].is_number_unsigned());
+}
+
+// Warnings beyond what memory holds go to a temporary file; where none can be made, the rest
+// are dropped, and the object says so with status 2 instead of claiming success.
+TEST(Json, WarningsThatCouldNotBeKeptGiveStatus2AndTheReason) {
+    ScratchDir dir;
+    std::string source;
+    for (int i = 0; i < 3000; ++i)
+        source += "0 " + std::string(900, 'x') + "\n";  // ignored text: one warning a line
+    dir.Write("prog.asm", source);
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before == nullptr ? "" : before;
+    ::setenv("TMPDIR", "/nonexistent", 1);
+    const ToolResult result = RunTool(dir, {"--json", "prog.asm"});
+    before == nullptr ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", saved.c_str(), 1);
+
+    EXPECT_EQ(result.status, 2);
+    const std::string reason =
+        "warnings lost: cannot make a temporary file in /nonexistent: No such file or directory";
+    EXPECT_EQ(result.err, "torvex-asm: " + reason + "\n");
+    const json j = json::parse(result.out);
+    EXPECT_EQ(j["status"], 2);
+    EXPECT_EQ(j["error"], reason);
+    EXPECT_EQ(j["warning_count"], 3001);  // and one for going beyond memory
+    EXPECT_GT(j["warnings"].size(), 0u);
+    EXPECT_LT(j["warnings"].size(), 3001u);
 }
 
 }  // namespace

@@ -63,6 +63,31 @@ TEST(ImageTarget, DashAndOpenDescriptorsAreWrittenThroughNeverReplaced) {
     EXPECT_EQ(closed.err, "torvex-asm: /dev/fd/9: Bad file descriptor\n");
 }
 
+// The JSON object and the image in one file would spoil both, by whatever name the image's
+// file is given.
+TEST(ImageTarget, JsonAndAnImageInTheFileOfStandardOutputAreRefused) {
+    ScratchDir dir;
+    dir.Write("prog.asm", "        HLT\n");
+    for (const std::string target :
+         {"/dev/./stdout", "/dev//stdout", "/proc/thread-self/fd/1", "/dev/fd/./1", "out.json"}) {
+        SCOPED_TRACE(target);
+        const ToolResult result =
+            RunToolWritingTo(dir, {"--json", "-o", target, "prog.asm"}, dir.Path("out.json"));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err,
+                  "torvex-asm: --json and -o " + target + " cannot share standard output\n");
+        EXPECT_EQ(dir.Read("out.json"), "");
+    }
+    // Another file, and /dev/null, which keeps nothing, are no clash.
+    for (const std::string target : {"image.asm", "/dev/null"}) {
+        SCOPED_TRACE(target);
+        const ToolResult result =
+            RunToolWritingTo(dir, {"--json", "-o", target, "prog.asm"}, "/dev/null");
+        EXPECT_EQ(result.status, 0) << result.err;
+    }
+    EXPECT_EQ(dir.Read("image.asm"), Image({0361}));
+}
+
 TEST(ImageTarget, DevStdoutIntoAPipe) {
     ScratchDir dir;
     dir.Write("prog.asm", "        HLT\n");
@@ -140,6 +165,21 @@ TEST(Streaming, ListingLinesBeyondMemoryShowTheWordLeftAt377) {
     const std::string tail = "376 000  0\n377 003  1\n377 003  2\n377 003  3\n\nSymbol table:";
     EXPECT_NE(result.out.find(tail), std::string::npos)
         << result.out.substr(result.out.size() - 200);
+}
+
+// Control characters in a source line or a file name reach the terminal shown, not obeyed:
+// an escape sequence cannot erase the report above it, a newline cannot forge a report line.
+TEST(TerminalText, ControlCharactersInLinesAndNamesAreShownAsEscapes) {
+    ScratchDir dir;
+    dir.Write("a\nb:1: x.asm", "        JMP 20 /\033[2K\033[1A\tend\n");
+    const ToolResult result = RunTool(dir, {"-l", "a\nb:1: x.asm", "missing\033[1A.asm"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "a\\x0ab:1: x.asm:1: Operand not on current page (000)\n"
+              "            JMP 20 /\\x1b[2K\\x1b[1A\tend\n"
+              "torvex-asm: missing\\x1b[1A.asm: No such file or directory\n");
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
+              "000 240          JMP 20 /\\x1b[2K\\x1b[1A\tend\n");
 }
 
 TEST(WriteErrors, AFullStandardOutputIsStatus2WithTheReason) {

@@ -1,0 +1,110 @@
+// The text reports as a terminal receives them, and the counts both kinds of report keep.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "assembler/Assembler.h"
+#include "cli/Json.h"
+#include "cli/Reports.h"
+#include "cli/Session.h"
+#include "cli/VisibleText.h"
+#include "processor/Processor.h"
+
+namespace torvex::test {
+namespace {
+
+// clang-format off
+struct VisibleCase { const char* name; std::string bytes; std::string shown; };
+const std::vector<VisibleCase> kVisibleCases = {
+    {"plain text and tabs stay",     "TAD X\t/ \xC3\xA9t\xC3\xA9", "TAD X\t/ \xC3\xA9t\xC3\xA9"},
+    {"escape sequences",             "A\033[2K\033[1AB",            "A\\x1b[2K\\x1b[1AB"},
+    {"line breaks and NUL",          std::string("a\nb\rc\0d", 7),  "a\\x0ab\\x0dc\\x00d"},
+    {"DEL",                          "x\x7Fy",                      "x\\x7fy"},
+    {"C1 CSI written in UTF-8",      "x\xC2\x9B" "2Ky",             "x\\xc2\\x9b2Ky"},
+    {"U+00A0 is no control",         "x\xC2\xA0y",                  "x\xC2\xA0y"},
+    {"a lone 0xC2 at the end stays", "x\xC2",                       "x\xC2"},
+};
+// clang-format on
+
+TEST(VisibleText, ShowsControlCharactersOtherThanTab) {
+    for (const VisibleCase& c : kVisibleCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cli::VisibleText(c.bytes), c.shown);
+    }
+}
+
+std::string ReadAll(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    ::lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    return bytes;
+}
+
+TEST(ReportCounts, GoPastTwoToThe31) {
+    ScratchDir dir;
+    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<std::string> files = {"f\033.asm"};
+    const cli::Place place{0, 7, "        JMP 20 /\033[2K", false};
+    constexpr std::uint64_t kMost = std::numeric_limits<std::int32_t>::max();
+    {
+        cli::Output out(fd);
+        cli::TextReports text(out, files);
+        text.complaints = kMost;
+        text.warnings = kMost;
+        text.Complaint(place, "Operand not on current page (000)");
+        text.Warning(place, "something");
+        EXPECT_EQ(text.complaints, kMost + 1);
+        EXPECT_EQ(text.warnings, kMost + 1);
+    }
+    EXPECT_EQ(ReadAll(fd),
+              "f\\x1b.asm:7: Operand not on current page (000)\n"
+              "            JMP 20 /\\x1b[2K\n"
+              "f\\x1b.asm:7: warning: something\n"
+              "            JMP 20 /\\x1b[2K\n");
+
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ::lseek(fd, 0, SEEK_SET);
+    {
+        cli::Output out(fd);
+        Processor processor;
+        Assembler assembler(processor.memory);
+        cli::JsonReports json(out, files);
+        const cli::Session session(assembler, processor.memory, files, json, true);
+        json.Complaint(place, "Operand not on current page (000)");
+        json.complaints = std::numeric_limits<std::uint32_t>::max();
+        json.Complaint(place, "Operand not on current page (000)");
+        const Memory assembled{};
+        EXPECT_TRUE(json.Finish({.session = session,
+                                 .assembler = assembler,
+                                 .assembled = assembled,
+                                 .randomFill = false,
+                                 .seed = 0,
+                                 .processor = processor,
+                                 .run = {},
+                                 .expectations = {},
+                                 .error = {},
+                                 .status = 1}));
+    }
+    const nlohmann::json object = nlohmann::json::parse(ReadAll(fd));
+    EXPECT_EQ(object["complaint_count"], std::uint64_t{1} << 32);
+    EXPECT_EQ(object["complaints"][0]["source"], "        JMP 20 /\033[2K");  // JSON escapes it
+    ::close(fd);
+}
+
+// The assembler's own counters grow with the input as well.
+static_assert(std::numeric_limits<decltype(std::declval<Assembler&>().WordsStored())>::digits >=
+              64);
+static_assert(std::numeric_limits<decltype(std::declval<Assembler&>().Complaints())>::digits >= 64);
+
+}  // namespace
+}  // namespace torvex::test
