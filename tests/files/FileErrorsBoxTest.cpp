@@ -17,6 +17,7 @@
 using torvex::panel::FileErrorsReport;
 using torvex::panel::FileErrorsText;
 using torvex::panel::QtDialogs;
+using torvex::test::ModalWatch;
 using torvex::test::WhenModalShows;
 
 namespace {
@@ -50,8 +51,8 @@ struct Seen {
 
 // Once the modal box is up, notes what it shows, then presses Enter (and OK, should Enter not
 // close it).
-void WhenTheBoxShows(Seen& seen) {
-    WhenModalShows<QMessageBox>([&seen](QMessageBox& box) {
+ModalWatch WhenTheBoxShows(Seen& seen) {
+    return WhenModalShows<QMessageBox>([&seen](QMessageBox& box) {
         seen.screen = box.screen()->availableGeometry();
         seen.frame = box.frameGeometry();
         QAbstractButton* ok = box.button(QMessageBox::Ok);
@@ -125,7 +126,7 @@ void FileErrorsBoxTest::staysOnTheScreenWithTheWholeReport() {
 
     QtDialogs dialogs(nullptr);
     Seen seen;
-    WhenTheBoxShows(seen);
+    const ModalWatch box = WhenTheBoxShows(seen);
     dialogs.FileErrors(report);
 
     QVERIFY2(seen.screen.contains(seen.frame), qPrintable(Describe(seen.frame)));

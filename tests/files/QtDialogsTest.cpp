@@ -13,6 +13,7 @@
 
 using torvex::panel::Dialogs;
 using torvex::panel::QtDialogs;
+using torvex::test::ModalWatch;
 using torvex::test::WhenModalShows;
 using Answer = Dialogs::Answer;
 
@@ -28,6 +29,7 @@ private slots:
     void theQuestionTellsItsThreeAnswers();
     void theFileDialogHasItsSettingsAndTellsCancelFromAName();
     void theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile();
+    void aDialogThatDoesNotShowFailsTheTestAndIsNotWaitedFor();
 };
 
 namespace {
@@ -45,8 +47,8 @@ QString ButtonNames(QMessageBox::StandardButtons buttons) {
 
 // Once the modal box is up, describes it in one line (title, icon, text format, buttons,
 // default button, text) and clicks the given button.
-void WhenTheBoxShows(QString& seen, QMessageBox::StandardButton click) {
-    WhenModalShows<QMessageBox>([&seen, click](QMessageBox& box) {
+ModalWatch WhenTheBoxShows(QString& seen, QMessageBox::StandardButton click) {
+    return WhenModalShows<QMessageBox>([&seen, click](QMessageBox& box) {
         const auto icon = QMetaEnum::fromType<QMessageBox::Icon>();
         const QMessageBox::StandardButton standardDefault =
             box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton;
@@ -67,11 +69,11 @@ const QString kMarkup = QStringLiteral("<b>SUM,</b> & <i>x</i>\n>Operand not on 
 void QtDialogsTest::theMessageBoxesAreShownAsGiven() {
     QtDialogs dialogs(nullptr);
     QString seen;
-    WhenTheBoxShows(seen, QMessageBox::Ok);
+    const ModalWatch warning = WhenTheBoxShows(seen, QMessageBox::Ok);
     dialogs.Warning(kMarkup);
     QCOMPARE(seen, QStringLiteral("Torvex | Warning | plain | Ok | default none | ") + kMarkup);
 
-    WhenTheBoxShows(seen, QMessageBox::Ok);
+    const ModalWatch fileErrors = WhenTheBoxShows(seen, QMessageBox::Ok);
     dialogs.FileErrors(kMarkup);
     QCOMPARE(seen, QStringLiteral("File errors | NoIcon | plain | Ok | default none | ") + kMarkup);
 }
@@ -89,7 +91,7 @@ void QtDialogsTest::theQuestionTellsItsThreeAnswers() {
     QFETCH(Answer, answer);
     QtDialogs dialogs(nullptr);
     QString seen;
-    WhenTheBoxShows(seen, click);
+    const ModalWatch question = WhenTheBoxShows(seen, click);
     const QString text = QStringLiteral("Replace existing file - /tmp/<b>.asm?");
     QCOMPARE(dialogs.Question(text), answer);
     QCOMPARE(seen,
@@ -104,7 +106,7 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
     QStringList filters;
     bool ownDialog = false, askNoReplace = false, saving = false;
 
-    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    const ModalWatch save = WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
         askNoReplace = dialog.testOption(QFileDialog::DontConfirmOverwrite);
@@ -123,7 +125,7 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
              (QStringList{QStringLiteral("Asm Files (*.ASM)"), QStringLiteral("All Files (*.*)")}));
 
     // Open proposes no name, not even the one chosen last; a name typed is returned as chosen.
-    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    const ModalWatch open = WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
         saving = dialog.acceptMode() == QFileDialog::AcceptSave;
         typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -155,7 +157,7 @@ void QtDialogsTest::theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile() {
         names.sort();
         return names;
     };
-    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+    const ModalWatch listing = WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         asmFiles = listed(dialog, 2);
         dialog.selectNameFilter(dialog.nameFilters().at(1));
         allFiles = listed(dialog, 4);
@@ -165,6 +167,35 @@ void QtDialogsTest::theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile() {
     QCOMPARE(asmFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("a.asm")}));
     QCOMPARE(allFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("README"),
                                     QStringLiteral("a.asm"), QStringLiteral("c.txt")}));
+}
+
+// The watch itself. One given up before its dialog showed fails, and does not answer a later
+// box; one whose dialog does not come while another kind holds the test up fails at its
+// deadline and closes that one.
+void QtDialogsTest::aDialogThatDoesNotShowFailsTheTestAndIsNotWaitedFor() {
+    QtDialogs dialogs(nullptr);
+    QString late, seen;
+    QEXPECT_FAIL("", "no box is shown while the watch lasts", Continue);
+    { const ModalWatch unseen = WhenTheBoxShows(late, QMessageBox::Ok); }
+    {
+        const ModalWatch answer = WhenTheBoxShows(seen, QMessageBox::Ok);
+        dialogs.Warning(kMarkup);
+    }
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(late, QString());
+
+    bool acted = false;
+    QEXPECT_FAIL("", "a message box comes instead of the file dialog", Continue);
+    {
+        const ModalWatch never = WhenModalShows<QFileDialog>(
+            [&acted](QFileDialog& dialog) {
+                acted = true;
+                dialog.reject();
+            },
+            std::chrono::milliseconds(100));
+        dialogs.Warning(kMarkup);  // nothing answers it but the deadline
+    }
+    QVERIFY(!acted);
 }
 
 QTEST_MAIN(QtDialogsTest)
