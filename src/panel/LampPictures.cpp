@@ -19,7 +19,7 @@ QPixmap Draw(bool lit, const QSize& size, qreal ratio) {
 
 }  // namespace
 
-const QPixmap& LampPictures::Picture(bool lit, const QSize& size, qreal ratio) {
+QPixmap LampPictures::Picture(bool lit, const QSize& size, qreal ratio) {
     for (const Drawn& d : drawn_) {
         if (d.size == size && d.ratio == ratio)
             return lit ? d.lit : d.dark;
@@ -28,7 +28,7 @@ const QPixmap& LampPictures::Picture(bool lit, const QSize& size, qreal ratio) {
     return lit ? drawn_.back().lit : drawn_.back().dark;
 }
 
-const QImage& LampPictures::Disc(bool lit) {
+QImage LampPictures::Disc(bool lit) {
     QImage& disc = discs_.at(lit ? 1 : 0);
     if (disc.isNull()) {
         // Cut from the very picture drawn at ratio 1, so that a copied disc is the same to the

@@ -276,7 +276,7 @@ bool LampSurface::CopyDiscs(QImage& image, const QPoint& origin, const QRect& re
         if (oneRow)
             fill(blackFrom, left - 1, top, bottom);
         blackFrom = left + width;
-        const QImage& picture = pictures_.Disc(lamp->Lit());
+        const QImage picture = pictures_.Disc(lamp->Lit());
         const qsizetype fromStride = picture.bytesPerLine();
         const uchar* from = picture.constBits() + (top - disc.top()) * fromStride +
                             (left - disc.left()) * qsizetype{sizeof(QRgb)};

@@ -61,7 +61,7 @@ void MemoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         const QColor ink =
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         const qreal ratio = painter->device()->devicePixelRatioF();
-        const QPixmap& picture = (bold ? bold_ : plain_).Picture(text, font, ink, paper, ratio);
+        const QPixmap picture = (bold ? bold_ : plain_).Picture(text, font, ink, paper, ratio);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
         const QSizeF size = picture.deviceIndependentSize();
         const QPointF at(option.rect.left() + margin + 1,

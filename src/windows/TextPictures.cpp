@@ -5,8 +5,8 @@
 
 namespace torvex::windows {
 
-const QPixmap& TextPictures::Picture(const QString& text, const QFont& font, QColor ink,
-                                     QColor paper, qreal ratio) {
+QPixmap TextPictures::Picture(const QString& text, const QFont& font, QColor ink, QColor paper,
+                              qreal ratio) {
     if (font != font_) {
         pictures_.clear();
         font_ = font;

@@ -1,6 +1,8 @@
 // Texts drawn once into pictures that later paints copy. Drawing a text blends every glyph
 // anew; copying its picture costs a small part of that, which matters for a window that follows
-// a running machine and repaints the same few texts many times a second.
+// a running machine and repaints the same few texts many times a second. A picture is given out
+// as a value, sharing its pixels with the stored one, since the next call may start the cache
+// again or make it grow.
 #pragma once
 
 #include <QColor>
@@ -18,8 +20,7 @@ public:
 
     // text in font and ink on paper, one line high, at the pixel ratio given. A font other than
     // the last one starts the cache again.
-    const QPixmap& Picture(const QString& text, const QFont& font, QColor ink, QColor paper,
-                           qreal ratio);
+    QPixmap Picture(const QString& text, const QFont& font, QColor ink, QColor paper, qreal ratio);
 
     void Clear() { pictures_.clear(); }
 

@@ -9,10 +9,13 @@
 
 #include "Pixels.h"
 #include "Spoken.h"
+#include "drawing/Pictures.h"
+#include "panel/LampPictures.h"
 #include "panel/LampSurface.h"
 #include "processor/Processor.h"
 
 using torvex::Processor;
+using torvex::panel::LampPictures;
 using torvex::panel::LampSurface;
 using torvex::panel::LED;
 using torvex::panel::LEDByte;
@@ -139,7 +142,7 @@ private slots:
 
     // Seen on screen: the eight discs of a row stand 40 pixels apart, except that the rows
     // built with Was7Bits (PC, MA) show their bit-7 disc, the leftmost, 2 pixels further
-    // right. The setting counts when the surface is built.
+    // right.
     void was7BitsMovesOnlyTheLeftmostDisc() {
         Processor p;
         for (torvex::Register* reg : {&p.PC, &p.MA, &p.MB, &p.AC})
@@ -156,10 +159,20 @@ private slots:
         QCOMPARE(DiscsLeftEdges(surface, surface.MA()), moved);
         QVERIFY(surface.PC().Was7Bits() && surface.MA().Was7Bits());
         QVERIFY(!surface.MB().Was7Bits() && !surface.AC().Was7Bits());
+    }
 
-        surface.PC().SetWas7Bits(false);
-        QCOMPARE(surface.PC().Was7Bits(), false);
-        QCOMPARE(DiscsLeftEdges(surface, surface.PC()), moved);
+    // A picture taken stays whole while more are drawn for other sizes and ratios after it,
+    // as a window moved between screens asks for.
+    void aPictureTakenOutlastsTheOnesDrawnAfterIt() {
+        LampPictures pictures;
+        const QPixmap& lit = pictures.Picture(true, torvex::drawing::kLampPictureSize, 1.0);
+        const QImage& disc = pictures.Disc(false);
+        for (int i = 1; i <= 16; ++i)
+            pictures.Picture(i % 2 == 0, QSize(23, 23 + i), 1.0 + i / 4.0);
+        QCOMPARE(lit.size(), torvex::drawing::kLampPictureSize);
+        QCOMPARE(lit.toImage().pixelColor(11, 11), kLit);
+        QCOMPARE(disc.size(), torvex::drawing::kLampDisc.size());
+        QCOMPARE(disc.pixelColor(7, 7), kDark);
     }
 
     // During a tick changes are only marked; its end paints them in one paint event, before

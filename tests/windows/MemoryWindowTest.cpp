@@ -16,6 +16,7 @@
 #include "windows/MemoryModel.h"
 #include "windows/MemoryWindow.h"
 #include "windows/TextLine.h"
+#include "windows/TextPictures.h"
 
 using namespace torvex;
 using namespace torvex::test;
@@ -391,6 +392,21 @@ private slots:
         s.panel.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(s.window == nullptr);
+    }
+
+    // A text's picture, once taken, stays whole when the next texts fill the cache and it
+    // starts again.
+    void aTextPictureOutlastsTheCacheStartingAgain() {
+        windows::TextPictures pictures(2);
+        const QFont font = QApplication::font();
+        const QPixmap& first =
+            pictures.Picture(QStringLiteral("000"), font, Qt::black, Qt::white, 1.0);
+        for (const char* text : {"001", "002", "003", "004"})
+            pictures.Picture(QString::fromLatin1(text), font, Qt::black, Qt::white, 1.0);
+        const QFontMetrics metrics(font);
+        QCOMPARE(first.size(),
+                 QSize(metrics.horizontalAdvance(QStringLiteral("000")) + 1, metrics.height()));
+        QCOMPARE(first.toImage().pixelColor(first.width() - 1, 0), QColor(Qt::white));
     }
 };
 
