@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "drawing/OctalString.h"
 #include "isa/Disassembly.h"
 #include "words/OctalText.h"
 #include "words/SixBitChars.h"
@@ -13,10 +14,6 @@
 namespace torvex::windows {
 
 namespace {
-
-QString Octal(int value) {
-    return QString::fromStdString(OctalText(value));
-}
 
 // The PC row in the colour of a lit lamp, the MA row in a cool one, so the two never look alike.
 const QColor kPcRow(255, 222, 140);
@@ -62,10 +59,11 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
             switch (index.column()) {
                 case kAddress:
                     return role == Qt::EditRole || Markers(address).isEmpty()
-                               ? Octal(address)
-                               : Octal(address) + QLatin1Char(' ') + Markers(address);
+                               ? drawing::OctalString(address)
+                               : drawing::OctalString(address) + QLatin1Char(' ') +
+                                     Markers(address);
                 case kWord:
-                    return Octal(word);
+                    return drawing::OctalString(word);
                 case kLabels:
                     return labels_[static_cast<std::size_t>(address)];
                 default:
@@ -219,7 +217,7 @@ QString MemoryModel::Disassembly(int address) const {
 QString MemoryModel::ToolTip(int address) const {
     const int word = processor_.memory[static_cast<std::size_t>(address)];
     QString tip = QStringLiteral("%1: %2 = %3 decimal, six-bit character \"%4\"")
-                      .arg(Octal(address), Octal(word))
+                      .arg(drawing::OctalString(address), drawing::OctalString(word))
                       .arg(word)
                       .arg(QLatin1Char(SixBitChars[static_cast<std::size_t>(word & 077)]));
     if (address == shownPc_)

@@ -9,20 +9,16 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include "drawing/OctalString.h"
 #include "drawing/Pictures.h"
 #include "processor/MajorStep.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
 #include "windows/TextLine.h"
-#include "words/OctalText.h"
 
 namespace torvex::windows {
 
 namespace {
-
-QString Octal(int value) {
-    return QString::fromStdString(OctalText(value));
-}
 
 // Enter on a word starts editing it, as a double click does; elsewhere Enter does what Qt does.
 // A change within one row repaints just its cells (Qt repaints the whole table for any range
@@ -147,7 +143,7 @@ MemoryWindow::~MemoryWindow() {
 }
 
 void MemoryWindow::ShowDataSwitches(int value) {
-    dataSwitches_->SetText(QStringLiteral("Switches ") + Octal(value));
+    dataSwitches_->SetText(QStringLiteral("Switches ") + drawing::OctalString(value));
 }
 
 void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNumber) {
@@ -164,7 +160,8 @@ void MemoryWindow::showEvent(QShowEvent* event) {
 
 void MemoryWindow::Flush() {
     model_->Flush();
-    locationCounter_->SetText(QStringLiteral("LC ") + Octal(assembler_.LocationCounter()));
+    locationCounter_->SetText(QStringLiteral("LC ") +
+                              drawing::OctalString(assembler_.LocationCounter()));
     ShowNote();
     KeepPcInView();
 }
