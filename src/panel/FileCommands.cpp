@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "drawing/OctalString.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
 #include "panel/FileErrorsText.h"
-#include "words/OctalText.h"
 
 namespace torvex::panel {
 
@@ -32,7 +32,6 @@ bool FileExists(const QString& name) {
 
 // "sum.asm: 6 words at 000-005, no complaints". Words past 377 all went into 377.
 QString LoadSummary(const QString& file, std::uint64_t words, int first, std::uint64_t complaints) {
-    const auto octal = [](int value) { return QString::fromStdString(OctalText(value)); };
     QString text = file + QStringLiteral(": ");
     if (words == 0) {
         text += QStringLiteral("no words");
@@ -40,9 +39,9 @@ QString LoadSummary(const QString& file, std::uint64_t words, int first, std::ui
         const int last = static_cast<int>(std::min<std::uint64_t>(
             static_cast<std::uint64_t>(first) + words - 1, kMemorySize - 1));
         text += words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words);
-        text += QStringLiteral(" at ") + octal(first);
+        text += QStringLiteral(" at ") + drawing::OctalString(first);
         if (last != first)
-            text += QLatin1Char('-') + octal(last);
+            text += QLatin1Char('-') + drawing::OctalString(last);
     }
     if (complaints == 0)
         return text + QStringLiteral(", no complaints");
@@ -61,11 +60,15 @@ void FileCommands::Mem_Read_Click() {
     const std::optional<QString> chosen = dialogs_.ShowOpen(QStringLiteral("Open *.ASM File"));
     if (!chosen)
         return;
-    OpenFile(*chosen);
+    Load(*chosen);
 }
 
 void FileCommands::OpenFile(const QString& name) {
     assembler_.ClearLoadErrors();
+    Load(name);
+}
+
+void FileCommands::Load(const QString& name) {
     CurrentFile_ = name;  // kept even when the file cannot be opened
     if (CurrentFile_.isEmpty())
         return;

@@ -42,6 +42,8 @@ public:
     void SetLoadObserver(std::function<void(const QString& summary)> observer);
 
 private:
+    // Open's steps after the name is chosen, the load errors already cleared.
+    void Load(const QString& name);
     // Reads name into memory; with reset, resets the assembler first, but only once the file
     // turns out to be readable.
     void Assemble(const QString& name, bool reset);

@@ -64,8 +64,9 @@ public:
     // The display's laid-out box, 3735 x 375 twips, in the surface's coordinates.
     QRect Box() const { return box_; }
 
-    // With Was7Bits the bit-7 lamp stands 25 twips right. Only stores the flag: the lamp
-    // moves when a surface is built with it, never later.
+    // With Was7Bits the bit-7 lamp stands 25 twips right. The surface lays its lamps out from
+    // the layout table's flag when it is built, so the setter is inert: it stores the flag and
+    // moves nothing. It stays because the panel's interface names it.
     bool Was7Bits() const { return was7Bits_; }
     void SetWas7Bits(bool was7Bits) { was7Bits_ = was7Bits; }
 
