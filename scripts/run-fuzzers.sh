@@ -4,13 +4,16 @@ set -euo pipefail
 build=$1
 seconds=${FUZZ_SECONDS:-30}
 shopt -s nullglob
-targets=("$build"/fuzz/fuzz_*)
+targets=()
+for t in "$build"/fuzz/fuzz_*; do
+    [ -f "$t" ] && [ -x "$t" ] && targets+=("$t")
+done
+# A fuzz run with nothing to run has tested nothing: that is a failure, not a pass.
 if [ ${#targets[@]} -eq 0 ]; then
-    echo "no fuzz targets built"
-    exit 0
+    echo "no fuzz targets in $build/fuzz" >&2
+    exit 1
 fi
 for t in "${targets[@]}"; do
-    [ -x "$t" ] || continue
     name=$(basename "$t")
     corpus=$(mktemp -d)
     # Seeds: the target's own corpus, and for the readers of sources the golden sources and
