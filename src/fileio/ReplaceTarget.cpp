@@ -154,12 +154,23 @@ private:
     bool placed_ = false;
 };
 
-// Gives a new file the old one's owner, where allowed, and permissions.
+// Gives a new file the old one's owner and group, and tells whether it could. Only root may
+// give a file away, and only to a group of the saver's may anyone else give it.
+bool KeepsOwner(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+// Gives a copy the old file's owner and group as far as allowed, and its permissions.
 int TakeOver(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Only root may give a file away; anyone else's copy stays their own.
+    if (!KeepsOwner(fd, old) && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The copy stays the saver's, in the saver's group.
     }
     return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// What failed, on which file, with the system's reason.
+Status NotKept(const std::string& backup, const Status& why) {
+    return Status::Because(why.Errno(), "cannot keep the backup " + backup + ": " + why.Text());
 }
 
 int CopyBytes(int from, int to, FileOutput& output, off_t& copied) {
@@ -333,12 +344,31 @@ Status ReplaceTarget::KeepAs(const std::string& backup, FileOutput& output, bool
     return {};
 }
 
+Status ReplaceTarget::WriteOver(std::string_view content, FileOutput& output,
+                                const std::string* backup) {
+    // Written in place, the old file itself changes: only a copy keeps it.
+    if (backup != nullptr) {
+        if (Status kept = KeepAs(*backup, output, false); !kept.ok())
+            return NotKept(*backup, kept);
+    }
+    Status written = WriteOpenFile(writer_.Get(), content, output);
+    if (const int closed = writer_.Close(); closed != 0 && written.ok())
+        written = Status::FromErrno(closed);
+    replaced_ = written.ok();
+    return written;
+}
+
 Status ReplaceTarget::Replace(std::string_view content, FileOutput& output,
                               std::string_view keepSuffix) {
     if (!status_.ok())
         return status_;
-    if (special_)
-        return WriteInPlace(path_, content, output);
+    if (special_) {
+        Status written = WriteInPlace(path_, content, output);
+        if (written.Errno() == ENXIO && S_ISFIFO(old_.st_mode))
+            written = Status::Because(ENXIO, "cannot write to the pipe " + NameOf(path_) +
+                                                 ", which nothing reads: " + written.Text());
+        return written;
+    }
     const bool keep = exists_ && !keepSuffix.empty();
     const std::string backup = name_ + std::string(keepSuffix);
 
@@ -346,21 +376,16 @@ Status ReplaceTarget::Replace(std::string_view content, FileOutput& output,
     if (!file.IsOpen()) {
         const int error = file.OpenError();
         // Only the folder refuses: the file itself is writable, so it is written in place.
-        if ((error == EACCES || error == EPERM) && writer_.IsOpen()) {
-            // Written in place, the old file itself changes: only a copy keeps it.
-            if (keep) {
-                if (Status kept = KeepAs(backup, output, false); !kept.ok())
-                    return kept;
-            }
-            Status written = WriteOpenFile(writer_.Get(), content, output);
-            if (const int closed = writer_.Close(); closed != 0 && written.ok())
-                written = Status::FromErrno(closed);
-            replaced_ = written.ok();
-            return written;
-        }
+        if ((error == EACCES || error == EPERM) && writer_.IsOpen())
+            return WriteOver(content, output, keep ? &backup : nullptr);
         return Status::FromErrno(error);
     }
-    int error = exists_ ? TakeOver(file.fd(), old_) : 0;
+    // A new file that cannot be the old one's owner's, in its group, would take a shared file
+    // from its owner (a teammate's, in a group-writable folder): the old file is written in
+    // place instead, keeping owner, group, permissions and every other name of it.
+    if (exists_ && !KeepsOwner(file.fd(), old_))
+        return WriteOver(content, output, keep ? &backup : nullptr);
+    int error = exists_ && ::fchmod(file.fd(), old_.st_mode & 07777) != 0 ? errno : 0;
     if (error == 0)
         error = WriteAll(output, file.fd(), content);
     if (error == 0)
@@ -369,7 +394,7 @@ Status ReplaceTarget::Replace(std::string_view content, FileOutput& output,
         return Status::FromErrno(error);
     if (keep) {
         if (Status kept = KeepAs(backup, output, true); !kept.ok())
-            return kept;
+            return NotKept(backup, kept);
     }
     if (const int placed = file.Place(exists_); placed != 0)
         return Status::FromErrno(placed);

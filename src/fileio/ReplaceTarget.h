@@ -35,17 +35,21 @@ public:
     Status ReadStart(std::size_t limit, std::string& bytes) const;
 
     // Writes content as the file: into a new file beside it that takes its place only once
-    // complete and synced, with the old file's permissions (and, where allowed, owner); a
-    // killed save leaves nothing behind where the system makes unnamed files. A folder that
-    // allows no new file gets a writable target written in place; a device or pipe is written
-    // to, never replaced.
+    // complete and synced, with the old file's permissions, owner and group; a killed save
+    // leaves nothing behind where the system makes unnamed files. A writable target is written
+    // in place where the folder allows no new file, or where a new file could not keep the
+    // old one's owner and group (a file of someone else's, or in a group the saver is not
+    // in), so that a save never hands a file to another user; a device or pipe is written to,
+    // never replaced.
     //
     // With a keepSuffix, an existing regular file is first kept under its own name followed
     // by keepSuffix, once the new content is complete, so that a failed write leaves no backup
     // behind. Whatever has that name is replaced (a link there is replaced, never followed).
     // The backup is a second name of the old file itself, so nothing is read; where the
-    // folder refuses hard links it is a copy, with the old file's permissions, that takes the
-    // name only once complete. Failing to make it fails the save.
+    // folder refuses hard links, or the old file is written in place, it is a copy, with the
+    // old file's permissions (and, as far as allowed, its owner and group), that takes the
+    // name only once complete. Failing to make it fails the save, and the reason names it:
+    // "cannot keep the backup prog.asm~: Is a directory".
     Status Replace(std::string_view content, FileOutput& output, std::string_view keepSuffix = {});
 
 private:
@@ -55,6 +59,8 @@ private:
     // Keeps the old file as backup: as a second name of it when secondName allows (the new
     // file then takes the name, and the old one lives on), else as a copy.
     Status KeepAs(const std::string& backup, FileOutput& output, bool secondName);
+    // Writes over the old file itself, after keeping a copy as backup when one is given.
+    Status WriteOver(std::string_view content, FileOutput& output, const std::string* backup);
 
     std::string path_;       // as given
     FileDescriptor file_;    // the file the path leads to, opened by the kernel (O_PATH)

@@ -151,17 +151,19 @@ TEST_F(AtomicWriteTest, FailsWithTheSystemsReasonAndTouchesNothing) {
     const struct {
         const char* target;
         int reason;
+        std::string what = {};  // before the system's reason
     } cases[] = {
         {"folder", EISDIR},
         {"missing/prog.asm", ENOENT},
         {"plain/prog.asm", ENOTDIR},
-        {"pipe", ENXIO},  // no reader: written to, never replaced, and never waited on
+        // No reader: written to, never replaced, and never waited on.
+        {"pipe", ENXIO, "cannot write to the pipe pipe, which nothing reads: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         const Status result = Replace(c.target);
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.Text(), std::strerror(c.reason));
+        EXPECT_EQ(result.Errno(), c.reason);
+        EXPECT_EQ(result.Text(), c.what + std::strerror(c.reason));
         EXPECT_EQ(dir.Entries(), (Names{"folder", "pipe", "plain"}));
         EXPECT_EQ(dir.Entries("folder"), Names{});
     }

@@ -81,12 +81,14 @@ TEST_F(BackupTest, TheBackupLiesBesideTheFileALinkLeadsTo) {
     EXPECT_EQ(dir.Entries(), (Names{"link.asm", "real"}));
 }
 
-TEST_F(BackupTest, ABackupThatCannotBeMadeStopsTheSave) {
+// The reason names what failed: not the file saved, but its backup.
+TEST_F(BackupTest, ABackupThatCannotBeMadeStopsTheSaveAndIsNamed) {
     dir.Write("prog.asm", kSource);
     ::mkdir(dir.Path("prog.asm~").c_str(), 0700);  // in the way of the backup
     const Status result = Save("prog.asm");
-    EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.Text().empty());
+    EXPECT_EQ(result.Text(),
+              std::string("cannot keep the backup prog.asm~: ") + std::strerror(EISDIR));
+    EXPECT_EQ(result.Errno(), EISDIR);
     EXPECT_EQ(dir.Read("prog.asm"), kSource);
 }
 
@@ -126,7 +128,8 @@ TEST_F(BackupTest, WhereLinksAreRefusedTheBackupIsACopy) {
 
     test::FailingOutput full;
     full.writeLimit = kImageSize + kSource.size() / 2;  // the image fits, the copy does not
-    EXPECT_EQ(Save("prog.asm", Backup::kKeepSource, full).Text(), std::strerror(ENOSPC));
+    EXPECT_EQ(Save("prog.asm", Backup::kKeepSource, full).Text(),
+              std::string("cannot keep the backup prog.asm~: ") + std::strerror(ENOSPC));
     EXPECT_EQ(dir.Read("prog.asm"), kSource);
     EXPECT_EQ(dir.Entries(), (Names{"links", "prog.asm"}));
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,15 @@ protected:
         ::lchown(dir.Path(name).c_str(), kPlanter, kPlanter);
     }
 
-    // Runs the saving tool on name as the saver, or as this process's own user.
-    Saved Save(const std::string& name, const char* backup, bool asSaver = true) const {
+    // Runs the saving tool on name as the saver (a member of group too, when one is given),
+    // or as this process's own user.
+    Saved Save(const std::string& name, const char* backup, bool asSaver = true,
+               std::optional<gid_t> group = {}) const {
         std::vector<std::string> args;
         if (asSaver && throughSetpriv_)
             args = {"setpriv", "--reuid=" + std::to_string(saver_),
-                    "--regid=" + std::to_string(saverGroup_), "--clear-groups", "--"};
+                    "--regid=" + std::to_string(saverGroup_),
+                    group ? "--groups=" + std::to_string(*group) : "--clear-groups", "--"};
         args.insert(args.end(), {TORVEX_SAVE_TOOL, dir.Path(name), backup});
         std::vector<char*> argv;
         for (std::string& arg : args)
@@ -155,7 +159,7 @@ TEST_F(UnprivilegedSaveTest, ALinkPlantedAtTheBackupsNameIsNeverWrittenThrough) 
     EXPECT_EQ(dir.Read("home/private.txt"), kUntouchable);
     EXPECT_EQ(dir.Mode("home/private.txt"), 0600u);
     EXPECT_EQ(saved.status, 1);
-    EXPECT_EQ(saved.text, std::strerror(EPERM));
+    EXPECT_EQ(saved.text, std::string("cannot keep the backup prog.asm~: ") + std::strerror(EPERM));
     EXPECT_EQ(dir.Read("shared/prog.asm"), kSource);
     EXPECT_EQ(dir.Entries("shared"), (Names{"prog.asm", "prog.asm~"}));
 }
@@ -192,9 +196,46 @@ TEST_F(UnprivilegedSaveTest, InALockedFolderASecondNameOfTheSourceIsNoBackup) {
     Own("locked", 0555, saver_);
     const Saved saved = Save("locked/prog.asm", "keep");
     EXPECT_EQ(saved.status, 1);
-    EXPECT_EQ(saved.text, std::strerror(EACCES));
+    EXPECT_EQ(saved.text,
+              std::string("cannot keep the backup prog.asm~: ") + std::strerror(EACCES));
     EXPECT_EQ(dir.Read("locked/prog.asm"), kSource);
     EXPECT_EQ(dir.Read("locked/prog.asm~"), kSource);
+}
+
+// A teammate's file in a group-writable folder: the saver, a member of the group, may write
+// it but not give a new file to its owner. The save writes it in place, so it stays the
+// owner's, in its group, with its permissions; the backup is the saver's copy in that group.
+TEST_F(UnprivilegedSaveTest, ASharedFileStaysItsOwnersInItsGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user's needs root to lay out";
+    constexpr gid_t kTeam = 4343;
+    const std::string image = dir.Read("probe/new.asm");
+    ASSERT_EQ(::mkdir(dir.Path("team").c_str(), 0700), 0);
+    ASSERT_EQ(::chown(dir.Path("team").c_str(), kPlanter, kTeam), 0);
+    ASSERT_EQ(::chmod(dir.Path("team").c_str(), 0775), 0);
+    for (const char* backup : {"none", "keep"}) {
+        SCOPED_TRACE(backup);
+        dir.Write("team/team.asm", kSource);
+        ASSERT_EQ(::chown(dir.Path("team/team.asm").c_str(), kPlanter, kTeam), 0);
+        ASSERT_EQ(::chmod(dir.Path("team/team.asm").c_str(), 0664), 0);
+        const Saved saved = Save("team/team.asm", backup, true, kTeam);
+        ASSERT_EQ(saved.status, 0) << saved.text;
+        struct stat after {};
+        ASSERT_EQ(::stat(dir.Path("team/team.asm").c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, kPlanter);
+        EXPECT_EQ(after.st_gid, kTeam);
+        EXPECT_EQ(after.st_mode & 07777, 0664u);
+        EXPECT_EQ(dir.Read("team/team.asm"), image);
+        if (std::string_view(backup) == "keep") {
+            struct stat kept {};
+            ASSERT_EQ(::stat(dir.Path("team/team.asm~").c_str(), &kept), 0);
+            EXPECT_EQ(dir.Read("team/team.asm~"), kSource);
+            EXPECT_EQ(kept.st_uid, saver_);
+            EXPECT_EQ(kept.st_gid, kTeam);
+            EXPECT_EQ(kept.st_mode & 07777, 0664u);
+        }
+    }
+    EXPECT_EQ(dir.Entries("team"), (Names{"team.asm", "team.asm~"}));
 }
 
 }  // namespace
