@@ -16,6 +16,7 @@
 
 #include "FailingOutput.h"
 #include "ScratchDir.h"
+#include "Unprivileged.h"
 #include "fileio/InPlaceWrite.h"
 #include "fileio/ReplaceTarget.h"
 
@@ -255,8 +256,14 @@ TEST_F(AtomicWriteTest, WithoutProcAHiddenTemporaryServesAndIsRemovedOnFailure) 
 }
 
 TEST_F(AtomicWriteTest, InAReadOnlyFolderWritesAWritableTargetInPlace) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may create files in a read-only folder, so it never takes this way";
+    if (test::RunningAsRoot()) {
+        // Root may create files in a read-only folder, so it never takes this way: nobody does.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const test::UnprivilegedRun run = test::RunAsNobody(
+            {std::string("--gtest_filter=") + info->test_suite_name() + '.' + info->name()});
+        EXPECT_TRUE(run.passed) << run.output;
+        return;
+    }
     ::mkdir(dir.Path("locked").c_str(), 0700);
     dir.Write("locked/prog.asm", kOld);
     ::chmod(dir.Path("locked").c_str(), 0500);

@@ -1,11 +1,11 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
 
 #include "Bench.h"
+#include "Unprivileged.h"
 
 using torvex::test::Bench;
 using torvex::test::kUntouched;
@@ -93,8 +93,13 @@ void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName_data() {
 void OpenCommandTest::aFileThatCannotBeOpenedIsReportedAndKeepsItsName() {
     QFETCH(QString, name);
     QFETCH(int, reason);
-    if (reason == EACCES && ::geteuid() == 0)
-        QSKIP("root reads a file whatever its permissions");
+    if (reason == EACCES && torvex::test::RunningAsRoot()) {
+        // Root reads a file whatever its mode: the row is run as nobody.
+        const torvex::test::UnprivilegedRun run = torvex::test::RunAsNobody(
+            {std::string(QTest::currentTestFunction()) + ':' + QTest::currentDataTag()});
+        QVERIFY2(run.passed, run.output.c_str());
+        return;
+    }
     Bench bench;
     QDir(bench.Path({})).mkdir(QStringLiteral("folder"));
     bench.Write(QStringLiteral("locked.asm"), QByteArrayLiteral("001\n"));

@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
 
 #include "Bench.h"
+#include "Unprivileged.h"
 #include "memfile/MemoryImage.h"
 
 using torvex::panel::Dialogs;
@@ -196,8 +195,13 @@ void SaveCommandTest::aFailedSaveChangesNothingAndSaysWhy() {
     QFETCH(QString, name);
     QFETCH(int, failAfter);
     QFETCH(int, reason);
-    if (reason == EACCES && ::geteuid() == 0)
-        QSKIP("root may create files in a read-only directory");
+    if (reason == EACCES && torvex::test::RunningAsRoot()) {
+        // Root may create files in a read-only directory: the row is run as nobody.
+        const torvex::test::UnprivilegedRun run = torvex::test::RunAsNobody(
+            {std::string(QTest::currentTestFunction()) + ':' + QTest::currentDataTag()});
+        QVERIFY2(run.passed, run.output.c_str());
+        return;
+    }
     Bench bench;
     QDir(bench.Path({})).mkdir(QStringLiteral("folder"));
     QDir(bench.Path({})).mkdir(QStringLiteral("locked"));
