@@ -19,7 +19,7 @@ bool IsDigitName(std::string_view text) {
 
 void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
     if (!pending.Add(name, address, pageRelative))
-        ReportError(reports::PendingTableFull);
+        ReportError(reports::kPendingTableFull);
 }
 
 // A number, a character literal or a symbol; strips text as ParseOctal does.
@@ -64,7 +64,7 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
     if (offset.value == NoValue) {
         // Counting with the mark itself would move the word by 32768; instead the user
         // learns of it, and the word is stored as for an operand without a value.
-        ReportError(reports::OffsetHasNoValue);
+        ReportError(reports::kOffsetHasNoValue);
         return {NoValue};
     }
     int value = offset.value;
@@ -72,11 +72,11 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
         const int from = level == 0 ? location : -1;
         value = relativeSigns[level] == '+' ? from + value : from - value;
         if (value < -32768 || value > 32767)
-            return {NoValue, reports::ValueOutOfRange};
+            return {NoValue, reports::kValueOutOfRange};
         // -32768 is in range but is NoValue's mark: as an inner operand it is an offset
         // without a value; as the whole result it is an operand without a value.
         if (value == NoValue && level != 0) {
-            ReportError(reports::OffsetHasNoValue);
+            ReportError(reports::kOffsetHasNoValue);
             return {NoValue};
         }
     }

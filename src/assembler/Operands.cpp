@@ -27,7 +27,7 @@ Value ParseOctal(std::string_view& text) {
     for (const char ch : text) {
         value = value * 8 + (ch - '0');
         if (value > 32767)
-            return {NoValue, reports::NumberTooLarge};
+            return {NoValue, reports::kNumberTooLarge};
     }
     return {value};
 }

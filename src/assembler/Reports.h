@@ -7,12 +7,12 @@
 namespace torvex::reports {
 
 // A line abandoned part-way: what it stored or defined before stays.
-constexpr std::string_view NumberTooLarge = "Number too large";
-constexpr std::string_view ValueOutOfRange = "Value out of range";
+constexpr std::string_view kNumberTooLarge = "Number too large";
+constexpr std::string_view kValueOutOfRange = "Value out of range";
 
 // The line goes on.
-constexpr std::string_view OffsetHasNoValue = "Offset has no value";
-constexpr std::string_view SymbolTableFull = "Symbol table full";
-constexpr std::string_view PendingTableFull = "Pending table full";
+constexpr std::string_view kOffsetHasNoValue = "Offset has no value";
+constexpr std::string_view kSymbolTableFull = "Symbol table full";
+constexpr std::string_view kPendingTableFull = "Pending table full";
 
 }  // namespace torvex::reports

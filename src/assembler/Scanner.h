@@ -7,12 +7,14 @@
 
 namespace torvex {
 
-// The token types, as the small integers the line assembler compares.
-constexpr int TokenEnd = 0;      // nothing but blanks is left
-constexpr int TokenNumber = 1;   // a run of octal digits
-constexpr int TokenWord = 2;     // a run of non-blanks not starting with "/", a quote or a digit
-constexpr int TokenComment = 3;  // everything after the "/", which is dropped
-constexpr int TokenText = 4;     // the characters between a pair of quotes, which are dropped
+// The token types, the small integers 0 to 4.
+enum TokenTypes : int {
+    TokenEnd = 0,      // nothing but blanks is left
+    TokenNumber = 1,   // a run of octal digits
+    TokenWord = 2,     // a run of non-blanks not starting with "/", a quote or a digit
+    TokenComment = 3,  // everything after the "/", which is dropped
+    TokenText = 4,     // the characters between a pair of quotes, which are dropped
+};
 
 // True for exactly one tab or exactly one space; the empty text is not blank.
 constexpr bool IsBlank(std::string_view text) {
@@ -28,12 +30,13 @@ public:
     void SkipBlanks();
     void NextToken();
 
-    // Every text here is a view into SourceLine, which must outlive the scan of the line.
+    // The scanner's state, under the names the machine's documentation gives it. Every text
+    // here is a view into SourceLine, which must outlive the scan of the line.
     std::string_view SourceLine;
     std::size_t LinePos = 1;   // 1-based position of the next character to read
     std::string_view CurChar;  // one character, or empty once the line is used up
     std::string_view Token;    // the text of the latest token
-    int TokenType = TokenEnd;
+    TokenTypes TokenType = TokenEnd;
 
     // The characters read since the one at position start (1-based), CurChar excluded.
     std::string_view ReadSince(std::size_t start) const;

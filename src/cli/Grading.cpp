@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "processor/RegisterNames.h"
 #include "words/OctalText.h"
 
 namespace torvex::cli {
@@ -11,19 +12,12 @@ namespace {
 // The register a name stands for, in a processor or a const one; null for any other name.
 template <typename Machine>
 auto RegisterNamed(Machine& processor, std::string_view name) -> decltype(&processor.AC) {
-    if (name == "AC")
-        return &processor.AC;
-    if (name == "PC")
-        return &processor.PC;
-    if (name == "MA")
-        return &processor.MA;
-    if (name == "MB")
-        return &processor.MB;
-    return nullptr;
+    const NamedRegister* named = FindRegister(name);
+    return named != nullptr ? &(processor.*(named->member)) : nullptr;
 }
 
 bool IsRegisterName(std::string_view name) {
-    return name == "AC" || name == "PC" || name == "MA" || name == "MB";
+    return FindRegister(name) != nullptr;
 }
 
 // The address an octal address or a label (its latest definition) stands for; nothing for a

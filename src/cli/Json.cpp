@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/OptionTable.h"
+#include "processor/RegisterNames.h"
 
 namespace torvex::cli {
 
@@ -112,10 +113,10 @@ void AppendText(std::string& out, std::string_view key, std::string_view bytes) 
 }
 
 Json Registers(const Processor& p) {
-    return {{"PC", p.PC.GetValue()},
-            {"MA", p.MA.GetValue()},
-            {"MB", p.MB.GetValue()},
-            {"AC", p.AC.GetValue()}};
+    Json registers = Json::object();
+    for (const NamedRegister& named : kNamedRegisters)
+        registers[std::string(named.name)] = (p.*(named.member)).GetValue();
+    return registers;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/Image.h"
 #include "cli/OptionTable.h"
+#include "processor/RegisterNames.h"
 #include "words/Application.h"
 
 namespace torvex::cli {
@@ -171,7 +172,9 @@ private:
         const std::string where = text.substr(0, equals);
         const std::string valueText = text.substr(equals + 1);
         if (option.id == OptionId::kRegister) {
-            if (where != "AC" && where != "MA" && where != "MB")
+            // Not PC: the run sets it to the start address.
+            const NamedRegister* named = FindRegister(where);
+            if (named == nullptr || named->member == &Processor::PC)
                 return Error("--reg needs AC, MA or MB, not '" + where + "'");
         } else if (where.empty() || (AllDigits(where, '7') && !OctalWord(where))) {
             return Error(

@@ -1,10 +1,10 @@
 #include "isa/StateNotes.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include "isa/Decode.h"
+#include "isa/MajorStates.h"
 
 namespace torvex {
 
@@ -46,8 +46,16 @@ std::string OperateNote(int bits, bool skipped) {
 }  // namespace
 
 std::string_view MajorStateName(int state) {
-    constexpr std::array<std::string_view, 3> kStates = {"FETCH", "DEFER", "EXECUTE"};
-    return state >= 0 && state < 3 ? kStates[static_cast<std::size_t>(state)] : std::string_view{};
+    switch (state) {
+        case kFetch:
+            return "FETCH";
+        case kDefer:
+            return "DEFER";
+        case kExecute:
+            return "EXECUTE";
+        default:
+            return {};
+    }
 }
 
 std::string_view FetchNote(int instruction) {

@@ -7,7 +7,7 @@
 
 namespace torvex {
 
-// "FETCH", "DEFER", "EXECUTE" for the major states 0, 1 and 2; empty for any other.
+// "FETCH", "DEFER", "EXECUTE" for kFetch, kDefer and kExecute; empty for any other number.
 std::string_view MajorStateName(int state);
 
 // The fetch of the instruction word instruction.

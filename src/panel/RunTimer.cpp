@@ -6,7 +6,7 @@ namespace torvex::panel {
 
 RunTimer::RunTimer(std::function<void()> tick) {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(5);
+    timer_.setInterval(kFastPeriod);
     QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
 }
 

@@ -1,5 +1,6 @@
 #include "processor/MajorStep.h"
 
+#include "isa/MajorStates.h"
 #include "isa/StateNotes.h"
 #include "words/OctalText.h"
 
@@ -7,11 +8,11 @@ namespace torvex {
 
 std::string StepNote(const MajorStep& step) {
     switch (step.state) {
-        case 0:
+        case kFetch:
             return std::string(FetchNote(step.instruction));
-        case 1:
+        case kDefer:
             return std::string(DeferNote());
-        case 2:
+        case kExecute:
             return ExecuteNote(step.instruction, step.operateBits, step.skipped);
         default:
             return {};

@@ -8,7 +8,7 @@
 namespace torvex {
 
 struct MajorStep {
-    std::int32_t state = -1;  // 0 fetch, 1 defer, 2 execute; -1 before the first one
+    std::int32_t state = -1;  // one of MajorStates; -1 before the first one
     int address = 0;          // where the instruction was fetched from
     int instruction = 0;      // the instruction word
     int operateBits = 0;      // MB as the execute found it: the bits an operate word acts on

@@ -73,9 +73,9 @@ void Processor::BindTimer(Timer* timer) {
 
 void Processor::BindRunSwitches(const SwitchPosition* stopSw, const SwitchPosition* singleCont,
                                 const SwitchPosition* fast) {
-    StopSw = stopSw != nullptr ? stopSw : &defaultHalt_;
-    SingleCont = singleCont != nullptr ? singleCont : &defaultSingleCont_;
-    Fast = fast != nullptr ? fast : &defaultFast_;
+    stopSw_ = stopSw != nullptr ? stopSw : &defaultHalt_;
+    singleCont_ = singleCont != nullptr ? singleCont : &defaultSingleCont_;
+    fast_ = fast != nullptr ? fast : &defaultFast_;
 }
 
 }  // namespace torvex

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "isa/MajorStates.h"
 #include "processor/Lamp.h"
 #include "processor/MajorStep.h"
 #include "processor/RandomSource.h"
@@ -15,8 +16,6 @@
 #include "words/Memory.h"
 
 namespace torvex {
-
-enum MajorStates : std::int32_t { kFetch = 0, kDefer = 1, kExecute = 2 };
 
 class Processor {
 public:
@@ -87,9 +86,10 @@ private:
     ManualTimer defaultTimer_;
     FixedSwitch defaultHalt_{0}, defaultSingleCont_{1}, defaultFast_{1};
     Timer* timer_ = &defaultTimer_;
-    const SwitchPosition* StopSw = &defaultHalt_;
-    const SwitchPosition* SingleCont = &defaultSingleCont_;
-    const SwitchPosition* Fast = &defaultFast_;
+    // The panel's StopSw (the HALT switch), SingleCont and Fast, as the run clock reads them.
+    const SwitchPosition* stopSw_ = &defaultHalt_;
+    const SwitchPosition* singleCont_ = &defaultSingleCont_;
+    const SwitchPosition* fast_ = &defaultFast_;
 };
 
 }  // namespace torvex

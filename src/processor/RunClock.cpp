@@ -13,7 +13,7 @@ void Processor::StopRun() {
 }
 
 void Processor::EndOfInstructionCheck() {
-    if (SingleCont->State() == 0 || StopSw->State() == 1)
+    if (singleCont_->State() == 0 || stopSw_->State() == 1)
         StopRun();
 }
 
@@ -35,7 +35,7 @@ void Processor::Timer2_Timer() {
         default:
             break;
     }
-    timer_->SetInterval(Fast->State() == 1 ? 5 : 1000);
+    timer_->SetInterval(fast_->State() == 1 ? kFastPeriod : kSlowPeriod);
 }
 
 }  // namespace torvex

@@ -4,6 +4,11 @@
 
 namespace torvex {
 
+// The run clock's periods, in milliseconds: one major state every 5 ms at FAST, one a second
+// at SLOW.
+constexpr int kFastPeriod = 5;
+constexpr int kSlowPeriod = 1000;
+
 class Timer {
 public:
     virtual bool Enabled() const = 0;
@@ -25,7 +30,7 @@ public:
 
 private:
     bool enabled_ = true;  // enabled from the layout
-    int interval_ = 5;
+    int interval_ = kFastPeriod;
 };
 
 }  // namespace torvex

@@ -56,13 +56,22 @@ private:
 };
 
 // A subject's list of observers.
+//
+// Observers may attach and detach (themselves or others) while they are told, and a told
+// observer may change the subject again, which tells everyone anew. The rule: a notification
+// tells, once each and in the order they attached, the observers attached when it began that
+// are still attached when their turn comes; one attached during it is told from the next
+// notification on. So that indices hold during a notification, a detached observer leaves an
+// empty slot there, and the slots are closed up when the outermost notification ends.
 template <typename Observer>
 class Watchers {
 public:
     Watchers() = default;
     ~Watchers() {
-        for (Attachment<Observer>* attachment : attachments_)
-            attachment->watchers_ = nullptr;
+        for (Attachment<Observer>* attachment : attachments_) {
+            if (attachment != nullptr)
+                attachment->watchers_ = nullptr;
+        }
     }
     Watchers(const Watchers&) = delete;
     Watchers& operator=(const Watchers&) = delete;
@@ -70,14 +79,19 @@ public:
     // The observer is told until the attachment is destroyed or detached.
     Attachment<Observer> Add(Observer& observer) { return Attachment<Observer>(this, &observer); }
 
-    bool Empty() const { return attachments_.empty(); }
+    bool Empty() const { return attached_ == 0; }
 
-    // Calls tell(observer) for each observer, by index: an observer may detach another while
-    // it is told.
+    // Calls tell(observer) for each observer, by the rule above.
     template <typename Tell>
     void Notify(const Tell& tell) const {
-        for (std::size_t i = 0; i < attachments_.size(); ++i)
-            tell(*attachments_[i]->observer_);
+        ++depth_;
+        const std::size_t count = attachments_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Attachment<Observer>* attachment = attachments_[i]; attachment != nullptr)
+                tell(*attachment->observer_);
+        }
+        if (--depth_ == 0 && attached_ != attachments_.size())
+            std::erase(attachments_, nullptr);
     }
 
     // Lists that make up one subject (the eight lamps of a register) can share one count of
@@ -88,19 +102,30 @@ private:
     friend class Attachment<Observer>;
     void Insert(Attachment<Observer>* attachment) {
         attachments_.push_back(attachment);
+        ++attached_;
         if (counter_ != nullptr)
             ++*counter_;
     }
     void Remove(Attachment<Observer>* attachment) {
-        const auto removed = std::erase(attachments_, attachment);
+        const auto slot = std::find(attachments_.begin(), attachments_.end(), attachment);
+        if (slot == attachments_.end())
+            return;
+        if (depth_ > 0)
+            *slot = nullptr;
+        else
+            attachments_.erase(slot);
+        --attached_;
         if (counter_ != nullptr)
-            *counter_ -= static_cast<int>(removed);
+            --*counter_;
     }
     void Replace(Attachment<Observer>* from, Attachment<Observer>* to) {
         std::replace(attachments_.begin(), attachments_.end(), from, to);
     }
 
-    std::vector<Attachment<Observer>*> attachments_;
+    // Notify is const for the subject's sake; the slots it closes up are no part of its value.
+    mutable std::vector<Attachment<Observer>*> attachments_;
+    std::size_t attached_ = 0;
+    mutable int depth_ = 0;
     int* counter_ = nullptr;
 };
 

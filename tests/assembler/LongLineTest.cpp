@@ -33,10 +33,10 @@ TEST(LongLineTest, AChainOfRelativeFormsIsEvaluatedWithoutRecursion) {
     // level: an offset without a value.
     r.Forget();
     r.assembler.AssembleLine(Repeat(".+", kLong / 2) + "1");
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::OffsetHasNoValue)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kOffsetHasNoValue)}));
     r.Forget();
     r.assembler.AssembleLine("TAD " + Repeat(".+", kLong / 2) + "NAME");
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::OffsetHasNoValue)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kOffsetHasNoValue)}));
     EXPECT_EQ(r.assembler.LocationCounter(), 8);
 }
 
@@ -45,7 +45,7 @@ TEST(LongLineTest, LongWordsLabelsTextsAndNumbersAreWhole) {
     const std::string name = Repeat("N", kLong);
     r.assembler.AssembleLine("TAD " + name);
     r.assembler.AssembleLine(name + ", " + Repeat("7", kLong));
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::NumberTooLarge)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kNumberTooLarge)}));
     EXPECT_EQ(r.Word(0), 041);
     EXPECT_EQ(r.assembler.SymbolName(1), name);
     EXPECT_EQ(r.assembler.PendingName(1), "");

@@ -42,7 +42,7 @@ TEST(OperandTest, ParseOctalStripsSpacesAndReadsOctal) {
         const Value v = ParseOctal(text);
         EXPECT_EQ(v.value, c.value);
         EXPECT_EQ(text, c.stripped);
-        EXPECT_EQ(v.error, c.tooLarge ? reports::NumberTooLarge : std::string_view{});
+        EXPECT_EQ(v.error, c.tooLarge ? reports::kNumberTooLarge : std::string_view{});
     }
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr auto kTooLarge = reports::NumberTooLarge;
-constexpr auto kOutOfRange = reports::ValueOutOfRange;
-constexpr auto kNoOffset = reports::OffsetHasNoValue;
+constexpr auto kTooLarge = reports::kNumberTooLarge;
+constexpr auto kOutOfRange = reports::kValueOutOfRange;
+constexpr auto kNoOffset = reports::kOffsetHasNoValue;
 
 struct StatementCase {
     std::string line;

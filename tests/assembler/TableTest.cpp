@@ -33,8 +33,8 @@ TEST(TableTest, FullSymbolTableAssemblesTheRestOfTheLine) {
     // its first definition.
     EXPECT_EQ(r.Word(1), 0);
     EXPECT_EQ(r.assembler.PendingName(2), "X");
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::SymbolTableFull),
-                                                   std::string(reports::SymbolTableFull)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kSymbolTableFull),
+                                                   std::string(reports::kSymbolTableFull)}));
     EXPECT_EQ(r.assembler.LoadErrors(), "X, 5\r>Symbol table full\rL7, 7\r>Symbol table full\r");
 }
 
@@ -53,9 +53,9 @@ TEST(TableTest, FullPendingTableStoresTheWordWithoutItsReference) {
                                             {0377, 0350},
                                             {0377, 1},
                                             {0377, 0316}}));
-    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::PendingTableFull),
-                                                   std::string(reports::PendingTableFull),
-                                                   std::string(reports::OffsetHasNoValue)}));
+    EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kPendingTableFull),
+                                                   std::string(reports::kPendingTableFull),
+                                                   std::string(reports::kOffsetHasNoValue)}));
     // The references recorded before are still completed.
     EXPECT_EQ(r.Word(0375), 057);
     EXPECT_EQ(r.assembler.PendingName(254), "");

@@ -3,7 +3,10 @@
 // major state it last performed, in the words the trace uses.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Machine.h"
@@ -59,6 +62,69 @@ TEST(Memory, CopiesCarryWordsAndAssignmentIsHeard) {
     target = copy;
     EXPECT_EQ(targetView.changes, (std::vector<RecordingMemoryView::Change>{{3, 030}, {4, 040}}));
     EXPECT_EQ(target, copy);
+}
+
+// Views come and go while they are told: each view attached when a change is told and still
+// attached at its turn hears it once; one attached meanwhile hears from the next change on.
+TEST(Memory, ViewsMayComeAndGoWhileTheyAreTold) {
+    struct Probe final : MemoryObserver {
+        void WordChanged(int) override {
+            if (++told == 1 && onFirst)
+                onFirst();
+        }
+        int told = 0;
+        std::function<void()> onFirst;
+        MemoryAttachment attachment;
+    };
+    struct Case {
+        const char* what;
+        // What the first of three views does when it hears the first change.
+        std::function<void(Memory&, std::array<Probe, 4>&)> act;
+        std::array<int, 4> told;  // after two changes: the three views and a late one
+    };
+    const auto detach = [](int i) {
+        return [i](Memory&, std::array<Probe, 4>& views) {
+            views[static_cast<std::size_t>(i)].attachment.Detach();
+        };
+    };
+    const Case cases[] = {
+        {"detaches itself", detach(0), {1, 2, 2, 0}},
+        {"detaches the next", detach(1), {2, 0, 2, 0}},
+        {"detaches the last", detach(2), {2, 2, 0, 0}},
+        {"detaches all",
+         [](Memory&, std::array<Probe, 4>& views) {
+             for (Probe& view : views)
+                 view.attachment.Detach();
+         },
+         {1, 0, 0, 0}},
+        {"attaches a late view",
+         [](Memory& memory, std::array<Probe, 4>& views) {
+             views[3].attachment = memory.Watch(views[3]);
+         },
+         {2, 2, 2, 1}},
+        {"moves its attachment",
+         [](Memory&, std::array<Probe, 4>& views) {
+             views[3].attachment = std::move(views[0].attachment);
+         },
+         {2, 2, 2, 0}},
+        {"detaches itself and changes a word",
+         [](Memory& memory, std::array<Probe, 4>& views) {
+             views[0].attachment.Detach();
+             memory.Store(9, 1);
+         },
+         {1, 3, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Memory memory;
+        std::array<Probe, 4> views;
+        for (std::size_t i = 0; i < 3; ++i)
+            views[i].attachment = memory.Watch(views[i]);
+        views[0].onFirst = [&] { c.act(memory, views); };
+        memory.Store(0, 1);
+        memory.Store(1, 1);
+        EXPECT_EQ((std::array{views[0].told, views[1].told, views[2].told, views[3].told}), c.told);
+    }
 }
 
 TEST(Memory, EveryWriterOfTheProcessorIsHeard) {

@@ -1,0 +1,33 @@
+// The registers by the names the panel's captions give them, in the order of its rows, for
+// whatever names a register in text: torvex-asm's options, its checks and its JSON.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "processor/Processor.h"
+
+namespace torvex {
+
+struct NamedRegister {
+    std::string_view name;
+    Register Processor::*member;
+};
+
+inline constexpr std::array<NamedRegister, 4> kNamedRegisters = {{
+    {"PC", &Processor::PC},
+    {"MA", &Processor::MA},
+    {"MB", &Processor::MB},
+    {"AC", &Processor::AC},
+}};
+
+// The register called name, exactly as written; null for any other name.
+constexpr const NamedRegister* FindRegister(std::string_view name) {
+    for (const NamedRegister& named : kNamedRegisters) {
+        if (named.name == name)
+            return &named;
+    }
+    return nullptr;
+}
+
+}  // namespace torvex
