@@ -88,6 +88,10 @@ void Assembler::SetReportObserver(std::function<void(std::string_view message)> 
     state_->reportObserver = std::move(observer);
 }
 
+int Assembler::ReportAddress() const {
+    return state_->reportAddress;
+}
+
 Attachment<AssemblerObserver> Assembler::Watch(AssemblerObserver& observer) const {
     return state_->watchers.Add(observer);
 }

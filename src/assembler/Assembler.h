@@ -86,6 +86,9 @@ public:
     // as it is made (tools that number the lines). Either may be empty.
     void SetStoreObserver(std::function<void(int address)> observer);
     void SetReportObserver(std::function<void(std::string_view message)> observer);
+    // While the report observer is told of a report: the word it concerns, the waiting word
+    // for a reference completed on another page, else the word being assembled.
+    int ReportAddress() const;
     // Told of every note; with none set, the assembler spends nothing on noticing them.
     void SetNoteObserver(std::function<void(const Note& note)> observer);
 

@@ -32,7 +32,8 @@ struct Assembler::State {
 
     // Labels and reports
     void DefineLabel(std::string_view name, int value);
-    void ReportError(std::string_view message);
+    // address: the word the report concerns, -1 for the one being assembled.
+    void ReportError(std::string_view message, int address = -1);
     // The page report for the word at address, or for the operand of the word being
     // assembled when address is -1; built in a reused buffer.
     std::string_view PageReport(int address);
@@ -58,6 +59,7 @@ struct Assembler::State {
     // Both grow with the input: 64 bits, so that no file, however often read, wraps them.
     std::uint64_t Complaints = 0;   // the reports made since LoadErrors was last cleared
     std::uint64_t WordsStored = 0;  // since the assembler was made or reset
+    int reportAddress = 0;          // of the report being told
     bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;
     std::function<void(std::string_view)> reportObserver;

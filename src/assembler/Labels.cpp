@@ -21,7 +21,7 @@ void Assembler::State::DefineLabel(std::string_view name, int value) {
         } else if (PageOf(address) == PageOf(value & 0xFF)) {
             memory.Store(address, memory[static_cast<std::size_t>(address)] | (value & 017));
         } else {
-            ReportError(PageReport(address));
+            ReportError(PageReport(address), address);
         }
     });
 }
@@ -40,14 +40,16 @@ std::string_view Assembler::State::PageReport(int address) {
     return message;
 }
 
-void Assembler::State::ReportError(std::string_view text) {
+void Assembler::State::ReportError(std::string_view text, int address) {
     ++Complaints;
     if (keepLoadErrors) {
         AppendReportLine(LoadErrors, scanner.SourceLine);
         LoadErrors.append("\r>").append(text).push_back('\r');
     }
-    if (reportObserver)
+    if (reportObserver) {
+        reportAddress = address >= 0 ? address : LocationCounter;
         reportObserver(text);
+    }
 }
 
 }  // namespace torvex

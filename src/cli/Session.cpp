@@ -3,11 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "assembler/ReportLine.h"
-#include "cli/Warnings.h"
 #include "fileio/SourceFile.h"
+#include "messages/WarningTexts.h"
 
 namespace torvex::cli {
 
@@ -30,15 +29,8 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
     });
     if (warnings_) {
         assembler_.SetNoteObserver([this](const Note& note) {
-            // Once memory is full every later line goes beyond it: saying so for the first of
-            // each file is enough.
-            if (note.kind == NoteKind::kBeyondMemory && std::exchange(beyondWarned_, true))
-                return;
-            if (note.kind == NoteKind::kLowercaseIndirect)
-                warnedName_ = "i";
-            else if (note.kind == NoteKind::kDigitName)
-                warnedName_ = note.text;
-            reports_.Warning(place_, NoteMessage(note));
+            if (notes_.Warns(note))
+                reports_.Warning(place_, NoteMessage(note));
         });
     }
 }
@@ -55,7 +47,7 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
         const std::string& name = assembler_.PendingName(entry);
         pendingOrigins.push_back({{static_cast<int>(place_.file), place_.line},
                                   ReportLine(line),
-                                  !name.empty() && name == warnedName_});
+                                  notes_.Explained(name)});
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
         if (name.empty())
@@ -74,7 +66,7 @@ bool Session::StillPending(int entry) const {
 bool Session::Assemble(const LineObserver& onLine) {
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
-        beyondWarned_ = false;
+        notes_.StartFile();
         struct stat status {};
         readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const fileio::SourceRead read =
@@ -82,7 +74,7 @@ bool Session::Assemble(const LineObserver& onLine) {
                 ++place_.line;
                 place_.source = line;
                 words_ = 0;
-                warnedName_ = {};
+                notes_.StartLine();
                 const int first = assembler_.LocationCounter();
                 const int pendingBefore = assembler_.PendingCount();
                 assembler_.AssembleLine(line);

@@ -15,6 +15,7 @@
 #include "assembler/Assembler.h"
 #include "cli/Reports.h"
 #include "fileio/Status.h"
+#include "messages/NoteFilter.h"
 
 namespace torvex::cli {
 
@@ -80,8 +81,7 @@ private:
     Place place_;
     std::uint64_t words_ = 0;
     bool readingStream_ = false;
-    bool beyondWarned_ = false;       // this file has had its warning for going beyond memory
-    std::string_view warnedName_;     // a name this line's warning explained
+    NoteFilter notes_;
     std::vector<int> emptyOperands_;  // pending entries recorded for an empty operand
 };
 

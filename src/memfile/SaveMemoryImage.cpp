@@ -23,10 +23,13 @@ bool WorthKeeping(const fileio::ReplaceTarget& target) {
 }  // namespace
 
 fileio::Status SaveMemoryImage(const std::string& path, const Memory& memory, Backup backup,
-                               fileio::FileOutput& output) {
+                               fileio::FileOutput& output, bool* keptSource) {
     fileio::ReplaceTarget target(path);
     const bool keep = backup == Backup::kKeepSource && target.status().ok() && WorthKeeping(target);
-    return target.Replace(MemoryImageText(memory), output, keep ? "~" : "");
+    fileio::Status result = target.Replace(MemoryImageText(memory), output, keep ? "~" : "");
+    if (keptSource != nullptr)
+        *keptSource = keep && result.ok();
+    return result;
 }
 
 }  // namespace torvex::memfile

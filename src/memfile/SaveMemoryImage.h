@@ -18,8 +18,10 @@ enum class Backup {
     kKeepSource,
 };
 
+// keptSource, when given, learns whether the save kept the file it replaced as NAME~.
 fileio::Status SaveMemoryImage(const std::string& path, const Memory& memory,
                                Backup backup = Backup::kNone,
-                               fileio::FileOutput& output = fileio::SystemFileOutput());
+                               fileio::FileOutput& output = fileio::SystemFileOutput(),
+                               bool* keptSource = nullptr);
 
 }  // namespace torvex::memfile

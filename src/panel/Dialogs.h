@@ -23,6 +23,11 @@ public:
     // The box titled "File errors": no icon, an OK button, plain text. The report is shown
     // whole, lines ended by '\n'; a box that cannot hold it all within the screen scrolls.
     virtual void FileErrors(const QString& report) = 0;
+    // The same two boxes for a file the user did not just choose in the dialog (one named at
+    // start-up, or the one Reload reads again): they name the file beside the text, which
+    // stays as it is.
+    virtual void WarningAbout(const QString& file, const QString& text) = 0;
+    virtual void FileErrorsOf(const QString& file, const QString& report) = 0;
     // The question icon, Yes (the default), No and Cancel, and the title "Torvex".
     virtual Answer Question(const QString& text) = 0;
 };

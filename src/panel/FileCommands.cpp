@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "drawing/OctalString.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
+#include "messages/LoadRecorder.h"
+#include "messages/SaveNote.h"
 #include "panel/FileErrorsText.h"
 
 namespace torvex::panel {
@@ -30,56 +30,50 @@ bool FileExists(const QString& name) {
     return info.exists() && !info.isDir();
 }
 
-// "sum.asm: 6 words at 000-005, no complaints". Words past 377 all went into 377.
-QString LoadSummary(const QString& file, std::uint64_t words, int first, std::uint64_t complaints) {
-    QString text = file + QStringLiteral(": ");
-    if (words == 0) {
-        text += QStringLiteral("no words");
-    } else {
-        const int last = static_cast<int>(std::min<std::uint64_t>(
-            static_cast<std::uint64_t>(first) + words - 1, kMemorySize - 1));
-        text += words == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(words);
-        text += QStringLiteral(" at ") + drawing::OctalString(first);
-        if (last != first)
-            text += QLatin1Char('-') + drawing::OctalString(last);
-    }
-    if (complaints == 0)
-        return text + QStringLiteral(", no complaints");
-    return text + (complaints == 1 ? QStringLiteral(", 1 complaint")
-                                   : QStringLiteral(", %1 complaints").arg(complaints));
+QString FromCore(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The name a message gives a file: without its folder, as the system's bytes.
+std::string ShownName(const QString& name) {
+    return SystemName(QFileInfo(name).fileName());
 }
 
 }  // namespace
 
-FileCommands::FileCommands(Memory& memory, Assembler& assembler, Dialogs& dialogs,
-                           fileio::FileOutput& output)
-    : memory_(memory), assembler_(assembler), dialogs_(dialogs), output_(output) {}
+FileCommands::FileCommands(Memory& memory, Assembler& assembler, MessageList& messages,
+                           Dialogs& dialogs, fileio::FileOutput& output)
+    : memory_(memory),
+      assembler_(assembler),
+      messages_(messages),
+      dialogs_(dialogs),
+      output_(output) {}
 
 void FileCommands::Mem_Read_Click() {
     assembler_.ClearLoadErrors();
     const std::optional<QString> chosen = dialogs_.ShowOpen(QStringLiteral("Open *.ASM File"));
     if (!chosen)
         return;
-    Load(*chosen);
+    Load(*chosen, Named::kChosen);
 }
 
 void FileCommands::OpenFile(const QString& name) {
     assembler_.ClearLoadErrors();
-    Load(name);
+    Load(name, Named::kNamed);
 }
 
-void FileCommands::Load(const QString& name) {
+void FileCommands::Load(const QString& name, Named named) {
     CurrentFile_ = name;  // kept even when the file cannot be opened
     if (CurrentFile_.isEmpty())
         return;
-    Assemble(CurrentFile_, false);
+    Assemble(CurrentFile_, false, named);
 }
 
 void FileCommands::Mem_Reload_Click() {
     if (LastRead_.isEmpty())
         return;
     assembler_.ClearLoadErrors();
-    Assemble(LastRead_, true);
+    Assemble(LastRead_, true, Named::kNamed);
 }
 
 void FileCommands::Mem_ResetAssembler_Click() {
@@ -90,7 +84,18 @@ void FileCommands::SetLoadObserver(std::function<void(const QString& summary)> o
     loadObserver_ = std::move(observer);
 }
 
-void FileCommands::Assemble(const QString& name, bool reset) {
+void FileCommands::SetSaveObserver(std::function<void(const QString& note)> observer) {
+    saveObserver_ = std::move(observer);
+}
+
+void FileCommands::Warn(const QString& name, Named named, const QString& text) {
+    if (named == Named::kNamed)
+        dialogs_.WarningAbout(name, text);
+    else
+        dialogs_.Warning(text);
+}
+
+void FileCommands::Assemble(const QString& name, bool reset, Named named) {
     int first = assembler_.LocationCounter();
     std::uint64_t storedBefore = assembler_.WordsStored();
     const auto resetOnce = [&] {
@@ -98,32 +103,44 @@ void FileCommands::Assemble(const QString& name, bool reset) {
             return;
         reset = false;
         assembler_.Reset();
+        messages_.Clear();  // Reload starts afresh, and so do its messages
         first = 0;
         storedBefore = 0;
     };
+    const std::string shown = ShownName(name);
+    LoadRecorder recorder(assembler_, memory_, messages_, shown);
     // Regular files only: a pipe with no writer would hold the window, a device never end.
     const fileio::SourceRead read = fileio::ReadSourceLines(
         SystemName(name),
         [&](std::string_view line) {
             resetOnce();
-            assembler_.AssembleLine(line);
+            recorder.AssembleLine(line);
         },
         fileio::SourceKind::kRegularFile);
+    const QString failure = SystemText(read.status.Text());
     if (!read.opened) {
-        dialogs_.Warning(SystemText(read.status.Text()));
+        messages_.Add({MessageKind::kNotice, shown, 0, {}, read.status.Text(), -1});
+        messages_.Publish();
+        Warn(name, named, failure);
         return;
     }
     resetOnce();  // an empty file resets too
     LastRead_ = name;
     if (!read.status.ok())
-        dialogs_.Warning(SystemText(read.status.Text()));  // the lines before it are in memory
-    if (loadObserver_) {
-        loadObserver_(LoadSummary(QFileInfo(name).fileName(),
-                                  assembler_.WordsStored() - storedBefore, first,
-                                  assembler_.Complaints()));
-    }
-    if (!assembler_.LoadErrors().empty())
-        dialogs_.FileErrors(FileErrorsReport(assembler_.LoadErrors()));
+        messages_.Add({MessageKind::kNotice, shown, 0, {}, read.status.Text(), -1});
+    const std::string summary =
+        recorder.Finish(first, assembler_.WordsStored() - storedBefore);
+    if (!read.status.ok())
+        Warn(name, named, failure);  // the lines before it are in memory
+    if (loadObserver_)
+        loadObserver_(FromCore(summary));
+    if (assembler_.LoadErrors().empty())
+        return;
+    const QString report = FileErrorsReport(assembler_.LoadErrors());
+    if (named == Named::kNamed)
+        dialogs_.FileErrorsOf(name, report);
+    else
+        dialogs_.FileErrors(report);
 }
 
 void FileCommands::Mem_Save_Click() {
@@ -158,11 +175,19 @@ void FileCommands::Mem_SaveAs_Click() {
 }
 
 bool FileCommands::WriteImage(const QString& name) {
-    const fileio::Status result =
-        memfile::SaveMemoryImage(SystemName(name), memory_, memfile::Backup::kKeepSource, output_);
-    if (!result.ok())
+    bool kept = false;
+    const fileio::Status result = memfile::SaveMemoryImage(
+        SystemName(name), memory_, memfile::Backup::kKeepSource, output_, &kept);
+    if (!result.ok()) {
         dialogs_.Warning(SystemText(result.Text()));
-    return result.ok();
+        return false;
+    }
+    const std::string note = SaveNote(ShownName(name), kept);
+    messages_.Add({MessageKind::kNotice, {}, 0, {}, note, -1});  // the note names the file
+    messages_.Publish();
+    if (saveObserver_)
+        saveObserver_(FromCore(note));
+    return true;
 }
 
 }  // namespace torvex::panel

@@ -11,6 +11,7 @@
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
 #include "windows/MemoryWindow.h"
+#include "windows/MessagesWindow.h"
 #include "windows/frmAbout.h"
 #include "words/Application.h"
 
@@ -21,7 +22,7 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      files_(processor_.memory, assembler_, *dialogs_),
+      files_(processor_.memory, assembler_, messages_, *dialogs_),
       timer2_([this] { Timer2_Timer(); }) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(drawing::LampIcon());
@@ -31,15 +32,17 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
     timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped
     Form_Load();
     files_.SetLoadObserver([this](const QString& summary) { FileLoaded(summary); });
+    files_.SetSaveObserver([this](const QString& note) { FileSaved(note); });
     for (const ToggleSwitch* sw : switch1_)
         connect(sw, &ToggleSwitch::PositionChanged, this, &FrontPanel::DataSwitchesMoved);
 }
 
 FrontPanel::~FrontPanel() {
-    // The About window is a window of its own; it goes when the program ends. The memory
-    // window goes with the panel.
+    // The About window is a window of its own; it goes when the program ends. The memory and
+    // messages windows go with the panel.
     delete about_;
     delete memory_;
+    delete messagesView_;
 }
 
 void FrontPanel::Form_Load() {
@@ -82,6 +85,8 @@ void FrontPanel::closeEvent(QCloseEvent* event) {
     timer2_.SetEnabled(false);
     if (memory_ != nullptr)
         memory_->close();
+    if (messagesView_ != nullptr)
+        messagesView_->close();
     event->accept();
 }
 
@@ -93,7 +98,56 @@ windows::MemoryWindow* FrontPanel::MemoryWindow() const {
     return memory_.data();
 }
 
+windows::MessagesWindow* FrontPanel::MessagesWindow() const {
+    return messagesView_.data();
+}
+
 void FrontPanel::View_Memory_Click() {
+    ShowMemoryWindow();
+    memory_->raise();
+    memory_->activateWindow();
+}
+
+void FrontPanel::View_Messages_Click() {
+    ShowMessagesWindow();
+    messagesView_->raise();
+    messagesView_->activateWindow();
+}
+
+void FrontPanel::ShowMessagesWindow() {
+    if (messagesView_ == nullptr) {
+        messagesView_ = new windows::MessagesWindow(messages_, [this] { messages_.Clear(); });
+        messagesView_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(messagesView_, &windows::MessagesWindow::WordChosen, this, &FrontPanel::ShowWord);
+        // Below the panel, where the screen has room for it.
+        QPoint where = frameGeometry().bottomLeft() + QPoint(0, 8);
+        if (const QScreen* on = screen()) {
+            const QRect room = on->availableGeometry();
+            where.setY(std::min(where.y(), room.bottom() - messagesView_->height()));
+            where.setY(std::max(where.y(), room.top()));
+            where.setX(std::max(where.x(), room.left()));
+        }
+        messagesView_->move(where);
+    }
+    messagesView_->show();
+}
+
+void FrontPanel::MessagesAdded(std::size_t first) {
+    for (std::size_t i = first; i < messages_.Count(); ++i) {
+        const MessageKind kind = messages_.At(i).kind;
+        if (kind == MessageKind::kComplaint || kind == MessageKind::kWarning) {
+            ShowMessagesWindow();
+            return;
+        }
+    }
+}
+
+void FrontPanel::ShowWord(int address) {
+    ShowMemoryWindow();
+    memory_->SelectWord(address);
+}
+
+void FrontPanel::ShowMemoryWindow() {
     if (memory_ == nullptr) {
         memory_ = new windows::MemoryWindow(processor_, assembler_);
         memory_->setAttribute(Qt::WA_DeleteOnClose);
@@ -111,8 +165,6 @@ void FrontPanel::View_Memory_Click() {
         memory_->move(where);
     }
     memory_->show();
-    memory_->raise();
-    memory_->activateWindow();
 }
 
 void FrontPanel::DataSwitchesMoved() {
@@ -125,6 +177,14 @@ void FrontPanel::FileLoaded(const QString& summary) {
     loadStep_ = processor_.LastStep().number;
     loaded_ = true;
     reload_->setEnabled(true);
+    if (memory_ != nullptr)
+        memory_->ShowLoadSummary(loadSummary_, loadStep_);
+}
+
+void FrontPanel::FileSaved(const QString& note) {
+    loadSummary_ = note;
+    loadStep_ = processor_.LastStep().number;
+    loaded_ = true;
     if (memory_ != nullptr)
         memory_->ShowLoadSummary(loadSummary_, loadStep_);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "assembler/Assembler.h"
+#include "messages/MessageList.h"
 #include "panel/Dialogs.h"
 #include "panel/FileCommands.h"
 #include "panel/PanelLayout.h"
@@ -22,6 +23,7 @@ class QKeyEvent;
 namespace torvex::windows {
 class frmAbout;
 class MemoryWindow;
+class MessagesWindow;
 }  // namespace torvex::windows
 
 namespace torvex::panel {
@@ -29,7 +31,7 @@ namespace torvex::panel {
 class LampSurface;
 class ToggleSwitch;
 
-class FrontPanel : public QMainWindow {
+class FrontPanel : public QMainWindow, private MessageListObserver {
     Q_OBJECT
 
 public:
@@ -39,6 +41,8 @@ public:
 
     Processor& processor() { return processor_; }
     Assembler& assembler() { return assembler_; }
+    // What the loads and saves have told so far.
+    const MessageList& messages() const { return messages_; }
     FileCommands& files() { return files_; }
     RunTimer& Timer2() { return timer2_; }
 
@@ -54,9 +58,10 @@ public:
     ToggleSwitch& SingleCont() const { return Command(layout::kSingleCont); }
     ToggleSwitch& Fast() const { return Command(layout::kFast); }
 
-    // The About window and the memory window while they are open, else null.
+    // The About, memory and messages windows while they are open, else null.
     windows::frmAbout* AboutWindow() const;
     windows::MemoryWindow* MemoryWindow() const;
+    windows::MessagesWindow* MessagesWindow() const;
 
     // Opens each file in turn as File > Open would, once the event loop runs: the files named
     // on the command line.
@@ -72,6 +77,7 @@ public slots:
     void Mem_Reload_Click();
     void Mem_ResetAssembler_Click();
     void View_Memory_Click();
+    void View_Messages_Click();
     void About_Click();
 
 protected:
@@ -102,11 +108,22 @@ private:
     void ReleaseHeldKeys();
     void DataSwitchesMoved();
     void FileLoaded(const QString& summary);
+    void FileSaved(const QString& note);
+    // The memory and messages windows, made and placed when first wanted, then shown.
+    void ShowMemoryWindow();
+    void ShowMessagesWindow();
+    // A message was chosen: its word in the memory window.
+    void ShowWord(int address);
+    // A load with complaints or warnings shows them without being asked.
+    void MessagesAdded(std::size_t first) override;
+    void MessagesCleared() override {}
 
     Processor processor_;
     // The assembler's tables and counter live as long as the window: each file continues
     // where the last one stopped, until Reset Assembler or Reload starts them again.
     Assembler assembler_{processor_.memory};
+    MessageList messages_;
+    Attachment<MessageListObserver> messagesWatch_ = messages_.Watch(*this);
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
     RunTimer timer2_;
@@ -125,6 +142,7 @@ private:
 
     QPointer<windows::frmAbout> about_;
     QPointer<windows::MemoryWindow> memory_;
+    QPointer<windows::MessagesWindow> messagesView_;
     QAction* reload_ = nullptr;
     // What the last Open did, and the number of the last major state before it.
     QString loadSummary_;

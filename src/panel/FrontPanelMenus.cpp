@@ -59,6 +59,9 @@ void FrontPanel::BuildMenus() {
     connect(
         AddItem(view, "View_Memory", QStringLiteral("&Memory"), QKeySequence(Qt::CTRL | Qt::Key_M)),
         &QAction::triggered, this, &FrontPanel::View_Memory_Click);
+    connect(AddItem(view, "View_Messages", QStringLiteral("M&essages"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
+            &QAction::triggered, this, &FrontPanel::View_Messages_Click);
 
     QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
     connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,

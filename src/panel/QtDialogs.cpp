@@ -1,6 +1,7 @@
 #include "panel/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,11 +18,19 @@ namespace {
 
 const QString kTitle = QString::fromUtf8(kApplicationTitle);
 
+// The line under a box's text that names the file it is about.
+QString FileLine(const QString& file) {
+    return QStringLiteral("File: ") + QDir::toNativeSeparators(file);
+}
+
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            const QString& file = {}) {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);  // a file name or source line is never markup
+    if (!file.isEmpty())
+        box.setInformativeText(FileLine(file));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return box.exec();
@@ -32,10 +41,12 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 // details, a scrollable area shown open. (Its width QMessageBox keeps within the screen.)
 class FileErrorsBox final : public QMessageBox {
 public:
-    FileErrorsBox(const QString& report, QWidget* parent)
+    FileErrorsBox(const QString& report, const QString& file, QWidget* parent)
         : QMessageBox(NoIcon, QStringLiteral("File errors"), QString(), Ok, parent),
           report_(report) {
         setTextFormat(Qt::PlainText);  // a source line is never markup
+        if (!file.isEmpty())
+            setInformativeText(FileLine(file));
     }
 
 protected:
@@ -141,7 +152,16 @@ void QtDialogs::Warning(const QString& text) {
 }
 
 void QtDialogs::FileErrors(const QString& report) {
-    FileErrorsBox(report, parent_).exec();
+    FileErrorsBox(report, {}, parent_).exec();
+}
+
+void QtDialogs::WarningAbout(const QString& file, const QString& text) {
+    ShowBox(parent_, QMessageBox::Warning, kTitle, text, QMessageBox::Ok, QMessageBox::NoButton,
+            file);
+}
+
+void QtDialogs::FileErrorsOf(const QString& file, const QString& report) {
+    FileErrorsBox(report, file, parent_).exec();
 }
 
 Dialogs::Answer QtDialogs::Question(const QString& text) {

@@ -25,6 +25,8 @@ public:
     std::optional<QString> ShowSave(const QString& title, const QString& proposedName) override;
     void Warning(const QString& text) override;
     void FileErrors(const QString& report) override;
+    void WarningAbout(const QString& file, const QString& text) override;
+    void FileErrorsOf(const QString& file, const QString& report) override;
     Answer Question(const QString& text) override;
 
 private:

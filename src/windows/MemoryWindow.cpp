@@ -153,6 +153,12 @@ void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNum
     ShowNote();
 }
 
+void MemoryWindow::SelectWord(int address) {
+    const QModelIndex word = model_->index(address & 0xFF, MemoryModel::kWord);
+    table_->setCurrentIndex(word);
+    table_->scrollTo(word);
+}
+
 void MemoryWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     KeepPcInView();

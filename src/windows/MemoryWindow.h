@@ -31,6 +31,9 @@ public:
     // the number of the last state performed before the Open.
     void ShowLoadSummary(const QString& summary, std::uint64_t stepNumber);
 
+    // Selects the word at address and brings it into view: the word a message concerns.
+    void SelectWord(int address);
+
     MemoryModel& Model() const { return *model_; }
     QTableView& Table() const { return *table_; }
     QAction& FollowPc() const { return *followPc_; }

@@ -1,5 +1,5 @@
-// One window's worth of what the file commands work on: memory, assembler, scripted dialogs,
-// a writer that can be told to fail, and a scratch folder.
+// One window's worth of what the file commands work on: memory, assembler, the messages,
+// scripted dialogs, a writer that can be told to fail, and a scratch folder.
 #pragma once
 
 #include <QByteArray>
@@ -38,9 +38,10 @@ struct Bench {
     QTemporaryDir dir;
     Memory memory{};
     Assembler assembler{memory};
+    MessageList messages;
     FakeDialogs dialogs;
     FailingOutput output;
-    panel::FileCommands files{memory, assembler, dialogs, output};
+    panel::FileCommands files{memory, assembler, messages, dialogs, output};
 };
 
 }  // namespace torvex::test

@@ -1,5 +1,6 @@
 // Scripted answers for the file commands' dialogs, and a log of every dialog shown, in order:
-// "open TITLE", "save TITLE [PROPOSED]", "warning TEXT", "file errors TEXT", "question TEXT".
+// "open TITLE", "save TITLE [PROPOSED]", "warning TEXT", "file errors TEXT", "question TEXT";
+// a box that names its file logs it first: "warning [FILE] TEXT", "file errors [FILE] TEXT".
 // A dialog with no answer left is logged as "unscripted" and cancelled.
 #pragma once
 
@@ -28,6 +29,12 @@ public:
     void Warning(const QString& text) override { shown << QStringLiteral("warning ") + text; }
     void FileErrors(const QString& report) override {
         shown << QStringLiteral("file errors ") + report;
+    }
+    void WarningAbout(const QString& file, const QString& text) override {
+        shown << QStringLiteral("warning [%1] %2").arg(file, text);
+    }
+    void FileErrorsOf(const QString& file, const QString& report) override {
+        shown << QStringLiteral("file errors [%1] %2").arg(file, report);
     }
     Answer Question(const QString& text) override {
         shown << QStringLiteral("question ") + text;

@@ -96,8 +96,9 @@ private slots:
         s.dialogs->shown.clear();
         s.Item("Mem_Reload")->trigger();
         QCOMPARE(s.dialogs->shown,
-                 QStringList{QStringLiteral("file errors         JMP 20\n>Operand not on current "
-                                            "page (000)\n")});
+                 QStringList{QStringLiteral("file errors [%1]         JMP 20\n>Operand not on "
+                                            "current page (000)\n")
+                                 .arg(s.Path("far.asm"))});
         QCOMPARE(s.assembler().LocationCounter(), 1);
     }
 
@@ -157,8 +158,9 @@ private slots:
         QCOMPARE(s.assembler().LocationCounter(), 0);  // not before the event loop runs
         QTRY_COMPARE(s.assembler().LocationCounter(), 2);
         QCOMPARE(int(s.processor().memory[0]), 0241);  // completed by the later file
-        QCOMPARE(s.dialogs->shown.size(), 1);
-        QVERIFY(s.dialogs->shown.first().startsWith(QStringLiteral("warning ")));
+        QCOMPARE(s.dialogs->shown,
+                 QStringList{QStringLiteral("warning [%1] No such file or directory")
+                                 .arg(s.Path("missing.asm"))});
         QCOMPARE(s.panel.files().CurrentFile(), s.Path("second.asm"));
         QVERIFY(s.Item("Mem_Reload")->isEnabled());
     }

@@ -332,7 +332,8 @@ private slots:
         QCOMPARE(s.Line("DataSwitches"), QStringLiteral("Switches 350"));
         s.OpenSource("sum.asm", kSum);
         s.Settle();
-        QCOMPARE(s.Line("Note"), QStringLiteral("sum.asm: 6 words at 000-005, no complaints"));
+        QCOMPARE(s.Line("Note"),
+                 QStringLiteral("sum.asm: 6 words at 000-005, no complaints, no warnings"));
         QCOMPARE(s.Line("LocationCounter"), QStringLiteral("LC 006"));
 
         Flick(s.panel.SingleCont());  // SINGLE
@@ -346,10 +347,12 @@ private slots:
         QCOMPARE(s.Line("Note"), QStringLiteral("EXECUTE 003: RUN off"));
 
         s.OpenSource("far.asm", "        JMP 20\n");
-        QCOMPARE(s.Line("Note"), QStringLiteral("far.asm: 1 word at 006, 1 complaint"));
+        QCOMPARE(s.Line("Note"),
+                 QStringLiteral("far.asm: 1 word at 006, 1 complaint, no warnings; to load at 000: "
+                                "Reload (F5), or Reset Assembler and Open"));
         QCOMPARE(s.dialogs->shown.last().left(11), QStringLiteral("file errors"));
         s.OpenSource("empty.asm", "");
-        QCOMPARE(s.Line("Note"), QStringLiteral("empty.asm: no words, no complaints"));
+        QCOMPARE(s.Line("Note"), QStringLiteral("empty.asm: no words, no complaints, no warnings"));
     }
 
     // A window opened later shows what happened last: the Open, or a state performed since.
@@ -366,7 +369,7 @@ private slots:
                 ->findChild<windows::TextLine*>(QStringLiteral("Note"))
                 ->Text();
         };
-        QCOMPARE(note(), QStringLiteral("sum.asm: 6 words at 000-005, no complaints"));
+        QCOMPARE(note(), QStringLiteral("sum.asm: 6 words at 000-005, no complaints, no warnings"));
         s.panel.MemoryWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(s.panel.MemoryWindow() == nullptr);

@@ -7,7 +7,7 @@
 
 #include "assembler/Assembler.h"
 
-namespace torvex::cli {
+namespace torvex {
 
 // The warning for a note of the assembler.
 std::string NoteMessage(const Note& note);
@@ -15,4 +15,4 @@ std::string NoteMessage(const Note& note);
 // A reference still pending after the last file: the word at address keeps word, its bare code.
 std::string NeverDefinedMessage(std::string_view name, int address, int word);
 
-}  // namespace torvex::cli
+}  // namespace torvex

@@ -1,9 +1,9 @@
-#include "cli/Warnings.h"
+#include "messages/WarningTexts.h"
 
 #include "assembler/ReportLine.h"
 #include "words/OctalText.h"
 
-namespace torvex::cli {
+namespace torvex {
 
 std::string NoteMessage(const Note& note) {
     const std::string text = ReportLine(note.text);
@@ -30,4 +30,4 @@ std::string NeverDefinedMessage(std::string_view name, int address, int word) {
            " keeps its bare code " + OctalText(word);
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex

@@ -1,0 +1,84 @@
+#include "windows/MessagesWindow.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QTreeView>
+#include <utility>
+
+#include "drawing/Pictures.h"
+#include "windows/MessagesModel.h"
+
+namespace torvex::windows {
+
+MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()> clear,
+                               QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Torvex Messages"));
+    setWindowIcon(drawing::LampIcon());
+
+    model_ = new MessagesModel(messages, this);
+    list_ = new QTreeView(this);
+    list_->setObjectName(QStringLiteral("MessagesList"));
+    list_->setModel(model_);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);  // thousands of one-line rows
+    list_->setItemsExpandable(false);
+    list_->setWordWrap(false);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int character = list_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    QHeaderView* columns = list_->header();
+    columns->setStretchLastSection(true);
+    columns->resizeSection(MessagesModel::kWhere, character * 16);
+    columns->resizeSection(MessagesModel::kWord, character * 6);
+    columns->resizeSection(MessagesModel::kKind, character * 11);
+    columns->resizeSection(MessagesModel::kText, character * 48);
+    setCentralWidget(list_);
+
+    QToolBar* tools = addToolBar(QStringLiteral("Messages"));
+    tools->setObjectName(QStringLiteral("MessagesTools"));
+    tools->setMovable(false);
+    QAction* clearAll = tools->addAction(QStringLiteral("Clear"));
+    clearAll->setObjectName(QStringLiteral("ClearMessages"));
+    clearAll->setToolTip(QStringLiteral("Forget the messages listed so far"));
+    connect(clearAll, &QAction::triggered, this, [clear = std::move(clear)] { clear(); });
+
+    // New messages come in at the end, the latest load's summary last: keep them in view.
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                SpanWholeRows(first, last);
+                list_->scrollToBottom();
+            });
+    SpanWholeRows(0, model_->rowCount() - 1);
+    // A click, Enter, or a move from one row to the next; not the first row the list makes
+    // current by itself when it takes the focus.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid())
+                    Choose(current);
+            });
+    connect(list_, &QAbstractItemView::clicked, this, &MessagesWindow::Choose);
+    connect(list_, &QAbstractItemView::activated, this, &MessagesWindow::Choose);
+
+    // A dozen rows, and columns wide enough for most messages.
+    resize(character * 110, (list_->fontMetrics().height() + 8) * 12 + 64);
+}
+
+void MessagesWindow::SpanWholeRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        if (model_->WholeRow(row))
+            list_->setFirstColumnSpanned(row, {}, true);
+    }
+}
+
+void MessagesWindow::Choose(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const int address = index.siblingAtColumn(0).data(MessagesModel::kAddressRole).toInt();
+    if (address >= 0)
+        emit WordChosen(address);
+}
+
+}  // namespace torvex::windows
