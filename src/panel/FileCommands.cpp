@@ -128,8 +128,7 @@ void FileCommands::Assemble(const QString& name, bool reset, Named named) {
     LastRead_ = name;
     if (!read.status.ok())
         messages_.Add({MessageKind::kNotice, shown, 0, {}, read.status.Text(), -1});
-    const std::string summary =
-        recorder.Finish(first, assembler_.WordsStored() - storedBefore);
+    const std::string summary = recorder.Finish(first, assembler_.WordsStored() - storedBefore);
     if (!read.status.ok())
         Warn(name, named, failure);  // the lines before it are in memory
     if (loadObserver_)

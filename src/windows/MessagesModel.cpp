@@ -51,8 +51,7 @@ QVariant MessagesModel::Display(const Message& message, int column) const {
         case kWhere:
             return Text(message.file) + QLatin1Char(':') + QString::number(message.line);
         case kWord:
-            return message.address < 0 ? QString()
-                                       : drawing::OctalString(message.address);
+            return message.address < 0 ? QString() : drawing::OctalString(message.address);
         case kKind:
             return message.kind == MessageKind::kComplaint ? QStringLiteral("complaint")
                                                            : QStringLiteral("warning");
