@@ -17,7 +17,7 @@
 
 namespace torvex::panel {
 
-FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
+FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs, const MemoryFill& fill)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -30,7 +30,8 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs)
     BuildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped
-    Form_Load();
+    Form_Load(fill);
+    NameSeedItem();
     files_.SetLoadObserver([this](const QString& summary) { FileLoaded(summary); });
     files_.SetSaveObserver([this](const QString& note) { FileSaved(note); });
     for (const ToggleSwitch* sw : switch1_)
@@ -45,7 +46,7 @@ FrontPanel::~FrontPanel() {
     delete messagesView_;
 }
 
-void FrontPanel::Form_Load() {
+void FrontPanel::Form_Load(const MemoryFill& fill) {
     LoadSw = &LoadAddr();
     DepositSw = &Deposit();
     ExamineSw = &Examine();
@@ -58,7 +59,7 @@ void FrontPanel::Form_Load() {
     connect(RunSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::RunSw_NotifyDown);
     processor_.BindTimer(&timer2_);
     processor_.BindRunSwitches(StopSw, &SingleCont(), FastSw);
-    processor_.PowerOn();
+    processor_.PowerOn(fill);
 }
 
 void FrontPanel::Timer2_Timer() {

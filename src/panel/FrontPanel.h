@@ -35,8 +35,10 @@ class FrontPanel : public QMainWindow, private MessageListObserver {
     Q_OBJECT
 
 public:
-    // The file commands show their dialogs through dialogs; none means Qt's own.
-    explicit FrontPanel(QWidget* parent = nullptr, std::unique_ptr<Dialogs> dialogs = nullptr);
+    // The file commands show their dialogs through dialogs; none means Qt's own. The memory
+    // is filled at power-on as fill says: from the clock, unless told otherwise.
+    explicit FrontPanel(QWidget* parent = nullptr, std::unique_ptr<Dialogs> dialogs = nullptr,
+                        const MemoryFill& fill = {});
     ~FrontPanel() override;
 
     Processor& processor() { return processor_; }
@@ -79,6 +81,8 @@ public slots:
     void View_Memory_Click();
     void View_Messages_Click();
     void About_Click();
+    // Puts the memory's power-on seed on the clipboard, as a decimal number.
+    void Help_CopySeed_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -95,7 +99,8 @@ private:
     }
     void BuildControls();
     void BuildMenus();
-    void Form_Load();
+    void NameSeedItem();
+    void Form_Load(const MemoryFill& fill);
 
     int ReadSwitchRegister() const;
     void LoadSw_NotifyUp();
@@ -144,6 +149,7 @@ private:
     QPointer<windows::MemoryWindow> memory_;
     QPointer<windows::MessagesWindow> messagesView_;
     QAction* reload_ = nullptr;
+    QAction* copySeed_ = nullptr;
     // What the last Open did, and the number of the last major state before it.
     QString loadSummary_;
     std::uint64_t loadStep_ = 0;

@@ -1,7 +1,10 @@
 // The menu bar. Each item's object name is its name in the menu table (Mem_Read, ..., About).
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
 #include "panel/FrontPanel.h"
 
@@ -66,6 +69,24 @@ void FrontPanel::BuildMenus() {
     QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
     connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,
             &FrontPanel::About_Click);
+    // Named once the power-on has drawn the memory.
+    copySeed_ = AddItem(help, "Help_CopySeed", QString());
+    connect(copySeed_, &QAction::triggered, this, &FrontPanel::Help_CopySeed_Click);
+}
+
+void FrontPanel::NameSeedItem() {
+    const std::optional<std::uint64_t> seed = processor_.MemorySeed();
+    copySeed_->setEnabled(seed.has_value());
+    copySeed_->setText(seed ? QStringLiteral("Copy Power-on &Seed %1").arg(*seed)
+                            : QStringLiteral("Power-on Memory Zero"));
+    copySeed_->setToolTip(
+        QStringLiteral("The seed the memory was filled from at power-on: torvex --seed N starts "
+                       "with the same memory, torvex-asm --fill random --seed N uses it"));
+}
+
+void FrontPanel::Help_CopySeed_Click() {
+    if (const std::optional<std::uint64_t> seed = processor_.MemorySeed())
+        QGuiApplication::clipboard()->setText(QString::number(*seed));
 }
 
 void FrontPanel::Mem_Read_Click() {

@@ -10,15 +10,25 @@ Processor::Processor() {
 }
 
 void Processor::PowerOn() {
-    PowerOnRegisters();
-    random_.ReseedFromClock();
-    PowerOnMemory();
+    PowerOn(RandomSource::ClockSeed());
 }
 
 void Processor::PowerOn(std::uint64_t memorySeed) {
     PowerOnRegisters();
     random_.Reseed(memorySeed);
+    memorySeed_ = memorySeed;
     PowerOnMemory();
+}
+
+void Processor::PowerOn(const MemoryFill& fill) {
+    if (!fill.zero) {
+        PowerOn(fill.seed.value_or(RandomSource::ClockSeed()));
+        return;
+    }
+    PowerOnRegisters();
+    memorySeed_.reset();
+    for (int address = 0; address < kMemorySize; ++address)
+        memory.Store(address, 0);
 }
 
 void Processor::PowerOnRegisters() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "isa/MajorStates.h"
 #include "processor/Lamp.h"
@@ -16,6 +17,13 @@
 #include "words/Memory.h"
 
 namespace torvex {
+
+// What the memory holds at power-on: words drawn from a seed, the clock's unless one is given,
+// or zeros.
+struct MemoryFill {
+    bool zero = false;
+    std::optional<std::uint64_t> seed;
+};
 
 class Processor {
 public:
@@ -30,6 +38,10 @@ public:
     // The same with the memory drawn from the given seed instead of the clock, so that a
     // power-on can be reproduced.
     void PowerOn(std::uint64_t memorySeed);
+    // The power-on with the memory filled as fill says.
+    void PowerOn(const MemoryFill& fill);
+    // The seed the memory was drawn from at the last power-on; none when it was zeroed.
+    std::optional<std::uint64_t> MemorySeed() const { return memorySeed_; }
 
     // The major states; none of them looks at the run flag.
     void FetchCycle();
@@ -83,6 +95,7 @@ private:
 
     MajorStep lastStep_;
     RandomSource random_;
+    std::optional<std::uint64_t> memorySeed_;
     ManualTimer defaultTimer_;
     FixedSwitch defaultHalt_{0}, defaultSingleCont_{1}, defaultFast_{1};
     Timer* timer_ = &defaultTimer_;

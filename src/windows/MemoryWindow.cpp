@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <QToolBar>
+#include <optional>
 
 #include "drawing/OctalString.h"
 #include "drawing/Pictures.h"
@@ -49,9 +50,9 @@ protected:
     }
 };
 
-TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip,
-                  const QString& widest) {
-    auto* part = new TextLine(widest, line->parentWidget());
+TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip, const QString& widest,
+                  int lines = 1) {
+    auto* part = new TextLine(widest, line->parentWidget(), lines);
     part->setObjectName(QString::fromLatin1(name));
     part->setToolTip(toolTip);
     line->addWidget(part, widest.isEmpty() ? 1 : 0);
@@ -109,11 +110,17 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
 
     auto* line = new QWidget(this);
     line->setObjectName(QStringLiteral("StatusLine"));
-    auto* parts = new QHBoxLayout(line);
-    parts->setContentsMargins(6, 2, 6, 4);
-    // The note takes the room there is, the two values keep their width.
-    note_ =
-        AddPart(parts, "Note", QStringLiteral("What the last major state or File > Open did"), {});
+    auto* lines = new QVBoxLayout(line);
+    lines->setContentsMargins(6, 2, 6, 4);
+    lines->setSpacing(0);
+    // The note has a line to itself and a second for a long load summary; under it the seed
+    // takes the room there is, the two values keep their width.
+    note_ = AddPart(lines, "Note",
+                    QStringLiteral("What the last major state, File > Open or Save did"), {}, 2);
+    auto* parts = new QHBoxLayout;
+    parts->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(parts);
+    seed_ = AddPart(parts, "Seed", QString(), {});
     locationCounter_ =
         AddPart(parts, "LocationCounter",
                 QStringLiteral("LC, the location counter: where the next File > Open stores"),
@@ -130,6 +137,7 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     setCentralWidget(body);
 
     connect(model_, &MemoryModel::Changed, this, [this] { pacer_.Request(); });
+    ShowSeed();
     ShowDataSwitches(0);
     Flush();
 
@@ -140,6 +148,21 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
 MemoryWindow::~MemoryWindow() {
     // An editor still open commits when its focus goes with the window; the pacer goes first.
     disconnect(model_, nullptr, this, nullptr);
+}
+
+void MemoryWindow::ShowSeed() {
+    const std::optional<std::uint64_t> seed = processor_.MemorySeed();
+    if (!seed) {
+        seed_->SetText(QStringLiteral("Memory zero at power-on"));
+        seed_->setToolTip(QStringLiteral("torvex --fill zero starts with this memory again"));
+        return;
+    }
+    const QString number = QString::number(*seed);
+    seed_->SetText(QStringLiteral("Seed ") + number);
+    seed_->setToolTip(QStringLiteral("The memory's power-on seed: torvex --seed %1 starts with "
+                                     "this memory again, and torvex-asm --fill random --seed %1 "
+                                     "uses it. Help > Copy Power-on Seed copies it.")
+                          .arg(number));
 }
 
 void MemoryWindow::ShowDataSwitches(int value) {

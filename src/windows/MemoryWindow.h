@@ -45,6 +45,7 @@ protected:
 private:
     void Flush();
     void ShowNote();
+    void ShowSeed();
     void KeepPcInView();
 
     Processor& processor_;
@@ -53,6 +54,7 @@ private:
     QTableView* table_ = nullptr;
     QAction* followPc_ = nullptr;
     TextLine* note_ = nullptr;
+    TextLine* seed_ = nullptr;
     TextLine* locationCounter_ = nullptr;
     TextLine* dataSwitches_ = nullptr;
     FramePacer pacer_;

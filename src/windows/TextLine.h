@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "windows/TextPictures.h"
@@ -13,11 +14,15 @@ namespace torvex::windows {
 
 class TextLine final : public QWidget {
 public:
-    // widest sets the width the line keeps; empty lets it take what its layout gives it.
-    explicit TextLine(const QString& widest, QWidget* parent = nullptr);
+    // widest sets the width the line keeps; empty lets it take what its layout gives it. With
+    // two lines a text too long for one goes on in a second, broken at a blank.
+    explicit TextLine(const QString& widest, QWidget* parent = nullptr, int lines = 1);
 
     const QString& Text() const { return text_; }
     void SetText(const QString& text);
+    // The lines as they are drawn at the present width; the last ends in "…" when the text
+    // does not fit.
+    QStringList ShownLines() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -29,6 +34,7 @@ protected:
 private:
     QString text_;
     int width_;
+    int lines_;
     TextPictures pictures_{64};  // the notes of a program's states, several times over
 };
 
