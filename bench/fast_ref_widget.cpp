@@ -2,6 +2,11 @@
 // tick of a 5 ms precise timer, alternating two colours. What it costs is the floor of painting
 // once a tick through Qt's widget path here. Measured by TickMeter (options there);
 // scripts/measure-fast.sh runs it beside the panel.
+//
+//   fast_ref_widget [--repaint] [TickMeter options]
+// By default a tick asks for the paint with update(), which the event loop delivers; with
+// --repaint it paints and flushes at once with repaint(), as the panel does at the end of a
+// tick, and so is the floor the panel is held against.
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "TickMeter.h"
 
@@ -16,7 +22,7 @@ namespace {
 
 class Square final : public QWidget {
 public:
-    Square() {
+    explicit Square(bool now) : now_(now) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFixedSize(240, 160);
     }
@@ -24,7 +30,10 @@ public:
     void Flip() {
         ++flips_;
         lit_ = !lit_;
-        update(kSquare);
+        if (now_)
+            repaint(kSquare);
+        else
+            update(kSquare);
     }
     long Flips() const { return flips_; }
     long Paints() const { return paints_; }
@@ -39,6 +48,7 @@ protected:
 
 private:
     static constexpr QRect kSquare{20, 20, 15, 15};
+    bool now_;
     bool lit_ = false;
     long flips_ = 0;
     long paints_ = 0;
@@ -47,9 +57,15 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const bool now = argc > 1 && std::strcmp(argv[1], "--repaint") == 0;
+    if (now) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     QApplication app(argc, argv);
     torvex::bench::TickMeter meter(torvex::bench::ReadMeterOptions(app));
-    Square square;
+    Square square(now);
     square.show();
     if (!QTest::qWaitForWindowExposed(&square)) {
         std::fprintf(stderr, "the window did not show\n");

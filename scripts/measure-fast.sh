@@ -30,19 +30,27 @@
 # callgrind_annotate. The client requests come from valgrind's callgrind.h: valgrind must be
 # installed when the bench is built.
 #
+# --requests counts the X requests instead: each program runs once a round under xtrace (a
+# proxy between it and its own Xvfb; Debian's package xtrace), for --seconds with no settling,
+# and the image uploads (PutImage and ShmPutImage) and flushes (CopyArea) it sent are divided by
+# the ticks it made. The panel's keying-in of the program adds a few dozen requests to its count.
+#
 # The panel starts Qt as the emulator's main() does, with the display defaults main() sets
 # where the user has not (panel/DisplayDefaults.h: QT_XCB_NO_MITSHM=1); panel-qt-defaults
 # runs it without them, as Qt chooses. --before adds the panel of another build tree (an
 # earlier commit, built with `make release` there), side by side in the same rounds.
 #
-# Usage: scripts/measure-fast.sh [--rounds N] [--seconds S] [--callgrind] [--ticks N]
+# Usage: scripts/measure-fast.sh [--rounds N] [--seconds S] [--callgrind] [--ticks N] [--requests]
 #                                [--only NAME,...] [--build DIR] [--before DIR] [--out DIR]
 #   --rounds N    rounds (default 5; 1 with --callgrind)
 #   --seconds S   measured seconds per round (default 15)
 #   --ticks N     ticks counted under callgrind (default 2000)
+#   --requests    X requests a tick instead of CPU (needs xtrace)
 #   --only LIST   only these configurations, of: panel, panel-memory, panel-qt-defaults,
 #                 panel-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
-#                 (QT_XCB_NO_MITSHM=1), widget-nomitshm-noglib (and QT_NO_GLIB=1), and with
+#                 (QT_XCB_NO_MITSHM=1), widget-nomitshm-noglib (and QT_NO_GLIB=1),
+#                 widget-repaint (QT_XCB_NO_MITSHM=1, painting with repaint() as the panel
+#                 does: the reference the panel is held against), and with
 #                 --before: before-panel, before-panel-nomitshm, before-panel-nomitshm-noglib
 #   --build DIR   build tree with bench/ and src/cli/ (default build/release, from `make release`)
 #   --before DIR  another build tree whose panel runs beside (its fast_panel is the one it had)
@@ -63,6 +71,7 @@ configs=(
     "widget||fast_ref_widget|"
     "widget-nomitshm|QT_XCB_NO_MITSHM=1|fast_ref_widget|"
     "widget-nomitshm-noglib|QT_XCB_NO_MITSHM=1 QT_NO_GLIB=1|fast_ref_widget|"
+    "widget-repaint|QT_XCB_NO_MITSHM=1|fast_ref_widget --repaint|"
 )
 before_configs=(
     "before-panel||fast_panel|before"
@@ -75,6 +84,7 @@ rounds=""
 seconds=15
 ticks=2000
 callgrind=0
+requests=0
 only=""
 build=build/release
 before=""
@@ -85,6 +95,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --ticks) ticks=$2; shift 2 ;;
     --callgrind) callgrind=1; shift ;;
+    --requests) requests=1; shift ;;
     --only) only=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --before) before=$2; shift 2 ;;
@@ -93,7 +104,7 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
 done
-[ -n "$rounds" ] || rounds=$((callgrind ? 1 : 5))
+[ -n "$rounds" ] || rounds=$((callgrind || requests ? 1 : 5))
 
 bench=$build/bench
 asm=$build/src/cli/torvex-asm
@@ -110,6 +121,8 @@ bench_of() {
     if [ "$1" = before ]; then echo "$before/bench"; else echo "$bench"; fi
 }
 [ "$callgrind" = 0 ] || command -v valgrind >/dev/null || { echo "needs valgrind" >&2; exit 2; }
+[ "$requests" = 0 ] || command -v xtrace >/dev/null ||
+    { echo "needs xtrace (apt-get install xtrace)" >&2; exit 2; }
 
 if [ -n "$only" ]; then
     chosen=()
@@ -173,7 +186,12 @@ run_round() {
         start_x "$out/$round.$name.display"
         read -r -a words <<<"$program"
         local -a command=("$(bench_of "$tree")/${words[0]}" "${words[@]:1}" --x-pid "$server")
-        if [ "$callgrind" = 1 ]; then
+        if [ "$requests" = 1 ]; then
+            # The proxy's display number, beside the server's own.
+            command=(xtrace -n -b -d ":$display" -D ":$((display + 100))"
+                -o "$out/$round.$name.xtrace" -- "${command[@]}" --seconds "$seconds"
+                --settle 0 --stopped 0)
+        elif [ "$callgrind" = 1 ]; then
             command=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.$name.%p"
                 "${command[@]}" --ticks "$ticks" --settle 3000 --stopped 0)
         else
@@ -237,7 +255,9 @@ echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -r)," \
     "Xvfb $(dpkg-query -W -f '${Version}' xvfb 2>/dev/null || echo '?')," \
     "Qt $(dpkg-query -W -f '${Version}' libqt6core6 2>/dev/null || echo '?')"
 echo "# load average before: $(cut -d ' ' -f 1-3 /proc/loadavg); raw outputs in $out"
-if [ "$callgrind" = 1 ]; then
+if [ "$requests" = 1 ]; then
+    echo "# X requests under xtrace, $rounds round(s) of ${seconds} s, configurations side by side"
+elif [ "$callgrind" = 1 ]; then
     echo "# callgrind, $ticks ticks, $rounds round(s), configurations side by side"
 else
     echo "# $rounds rounds of ${seconds} s, configurations side by side"
@@ -247,6 +267,24 @@ for round in $(seq "$rounds"); do
     run_round "$round" || exit 1
     echo "# round $round done, load average $(cut -d ' ' -f 1 /proc/loadavg)"
 done
+
+if [ "$requests" = 1 ]; then
+    echo
+    echo "| configuration | image uploads a tick | flushes a tick | ticks |"
+    echo "|---|---:|---:|---:|"
+    for c in "${configs[@]}"; do
+        name=${c%%|*}
+        for round in $(seq "$rounds"); do
+            counted=$(sed -nE 's/^run .* ticks=([0-9]+) .*/\1/p' "$out/$round.$name.out")
+            awk -v n="$name" -v t="$counted" '
+                / (Shm)?PutImage/ && /Request\(/ {u++}
+                / CopyArea/ && /Request\(/ {f++}
+                END {printf "| %s | %.2f | %.2f | %d |\n", n, u / t, f / t, t}' \
+                "$out/$round.$name.xtrace"
+        done
+    done
+    exit 0
+fi
 
 if [ "$callgrind" = 1 ]; then
     # Each round's figure joins that round's output, as a line the summary reads like the others.

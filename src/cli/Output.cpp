@@ -11,20 +11,13 @@ void Output::Write(std::string_view bytes) {
         error_ = fileio::WriteAll(fileio::SystemFileOutput(), fd_, bytes);
 }
 
-Output& Output::operator<<(std::string_view text) {
-    if (buffer_.size() + text.size() > kBufferSize) {
-        Flush();
-        if (text.size() >= kBufferSize) {
-            Write(text);
-            return *this;
-        }
+Output& Output::Spill(std::string_view text) {
+    Flush();
+    if (text.size() >= kBufferSize) {
+        Write(text);
+        return *this;
     }
-    buffer_.append(text);
-    return *this;
-}
-
-Output& Output::operator<<(char ch) {
-    return *this << std::string_view(&ch, 1);
+    return *this << text;
 }
 
 Output& Output::operator<<(int number) {
@@ -40,9 +33,9 @@ Output& Output::operator<<(std::uint64_t number) {
 }
 
 bool Output::Flush() {
-    if (!buffer_.empty()) {
-        Write(buffer_);
-        buffer_.clear();
+    if (used_ != 0) {
+        Write(std::string_view(buffer_.get(), used_));
+        used_ = 0;
     }
     return error_ == 0;
 }

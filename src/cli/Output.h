@@ -6,7 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace torvex::cli {
@@ -18,10 +19,30 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    Output& operator<<(std::string_view text);
-    Output& operator<<(char ch);
+    // Inline for the common case, a text that fits in the room left.
+    Output& operator<<(std::string_view text) {
+        if (text.size() > kBufferSize - used_)
+            return Spill(text);
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+        return *this;
+    }
+    Output& operator<<(char ch) { return *this << std::string_view(&ch, 1); }
     Output& operator<<(int number);
     Output& operator<<(std::uint64_t number);
+    // The pieces (texts and characters) one after another, as one text: a line formatted
+    // once, its room looked for once. A literal's size is known here, so it costs a store; a
+    // char array is taken as a literal (its size less the terminator).
+    template <typename... Pieces>
+    Output& Put(const Pieces&... pieces) {
+        const std::size_t size = (Size(pieces) + ...);
+        if (size > kBufferSize - used_)
+            return (*this << ... << View(pieces));
+        char* to = buffer_.get() + used_;
+        ((to = Copy(to, pieces)), ...);
+        used_ += size;
+        return *this;
+    }
 
     // Writes what is buffered; false when this or any earlier write failed.
     bool Flush();
@@ -31,11 +52,55 @@ public:
 
 private:
     static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    static std::size_t Size(std::string_view text) { return text.size(); }
+    static std::size_t Size(char) { return 1; }
+    template <std::size_t N>
+    static std::size_t Size(const char (&)[N]) {
+        return N - 1;
+    }
+    static std::string_view View(std::string_view text) { return text; }
+    static std::string_view View(const char& ch) { return {&ch, 1}; }
+    template <std::size_t N>
+    static std::string_view View(const char (&text)[N]) {
+        return {text, N - 1};
+    }
+    // Most pieces of a report are a few bytes: copied by fixed-size moves, which the compiler
+    // makes plain loads and stores, instead of a call each.
+    static char* Copy(char* to, std::string_view text) {
+        const char* from = text.data();
+        const std::size_t n = text.size();
+        if (n > 16) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);  // the two moves overlap for fewer than 16
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+        return to + n;
+    }
+    static char* Copy(char* to, char ch) {
+        *to = ch;
+        return to + 1;
+    }
+    template <std::size_t N>
+    static char* Copy(char* to, const char (&text)[N]) {
+        std::memcpy(to, text, N - 1);
+        return to + N - 1;
+    }
     void Write(std::string_view bytes);
+    // A text with no room left for it: what is buffered goes first.
+    Output& Spill(std::string_view text);
 
     int fd_;
     int error_ = 0;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    std::size_t used_ = 0;
 };
 
 }  // namespace torvex::cli

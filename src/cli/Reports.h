@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Output.h"
 
@@ -39,7 +40,7 @@ public:
 // spaces, cut as a report cuts it.
 class TextReports final : public ReportSink {
 public:
-    TextReports(Output& err, std::span<const std::string> files) : err_(err), files_(files) {}
+    TextReports(Output& err, std::span<const std::string> files);
 
     void Complaint(const Place& place, std::string_view message) override;
     void Warning(const Place& place, std::string_view message) override;
@@ -48,7 +49,7 @@ private:
     void Print(const Place& place, std::string_view kind, std::string_view message);
 
     Output& err_;
-    std::span<const std::string> files_;
+    std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them
 };
 
 }  // namespace torvex::cli

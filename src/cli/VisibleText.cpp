@@ -1,6 +1,8 @@
 #include "cli/VisibleText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace torvex::cli {
 
@@ -21,15 +23,54 @@ std::size_t ControlLength(std::string_view bytes) {
     return 0;
 }
 
-bool MaySpeak(char ch) {
-    const auto byte = static_cast<unsigned char>(ch);
-    return Control(byte) || byte == 0xC2;
+// Whether any byte is a control character or 0xC2, eight bytes at a time: every report's line
+// and message pass here, and almost none holds one. Each mask below has the high bit of every
+// byte that passes its test, exactly (no carry crosses from one byte to the next).
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHigh = kOnes * 0x80;
+constexpr std::uint64_t kLow7 = kOnes * 0x7F;
+
+constexpr std::uint64_t Equal(std::uint64_t x, unsigned char c) {
+    const std::uint64_t y = x ^ (kOnes * c);
+    return ~(((y & kLow7) + kLow7) | y) & kHigh;
 }
+
+constexpr std::uint64_t Below(std::uint64_t x, unsigned char n) {  // n at most 0x80
+    return ~(((x & kLow7) + kOnes * (0x80u - n)) | x) & kHigh;
+}
+
+constexpr bool MaySpeak(std::uint64_t x) {
+    return ((Below(x, 0x20) & ~Equal(x, '\t')) | Equal(x, 0x7F) | Equal(x, 0xC2)) != 0;
+}
+
+bool AnyMaySpeak(std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    if (n < sizeof(std::uint64_t))
+        return std::ranges::any_of(bytes, [](char ch) {
+            const auto byte = static_cast<unsigned char>(ch);
+            return Control(byte) || byte == 0xC2;
+        });
+    const auto word = [&](std::size_t at) {
+        std::uint64_t x;
+        std::memcpy(&x, bytes.data() + at, sizeof x);
+        return x;
+    };
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) <= n; at += sizeof(std::uint64_t)) {
+        if (MaySpeak(word(at)))
+            return true;
+    }
+    return MaySpeak(word(n - sizeof(std::uint64_t)));  // the last bytes, overlapping
+}
+
+static_assert(!MaySpeak(kOnes * '\t') && !MaySpeak(kOnes * ' ') && !MaySpeak(kOnes * 0xFF));
+static_assert(MaySpeak(kOnes * 'A' - 'A') && MaySpeak(kOnes * 'A' - 'A' + 0x1F));
+static_assert(MaySpeak((kOnes * 'A') ^ (std::uint64_t{'A' ^ 0x7F} << 56)));
+static_assert(MaySpeak((kOnes * 'A') ^ (std::uint64_t{'A' ^ 0xC2} << 8)));
 
 }  // namespace
 
 std::string_view VisibleText(std::string_view bytes, std::string& buffer) {
-    if (std::ranges::none_of(bytes, MaySpeak))
+    if (!AnyMaySpeak(bytes))
         return bytes;
     constexpr std::string_view kDigits = "0123456789abcdef";
     buffer.clear();

@@ -1,42 +1,93 @@
 #include "fileio/LineSplitter.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 namespace torvex::fileio {
 
+namespace {
+
+// The room for a line in progress that stays allocated between lines: every chunk ends
+// inside some line, so ordinary lines reuse it; a longer line's room goes when it is done.
+constexpr std::size_t kKept = 64 * 1024;
+
+// The first ch in [from, end), or end.
+const char* Find(const char* from, const char* end, char ch) {
+    const void* found = std::memchr(from, ch, static_cast<std::size_t>(end - from));
+    return found == nullptr ? end : static_cast<const char*>(found);
+}
+
+}  // namespace
+
+LineSplitter::~LineSplitter() {
+    std::free(partial_);
+}
+
+void LineSplitter::Hold(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    if (capacity_ - size_ < bytes.size()) {
+        const std::size_t wanted = std::max(size_ + bytes.size(), std::max(capacity_ * 2, kKept));
+        void* grown = std::realloc(partial_, wanted);
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        partial_ = static_cast<char*>(grown);
+        capacity_ = wanted;
+    }
+    std::memcpy(partial_ + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+}
+
 void LineSplitter::Deliver(std::string_view tail) {
-    if (partial_.empty()) {
+    if (size_ == 0) {
         onLine_(tail);  // the common case: the line lies whole in the chunk, no copy
         return;
     }
-    partial_.append(tail);
-    onLine_(partial_);
-    partial_.clear();
+    Hold(tail);
+    onLine_(std::string_view(partial_, size_));
+    size_ = 0;
+    if (capacity_ > kKept) {
+        std::free(std::exchange(partial_, nullptr));
+        capacity_ = 0;
+    }
 }
 
 void LineSplitter::Feed(std::string_view chunk) {
     if (chunk.empty())
         return;
-    std::size_t start = 0;
-    if (afterCR_ && chunk[0] == '\n')
-        start = 1;
+    const char* at = chunk.data();
+    const char* const end = at + chunk.size();
+    if (afterCR_ && *at == '\n')
+        ++at;
     afterCR_ = false;
-    for (std::size_t i = start; i < chunk.size(); ++i) {
-        const char ch = chunk[i];
-        if (ch != '\r' && ch != '\n')
-            continue;
-        Deliver(chunk.substr(start, i - start));
-        if (ch == '\r') {
-            if (i + 1 == chunk.size())
+    // The next CR and the next LF, each looked for again only once it is passed: in a file
+    // of LF (or CR) ends alone, the other is looked for once a chunk.
+    const char* cr = Find(at, end, '\r');
+    const char* lf = Find(at, end, '\n');
+    for (;;) {
+        const char* const stop = std::min(cr, lf);
+        if (stop == end)
+            break;
+        Deliver(std::string_view(at, static_cast<std::size_t>(stop - at)));
+        at = stop + 1;
+        if (stop == cr) {
+            if (at == end)
                 afterCR_ = true;
-            else if (chunk[i + 1] == '\n')
-                ++i;
+            else if (*at == '\n')
+                ++at;
         }
-        start = i + 1;
+        if (cr < at)
+            cr = Find(at, end, '\r');
+        if (lf < at)
+            lf = Find(at, end, '\n');
     }
-    partial_.append(chunk.substr(start));
+    Hold(std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
 void LineSplitter::Finish() {
-    if (!partial_.empty())
+    if (size_ != 0)
         Deliver({});
     afterCR_ = false;
 }

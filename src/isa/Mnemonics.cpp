@@ -1,5 +1,6 @@
 #include "isa/Mnemonics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +66,17 @@ constexpr std::uint64_t Packed(std::string_view text, bool upper) {
     return key;
 }
 
+struct Key {
+    std::uint64_t key;
+    int code;
+};
+
+// The keys in order, for a binary search: a handful of comparisons instead of one per entry.
 constexpr auto kKeys = [] {
-    std::array<std::uint64_t, kMnemonics.size()> keys{};
+    std::array<Key, kMnemonics.size()> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = Packed(kMnemonics[i].name, false);
+        keys[i] = {Packed(kMnemonics[i].name, false), kMnemonics[i].code};
+    std::ranges::sort(keys, {}, &Key::key);
     return keys;
 }();
 
@@ -79,11 +87,8 @@ int MnemonicCode(std::string_view text) {
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
     const std::uint64_t key = Packed(text, true);
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        if (kKeys[i] == key)
-            return kMnemonics[i].code;
-    }
-    return NoValue;
+    const auto found = std::ranges::lower_bound(kKeys, key, {}, &Key::key);
+    return found != kKeys.end() && found->key == key ? found->code : NoValue;
 }
 
 std::string_view MnemonicName(int code) {

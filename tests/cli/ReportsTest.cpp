@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScratchDir.h"
@@ -40,6 +42,33 @@ TEST(VisibleText, ShowsControlCharactersOtherThanTab) {
     }
 }
 
+// Texts of every length around the eight bytes the check takes at a time, with one control
+// character at every place: each is found, wherever it falls.
+TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
+    const std::vector<std::pair<std::string, std::string>> controls = {
+        {std::string(1, '\0'), "\\x00"},
+        {"\x1b", "\\x1b"},
+        {"\x1f", "\\x1f"},
+        {"\x7f", "\\x7f"},
+        {"\xC2\x9B", "\\xc2\\x9b"}};
+    for (std::size_t length = 1; length <= 24; ++length) {
+        const std::string plain(length, 'a');
+        EXPECT_EQ(cli::VisibleText(plain), plain);
+        EXPECT_EQ(cli::VisibleText(std::string(length, '\t')), std::string(length, '\t'));
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const auto& [control, shown] : controls) {
+                std::string bytes = plain;
+                bytes.replace(at, std::min(control.size(), length - at), control);
+                if (bytes.size() > length)
+                    continue;
+                std::string expected = bytes.substr(0, at) + shown;
+                expected += bytes.substr(at + control.size());
+                EXPECT_EQ(cli::VisibleText(bytes), expected) << "length " << length << " at " << at;
+            }
+        }
+    }
+}
+
 std::string ReadAll(int fd) {
     std::string bytes;
     char buffer[4096];
@@ -47,6 +76,29 @@ std::string ReadAll(int fd) {
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
         bytes.append(buffer, static_cast<std::size_t>(n));
     return bytes;
+}
+
+// Far more reports than the output holds at once: each one whole and in order, whichever
+// of them falls across the buffer's end.
+TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
+    ScratchDir dir;
+    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<std::string> files = {"prog.asm"};
+    std::string expected;
+    {
+        cli::Output out(fd);
+        cli::TextReports text(out, files);
+        for (std::uint64_t line = 1; line <= 5000; ++line) {
+            const std::string source =
+                "L" + std::to_string(line) + "," + std::string(line % 97, ' ');
+            text.Complaint({0, line, source, false}, "Symbol table full");
+            expected +=
+                "prog.asm:" + std::to_string(line) + ": Symbol table full\n    " + source + "\n";
+        }
+    }
+    EXPECT_EQ(ReadAll(fd), expected);
+    ::close(fd);
 }
 
 TEST(ReportCounts, GoPastTwoToThe31) {
