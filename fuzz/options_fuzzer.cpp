@@ -1,6 +1,7 @@
 // Feeds arbitrary command lines to torvex-asm's option parser: the input is cut into
 // arguments at NUL bytes. Whatever the arguments, the parser answers with options that keep
-// their promises or with a reason.
+// their promises or with a reason; read as the words of a case line, they give a case that
+// sets only what a case may carry, or a reason.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,38 @@ bool IsWord(int value) {
     return value >= 0 && value <= 0377;
 }
 
+void CheckAssignments(const torvex::cli::Options& o) {
+    for (const auto* list : {&o.sets, &o.registers, &o.expectations}) {
+        for (const torvex::cli::Assignment& a : *list) {
+            Check(IsWord(a.value));
+            Check(!a.where.empty());
+            const auto address = torvex::cli::OctalWord(a.where);
+            Check(!address || IsWord(*address));
+        }
+    }
+    for (const torvex::cli::Assignment& a : o.registers)
+        Check(a.where == "AC" || a.where == "MA" || a.where == "MB");
+}
+
+void CheckCase(const std::vector<std::string>& args) {
+    using torvex::cli::Options;
+    const std::vector<std::string_view> words(args.begin(), args.end());
+    Options base;
+    base.run = true;
+    const torvex::cli::ParsedOptions parsed = torvex::cli::ParseCaseOptions(words, base);
+    if (!parsed.options) {
+        Check(!parsed.error.empty());
+        return;
+    }
+    const Options& o = *parsed.options;
+    Check(o.inputs.empty() && o.image.empty() && o.cases.empty() && o.reportFile.empty());
+    Check(!o.listing && !o.keys && !o.trace && !o.json && !o.warnings && !o.strict && !o.each);
+    Check(!o.help && !o.version && o.report == torvex::cli::ReportFormat::kNone);
+    Check(IsWord(o.start));
+    Check(!o.seed || o.fill == torvex::cli::Fill::kRandom);
+    CheckAssignments(o);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& arg : args)
         argv.push_back(arg.c_str());
 
+    CheckCase(args);
     const torvex::cli::ParsedOptions parsed = torvex::cli::ParseOptions(argv);
     if (!parsed.options) {
         Check(!parsed.error.empty());
@@ -49,15 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!o.json || (!o.listing && !o.keys && !o.trace));
     Check(!o.json || torvex::cli::NamedDescriptor(o.image) != 1);
     Check(!o.strict || o.warnings);
-    for (const auto* list : {&o.sets, &o.registers, &o.expectations}) {
-        for (const torvex::cli::Assignment& a : *list) {
-            Check(IsWord(a.value));
-            Check(!a.where.empty());
-            const auto address = torvex::cli::OctalWord(a.where);
-            Check(!address || IsWord(*address));
-        }
-    }
-    for (const torvex::cli::Assignment& a : o.registers)
-        Check(a.where == "AC" || a.where == "MA" || a.where == "MB");
+    const bool grading = !o.cases.empty() || o.each;
+    Check(!grading || (!o.listing && !o.keys && !o.trace && o.image.empty()));
+    Check(o.cases.empty() || o.run);
+    const bool reported = o.report != torvex::cli::ReportFormat::kNone;
+    Check(!reported || grading);
+    Check(o.reportFile.empty() || reported);
+    Check(!o.json || !reported || !o.reportFile.empty());
+    CheckAssignments(o);
     return 0;
 }

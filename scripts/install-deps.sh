@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils groff-base
     dpkg-dev lintian
     nlohmann-json3-dev
+    python3
     xvfb xauth
 )
 

@@ -72,8 +72,8 @@ std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
     return results;
 }
 
-std::string FailureLine(const ExpectationResult& result) {
-    std::string line = "expect: ";
+std::string ExpectationText(const ExpectationResult& result) {
+    std::string line;
     if (result.address < 0)
         line += result.what;
     else if (OctalWord(result.what))
@@ -81,6 +81,10 @@ std::string FailureLine(const ExpectationResult& result) {
     else
         line += result.what + " (" + OctalText(result.address) + ")";
     return line + " = " + OctalText(result.got) + ", want " + OctalText(result.want);
+}
+
+std::string FailureLine(const ExpectationResult& result) {
+    return "expect: " + ExpectationText(result);
 }
 
 }  // namespace torvex::cli

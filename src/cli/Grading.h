@@ -34,7 +34,10 @@ std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
                                                  std::span<const Assignment> expectations,
                                                  const Processor& processor);
 
-// "expect: PROD (013) = 024, want 030", "expect: 013 = ...", "expect: AC = ...".
+// "PROD (013) = 024, want 030", "013 = 024, want 030", "AC = 024, want 030".
+std::string ExpectationText(const ExpectationResult& result);
+
+// "expect: " and the expectation's text.
 std::string FailureLine(const ExpectationResult& result);
 
 }  // namespace torvex::cli

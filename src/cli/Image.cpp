@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "fileio/FileOutput.h"
+#include "fileio/ReplaceTarget.h"
 #include "memfile/MemoryImage.h"
 #include "memfile/SaveMemoryImage.h"
 
@@ -71,16 +72,25 @@ bool WritesInto(const std::string& path, int fd) {
     return open.st_dev == target.st_dev && open.st_ino == target.st_ino;
 }
 
-fileio::Status WriteImage(const std::string& path, const Memory& memory) {
+fileio::Status WriteOutputFile(const std::string& path, std::string_view content) {
     const std::optional<int> fd = NamedDescriptor(path);
-    if (!fd)
-        return memfile::SaveMemoryImage(path, memory);
+    if (!fd) {
+        fileio::ReplaceTarget target(path);
+        if (!target.status().ok())
+            return target.status();
+        return target.Replace(content, fileio::SystemFileOutput());
+    }
     if (::fcntl(*fd, F_GETFL) < 0)
         return fileio::Status::FromErrno(EBADF);
-    if (const int error =
-            fileio::WriteAll(fileio::SystemFileOutput(), *fd, memfile::MemoryImageText(memory)))
+    if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), *fd, content))
         return fileio::Status::FromErrno(error);
     return {};
+}
+
+fileio::Status WriteImage(const std::string& path, const Memory& memory) {
+    if (!NamedDescriptor(path))
+        return memfile::SaveMemoryImage(path, memory);
+    return WriteOutputFile(path, memfile::MemoryImageText(memory));
 }
 
 }  // namespace torvex::cli

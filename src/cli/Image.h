@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "fileio/Status.h"
 #include "words/Memory.h"
@@ -24,6 +25,10 @@ std::optional<std::string> ReplacedInput(const std::string& path,
 // by whatever name: /dev/./stdout, /proc/thread-self/fd/1, or the file standard output was
 // sent to. /dev/null, which keeps nothing, is shared by everyone without harm.
 bool WritesInto(const std::string& path, int fd);
+
+// Writes content as the file at path, replaced atomically, or through the descriptor the name
+// stands for, at its current offset (flush buffered output first).
+fileio::Status WriteOutputFile(const std::string& path, std::string_view content);
 
 // Writes the image; through a descriptor at its current offset, after what the caller has
 // written there (flush buffered output first).

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/OptionTable.h"
+#include "cli/Utf8Text.h"
 #include "processor/RegisterNames.h"
+#include "words/OctalText.h"
 
 namespace torvex::cli {
 
@@ -14,63 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace std::string_view_literals;
-
-// The length of the valid UTF-8 sequence at the start of bytes, or 0.
-std::size_t SequenceLength(std::string_view bytes) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-struct JsonText {
-    std::string text;   // valid UTF-8
-    bool exact = true;  // false: some byte was replaced by U+FFFD
-};
-
-// The bytes with each one that is not part of a valid UTF-8 sequence replaced by U+FFFD.
-JsonText Utf8Text(std::string_view bytes) {
-    JsonText result;
-    if (std::ranges::all_of(bytes, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
-        result.text = bytes;  // ASCII, by far the most common
-        return result;
-    }
-    result.text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const std::size_t length = SequenceLength(bytes);
-        if (length == 0) {
-            result.text += "\xEF\xBF\xBD";  // U+FFFD
-            result.exact = false;
-            bytes.remove_prefix(1);
-            continue;
-        }
-        result.text.append(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return result;
-}
 
 // The exact bytes, two lowercase hexadecimal digits a byte.
 std::string HexText(std::string_view bytes) {
@@ -87,7 +32,7 @@ std::string HexText(std::string_view bytes) {
 
 // The text as the member key of object, with key_hex beside it where the text is not UTF-8.
 void PutText(Json& object, const std::string& key, std::string_view bytes) {
-    JsonText text = Utf8Text(bytes);
+    ValidUtf8 text = Utf8Text(bytes);
     object[key] = std::move(text.text);
     if (!text.exact)
         object[key + "_hex"] = HexText(bytes);
@@ -97,7 +42,7 @@ void PutText(Json& object, const std::string& key, std::string_view bytes) {
 // each value. A report is one such member after another, so a huge source costs one
 // serialisation of its line per report and nothing more.
 void AppendText(std::string& out, std::string_view key, std::string_view bytes) {
-    JsonText text = Utf8Text(bytes);
+    ValidUtf8 text = Utf8Text(bytes);
     const bool exact = text.exact;
     out += '"';
     out += key;
@@ -112,11 +57,71 @@ void AppendText(std::string& out, std::string_view key, std::string_view bytes) 
     }
 }
 
-Json Registers(const Processor& p) {
+// Numbers are decimal, as JSON has them; where a user reads a value in octal, as every
+// option and message writes it, the same value follows as octal text in a member named with
+// _octal added.
+void PutNumber(Json& object, const std::string& key, int value) {
+    object[key] = value;
+    object[key + "_octal"] = OctalText(value);
+}
+
+// The registers in the order of kNamedRegisters.
+Json Registers(const int (&values)[kNamedRegisters.size()]) {
     Json registers = Json::object();
-    for (const NamedRegister& named : kNamedRegisters)
-        registers[std::string(named.name)] = (p.*(named.member)).GetValue();
+    for (std::size_t i = 0; i < kNamedRegisters.size(); ++i)
+        PutNumber(registers, std::string(kNamedRegisters[i].name), values[i]);
     return registers;
+}
+
+Json Registers(const Processor& p) {
+    int values[kNamedRegisters.size()];
+    for (std::size_t i = 0; i < kNamedRegisters.size(); ++i)
+        values[i] = (p.*(kNamedRegisters[i].member)).GetValue();
+    return Registers(values);
+}
+
+Json Expectations(std::span<const ExpectationResult> results) {
+    Json expectations = Json::array();
+    for (const ExpectationResult& e : results) {
+        Json expectation;
+        PutText(expectation, "what", e.what);
+        if (e.address >= 0) {
+            PutNumber(expectation, "address", e.address);
+        } else {
+            expectation["address"] = nullptr;
+            expectation["address_octal"] = nullptr;
+        }
+        PutNumber(expectation, "got", e.got);
+        PutNumber(expectation, "want", e.want);
+        expectation["ok"] = e.ok();
+        expectations.push_back(std::move(expectation));
+    }
+    return expectations;
+}
+
+Json FillJson(bool random, std::uint64_t seed) {
+    return random ? Json{{"mode", "random"}, {"seed", seed}} : Json{{"mode", "zero"}};
+}
+
+Json Cases(std::span<const CaseResult> results) {
+    Json cases = Json::array();
+    for (const CaseResult& r : results) {
+        Json c;
+        PutText(c, "name", r.name);
+        c["outcome"] = OutcomeWord(r.outcome);
+        PutText(c, "message", r.message);
+        c["fill"] = FillJson(r.randomFill, r.seed);
+        if (r.run) {
+            Json run{{"instructions", r.run->instructions}, {"halted", r.run->halted}};
+            run.update(Registers(r.registers));
+            c["run"] = std::move(run);
+        } else {
+            c["run"] = nullptr;
+        }
+        c["expectations"] = Expectations(r.expectations);
+        cases.push_back(std::move(c));
+    }
+    return cases;
 }
 
 }  // namespace
@@ -181,6 +186,7 @@ bool JsonReports::Finish(const JsonSummary& s) {
     out_ << ']';
 
     Json rest;
+    rest["numbers"] = "decimal";
     Json files = Json::array();
     for (std::size_t i = 0; i < files_.size(); ++i) {
         Json file;
@@ -199,8 +205,8 @@ bool JsonReports::Finish(const JsonSummary& s) {
         if (origin.file < 0)
             continue;
         Json word;
-        word["address"] = address;
-        word["word"] = s.assembled[address];
+        PutNumber(word, "address", static_cast<int>(address));
+        PutNumber(word, "word", s.assembled[address]);
         PutText(word, "file", files_[static_cast<std::size_t>(origin.file)]);
         word["line"] = origin.line;
         words.push_back(std::move(word));
@@ -211,7 +217,7 @@ bool JsonReports::Finish(const JsonSummary& s) {
     for (int entry = 1; entry <= s.assembler.SymbolCount(); ++entry) {
         Json symbol;
         PutText(symbol, "name", s.assembler.SymbolName(entry));
-        symbol["value"] = s.assembler.SymbolValue(entry);
+        PutNumber(symbol, "value", s.assembler.SymbolValue(entry));
         symbols.push_back(std::move(symbol));
     }
     rest["symbols"] = std::move(symbols);
@@ -223,31 +229,22 @@ bool JsonReports::Finish(const JsonSummary& s) {
         const Origin& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].origin;
         Json reference;
         PutText(reference, "name", s.assembler.PendingName(entry));
-        reference["address"] = s.assembler.PendingAddress(entry);
+        PutNumber(reference, "address", s.assembler.PendingAddress(entry));
         PutText(reference, "file", files_[static_cast<std::size_t>(origin.file)]);
         reference["line"] = origin.line;
         pending.push_back(std::move(reference));
     }
     rest["pending"] = std::move(pending);
 
-    rest["fill"] =
-        s.randomFill ? Json{{"mode", "random"}, {"seed", s.seed}} : Json{{"mode", "zero"}};
+    rest["fill"] = FillJson(s.randomFill, s.seed);
     if (s.run) {
         Json run{{"instructions", s.run->instructions}, {"halted", s.run->halted}};
         run.update(Registers(s.processor));
         rest["run"] = std::move(run);
     }
-    Json expectations = Json::array();
-    for (const ExpectationResult& e : s.expectations) {
-        Json expectation;
-        PutText(expectation, "what", e.what);
-        expectation["address"] = e.address >= 0 ? Json(e.address) : Json(nullptr);
-        expectation["got"] = e.got;
-        expectation["want"] = e.want;
-        expectation["ok"] = e.ok();
-        expectations.push_back(std::move(expectation));
-    }
-    rest["expectations"] = std::move(expectations);
+    rest["expectations"] = Expectations(s.expectations);
+    if (s.graded)
+        rest["cases"] = Cases(s.cases);
     rest["warning_count"] = warnings;
     rest["complaint_count"] = complaints;
     // What stopped the work comes first; warnings lost after it change nothing more.

@@ -17,6 +17,7 @@
 
 #include "assembler/Assembler.h"
 #include "assembler/SymbolTables.h"
+#include "cli/CaseRun.h"
 #include "cli/Grading.h"
 #include "cli/Output.h"
 #include "cli/Reports.h"
@@ -39,6 +40,8 @@ struct JsonSummary {
     std::span<const ExpectationResult> expectations;
     std::string_view error;  // what stopped the work, for status 2
     int status;
+    bool graded = false;                // --cases or --each: the object holds the cases
+    std::span<const CaseResult> cases;  // then: each case's result
 };
 
 class JsonReports final : public ReportSink {

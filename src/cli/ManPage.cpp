@@ -62,7 +62,13 @@ constexpr std::string_view kJson =
     "line), fill (mode, and seed for random), run (instructions, halted, PC, MA, MB, AC; only "
     "with --run), expectations (what, address or null for a register, got, want, ok), "
     "complaint_count, warning_count, error (what stopped the work, with status 2) and status, "
-    "the exit status. Addresses and words are JSON numbers. A text from the sources (a file "
+    "the exit status. With --cases the object also holds cases (name, outcome, message, fill, run, "
+    "expectations, for each case); with --each the standard output is one object whose "
+    "programs member holds such an object for each file, beside summary (files, cases, "
+    "passed, failed, not_halted, not_run, files_with_complaints, files_not_read) and status. "
+    "Addresses and words are JSON numbers, decimal, as the member numbers says; beside each "
+    "address, word, value, register, got and want a member named with _octal added holds it "
+    "as three octal digits, as the options and messages write it. A text from the sources (a file "
     "name, a source line, a name) that is valid UTF-8 appears as it is; in any other, each "
     "byte that is not part of a valid UTF-8 sequence appears as U+FFFD, and a second member "
     "named with _hex added (source_hex, name_hex) holds the exact bytes, two lowercase "
@@ -70,11 +76,14 @@ constexpr std::string_view kJson =
     "for usage errors, which print no JSON at all, and for the work stopped with status 2.";
 
 constexpr std::string_view kExample =
-    "for f in submissions/*.asm; do\n"
-    "    torvex-asm --fill random --seed 7 --run \\\n"
-    "        --set A=6 --set B=7 --expect PROD=52 --json \"$f\" > \"${f%.asm}.json\"\n"
-    "    echo \"$f: $?\"\n"
-    "done";
+    "torvex-asm --each --cases lab3.cases --fill random --seed 7 -W \\\n"
+    "    --report junit --report-file grades.xml submissions/*.asm";
+
+constexpr std::string_view kCaseExample =
+    "# lab3.cases: PROD <- A x B\n"
+    "small   --set A=2 --set B=3 --expect PROD=6\n"
+    "answer  --set A=6 --set B=7 --expect PROD=52\n"
+    "zero    --set A=5 --set B=0 --expect PROD=0";
 
 }  // namespace
 
@@ -96,12 +105,20 @@ std::string ManPage() {
         page += ".IP \\(bu 2\n" + Roff(warning) + "\n";
     page += ".PP\nWarnings never change what is stored.\n";
     page += ".SH JSON\n" + Roff(kJson) + "\n";
+    page += ".SH \"CASE FILES\"\n" + Roff(kCaseFileText) + "\n.PP\n.nf\n" + Roff(kCaseExample) +
+            "\n.fi\n";
+    const auto exitCodes = [&](std::span<const ExitCodeInfo> codes) {
+        for (const ExitCodeInfo& exit : codes)
+            page += ".TP\n.B " + std::to_string(exit.code) + "\n" + Roff(exit.meaning) + "\n";
+    };
     page += ".SH \"EXIT STATUS\"\nThe first of these that applies:\n";
-    for (const ExitCodeInfo& exit : ExitCodes())
-        page += ".TP\n.B " + std::to_string(exit.code) + "\n" + Roff(exit.meaning) + "\n";
+    exitCodes(ExitCodes());
+    page += ".PP\nWith \\-\\-cases or \\-\\-each, the first of these that applies:\n";
+    exitCodes(GradingExitCodes());
     page +=
-        ".SH EXAMPLES\nGrade a folder of submissions, each with A = 6 and B = 7 and the "
-        "product expected in PROD (octal 52):\n.PP\n.nf\n" +
+        ".SH EXAMPLES\nGrade a folder of submissions against the cases above, each program "
+        "from the same random memory, with warnings, and a JUnit report for the CI server:\n"
+        ".PP\n.nf\n" +
         Roff(kExample) + "\n.fi\n";
     page += ".SH \"SEE ALSO\"\n.BR torvex (1)\n";
     return page;

@@ -64,6 +64,23 @@ constexpr std::array kOptions = {
                &Options::warnings},
     OptionInfo{OptionId::kStrict, "", "--strict", "",
                "count every warning as a complaint (and print it)", &Options::strict},
+    OptionInfo{OptionId::kCases, "", "--cases", "FILE",
+               "run the program once for each case of the case file FILE, each from the memory "
+               "assembly left (see CASE FILES); implies --run"},
+    OptionInfo{OptionId::kEach, "", "--each", "",
+               "make every FILE.ASM a program of its own, assembled by a fresh assembler into "
+               "a fresh memory and run (with --run or --cases) on its own; a file that cannot "
+               "be read is reported and the next one taken. Every line printed names its file, "
+               "and a summary closes the output",
+               &Options::each},
+    OptionInfo{OptionId::kReport, "", "--report", "FORMAT",
+               "with --cases or --each: also write the results for tools, csv (a header, then "
+               "file,case,outcome,message,instructions,complaints: one row for each file and "
+               "case) or junit (JUnit XML: a testsuite for each file, a testcase for each "
+               "case, a failure for a wrong result or no HLT, an error for a file that cannot "
+               "be read), on standard output in place of the text lines"},
+    OptionInfo{OptionId::kReportFile, "", "--report-file", "F",
+               "write the --report to the file F instead of standard output"},
     OptionInfo{OptionId::kVersion, "", "--version", "", "print the name and version and exit",
                &Options::version},
     OptionInfo{OptionId::kHelp, "-h", "--help", "", "print this help and exit", &Options::help},
@@ -79,7 +96,32 @@ constexpr std::array kExitCodes = {
     ExitCodeInfo{kSuccess, "none of these"},
 };
 
+constexpr std::array kGradingExitCodes = {
+    ExitCodeInfo{kFailure,
+                 "bad usage, a case file that cannot be read or holds a line that is not a "
+                 "case, a source that cannot be read, or output or a report that cannot be "
+                 "written"},
+    ExitCodeInfo{kExpectationFailed, "a case failed or did not halt"},
+    ExitCodeInfo{kReported, "every case passed, but a program has complaints"},
+    ExitCodeInfo{kSuccess, "every case passed"},
+};
+
 }  // namespace
+
+bool CaseMayCarry(OptionId id) {
+    switch (id) {
+        case OptionId::kSet:
+        case OptionId::kRegister:
+        case OptionId::kExpect:
+        case OptionId::kStart:
+        case OptionId::kMaxInstructions:
+        case OptionId::kFill:
+        case OptionId::kSeed:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::span<const OptionInfo> OptionTable() {
     return kOptions;
@@ -87,6 +129,10 @@ std::span<const OptionInfo> OptionTable() {
 
 std::span<const ExitCodeInfo> ExitCodes() {
     return kExitCodes;
+}
+
+std::span<const ExitCodeInfo> GradingExitCodes() {
+    return kGradingExitCodes;
 }
 
 }  // namespace torvex::cli

@@ -25,6 +25,10 @@ enum class OptionId {
     kJson,
     kWarnings,
     kStrict,
+    kCases,
+    kEach,
+    kReport,
+    kReportFile,
     kVersion,
     kHelp,
 };
@@ -39,6 +43,9 @@ struct OptionInfo {
 };
 
 std::span<const OptionInfo> OptionTable();
+
+// Whether a line of a case file may carry the option: what sets up and checks one run.
+bool CaseMayCarry(OptionId id);
 
 // The exit codes, in the order in which they take precedence.
 enum ExitStatus : int {
@@ -55,9 +62,24 @@ struct ExitCodeInfo {
 };
 
 std::span<const ExitCodeInfo> ExitCodes();
+// The same with --cases or --each, where every case of every program counts.
+std::span<const ExitCodeInfo> GradingExitCodes();
 
 constexpr std::string_view kProgramName = "torvex-asm";
 constexpr std::string_view kSynopsis = "[OPTION]... FILE.ASM...";
+// What a case file holds, one paragraph.
+constexpr std::string_view kCaseFileText =
+    "A case file holds one case a line: a name, then the options of that case, separated by "
+    "spaces or tabs: --set, --reg, --expect, --start, --max-instructions, --fill and --seed, "
+    "written as on the command line. A word beginning with # starts a comment that runs to "
+    "the end of the line; blank lines are skipped. Each case runs the program from the memory "
+    "assembly left, with the command line's options first and the case's after them (its "
+    "--set, --reg and --expect added to those of the command line, the others replacing "
+    "them). Each prints one line: PASS NAME, FAIL NAME: expect PROD (015) = 050, want 052, or "
+    "NO HALT NAME: 100000 instructions; the complaints of the assembly are counted on a line "
+    "of their own. With --each every line begins with the name of its file, and a summary of "
+    "files and cases closes the output. A line that cannot be "
+    "read as a case is reported as FILE:LINE: MESSAGE before anything runs.";
 // What the program does, one paragraph.
 constexpr std::string_view kDescription =
     "Assemble Torvex source files, in order, into one assembler, as successive File > Open "

@@ -32,15 +32,19 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text, int base) {
 
 class Parser {
 public:
-    explicit Parser(std::span<const char* const> args) : args_(args) {}
+    // inCase: the words of a case line, which may carry only the options a case may.
+    Parser(std::vector<std::string_view> args, Options base, bool inCase)
+        : args_(std::move(args)), options_(std::move(base)), inCase_(inCase) {}
 
     ParsedOptions Parse() {
         bool onlyFiles = false;
         while (next_ < args_.size()) {
             const std::string_view arg = args_[next_++];
             if (onlyFiles || arg.size() < 2 || arg[0] != '-') {
+                if (inCase_)
+                    return Fail("a case is a name, then options, not '" + std::string(arg) + "'");
                 options_.inputs.emplace_back(arg);
-            } else if (arg == "--") {
+            } else if (arg == "--" && !inCase_) {
                 onlyFiles = true;
             } else if (!Option(arg)) {
                 return {std::nullopt, error_};
@@ -48,13 +52,27 @@ public:
                 return {options_, {}};
             }
         }
-        return Check();
+        return inCase_ ? CheckCase() : Check();
     }
 
 private:
     ParsedOptions Check() {
         if (options_.inputs.empty())
             return Fail("no source file given");
+        const bool grading = !options_.cases.empty() || options_.each;
+        if (grading &&
+            (options_.listing || options_.keys || options_.trace || !options_.image.empty()))
+            return Fail(
+                "--cases and --each print one line a case; -l, --keys, --trace and -o "
+                "cannot go with them");
+        if (options_.report != ReportFormat::kNone && !grading)
+            return Fail("--report needs --cases or --each");
+        if (!options_.reportFile.empty() && options_.report == ReportFormat::kNone)
+            return Fail("--report-file needs --report");
+        if (options_.json && options_.report != ReportFormat::kNone && options_.reportFile.empty())
+            return Fail("--json and --report cannot share standard output; give --report-file");
+        if (!options_.cases.empty())
+            options_.run = true;
         if (!options_.run && (options_.trace || startGiven_ || maxGiven_))
             return Fail("--trace, --start and --max-instructions need --run");
         if (!options_.run && !options_.registers.empty())
@@ -67,6 +85,17 @@ private:
             return Fail("--json and -o " + options_.image + " cannot share standard output");
         if (options_.strict)
             options_.warnings = true;
+        return {options_, {}};
+    }
+
+    // A case's own --seed needs random fill; one from the command line goes with a case's
+    // --fill zero.
+    ParsedOptions CheckCase() {
+        if (options_.fill != Fill::kRandom) {
+            if (seedGiven_)
+                return Fail("--seed needs --fill random");
+            options_.seed.reset();
+        }
         return {options_, {}};
     }
 
@@ -99,6 +128,8 @@ private:
         const OptionInfo* option = Find(arg, glued);
         if (option == nullptr)
             return Error("unknown option '" + std::string(arg) + "'");
+        if (inCase_ && !CaseMayCarry(option->id))
+            return Error("a case cannot carry " + std::string(arg));
         std::string value;
         if (glued) {
             value = *glued;
@@ -148,8 +179,24 @@ private:
                 if (!seed)
                     return Error("--seed needs a decimal number, not '" + value + "'");
                 options_.seed = *seed;
+                seedGiven_ = true;
                 return true;
             }
+            case OptionId::kCases:
+                if (value.empty())
+                    return Error("--cases needs a file name");
+                options_.cases = value;
+                return true;
+            case OptionId::kReport:
+                if (value != "csv" && value != "junit")
+                    return Error("--report needs csv or junit, not '" + value + "'");
+                options_.report = value == "csv" ? ReportFormat::kCsv : ReportFormat::kJunit;
+                return true;
+            case OptionId::kReportFile:
+                if (value.empty())
+                    return Error("--report-file needs a file name");
+                options_.reportFile = value;
+                return true;
             case OptionId::kSet:
                 return Pair(option, value, options_.sets);
             case OptionId::kRegister:
@@ -196,11 +243,13 @@ private:
 
     ParsedOptions Fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
-    std::span<const char* const> args_;
+    std::vector<std::string_view> args_;
     std::size_t next_ = 0;
     Options options_;
+    bool inCase_;
     bool startGiven_ = false;
     bool maxGiven_ = false;
+    bool seedGiven_ = false;
     std::string error_;
 };
 
@@ -238,7 +287,11 @@ std::optional<int> OctalWord(std::string_view text) {
 }
 
 ParsedOptions ParseOptions(std::span<const char* const> args) {
-    return Parser(args).Parse();
+    return Parser({args.begin(), args.end()}, {}, false).Parse();
+}
+
+ParsedOptions ParseCaseOptions(std::span<const std::string_view> words, const Options& base) {
+    return Parser({words.begin(), words.end()}, base, true).Parse();
 }
 
 std::string UsageText() {
@@ -259,9 +312,15 @@ std::string UsageText() {
             names += std::string(kColumn - names.size(), ' ');
         text += names + Wrap(option.help, kColumn, kWidth) + "\n";
     }
+    text += "\nCase files:\n  " + Wrap(kCaseFileText, 2, kWidth) + "\n";
+    const auto exitCodes = [&](std::span<const ExitCodeInfo> codes) {
+        for (const ExitCodeInfo& exit : codes)
+            text += "  " + std::to_string(exit.code) + "  " + Wrap(exit.meaning, 5, kWidth) + "\n";
+    };
     text += "\nExit status, the first that applies:\n";
-    for (const ExitCodeInfo& exit : ExitCodes())
-        text += "  " + std::to_string(exit.code) + "  " + Wrap(exit.meaning, 5, kWidth) + "\n";
+    exitCodes(ExitCodes());
+    text += "With --cases or --each, the first that applies:\n";
+    exitCodes(GradingExitCodes());
     return text;
 }
 

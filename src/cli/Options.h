@@ -5,11 +5,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvex::cli {
 
 enum class Fill { kZero, kRandom };
+
+enum class ReportFormat { kNone, kCsv, kJunit };
 
 // --set and --reg: where (an address, a label or a register name, as typed) takes value.
 struct Assignment {
@@ -34,6 +37,10 @@ struct Options {
     bool json = false;
     bool warnings = false;  // -W, or implied by --strict
     bool strict = false;
+    std::string cases;  // --cases: the case file; empty for none
+    bool each = false;
+    ReportFormat report = ReportFormat::kNone;
+    std::string reportFile;  // empty: standard output
     bool help = false;
     bool version = false;
 };
@@ -45,6 +52,10 @@ struct ParsedOptions {
 
 // Parses the arguments after the program name.
 ParsedOptions ParseOptions(std::span<const char* const> args);
+
+// The options of one line of a case file (its words after the name), on top of base, the
+// command line's: only the options a case may carry.
+ParsedOptions ParseCaseOptions(std::span<const std::string_view> words, const Options& base);
 
 // An address or word as the options take it: 1 or more octal digits, 0 to 377; no sign.
 std::optional<int> OctalWord(std::string_view text);

@@ -1,5 +1,7 @@
 #include "cli/Run.h"
 
+#include "cli/Grading.h"
+
 namespace torvex::cli {
 
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
@@ -24,6 +26,18 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
             observer();
     }
     return result;
+}
+
+RunResult RunFromStart(Processor& processor, const Options& options,
+                       const StateObserver& observer) {
+    if (options.fill == Fill::kZero) {
+        processor.MA.SetValue(0);
+        processor.MB.SetValue(0);
+        processor.AC.SetValue(0);
+    }
+    processor.LoadAddress(options.start);
+    ApplyRegisters(options.registers, processor);
+    return RunProgram(processor, options.maxInstructions, observer);
 }
 
 }  // namespace torvex::cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cli/Options.h"
 #include "processor/Processor.h"
 
 namespace torvex::cli {
@@ -20,5 +21,10 @@ using StateObserver = std::function<void()>;
 // maxInstructions instructions have run.
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer = {});
+
+// The run the options ask for: MA, MB and AC at 0 (with --fill random as power-on left
+// them), PC at --start, the --reg values, then RunProgram up to --max-instructions.
+RunResult RunFromStart(Processor& processor, const Options& options,
+                       const StateObserver& observer = {});
 
 }  // namespace torvex::cli

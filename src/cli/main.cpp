@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assembler/Assembler.h"
+#include "cli/Grader.h"
 #include "cli/Grading.h"
 #include "cli/Image.h"
 #include "cli/Json.h"
@@ -48,17 +49,10 @@ struct Outcome {
 };
 
 RunResult RunAndPrint(Processor& processor, const Options& options, Output* out) {
-    if (options.fill == Fill::kZero) {
-        processor.MA.SetValue(0);
-        processor.MB.SetValue(0);
-        processor.AC.SetValue(0);
-    }
-    processor.LoadAddress(options.start);
-    ApplyRegisters(options.registers, processor);
     StateObserver trace;
     if (options.trace && out != nullptr)
         trace = [&processor, out] { *out << TraceLine(processor) << '\n'; };
-    const RunResult result = RunProgram(processor, options.maxInstructions, trace);
+    const RunResult result = RunFromStart(processor, options, trace);
     if (out != nullptr)
         *out << RegisterText(processor) << "\ninstructions=" << result.instructions
              << " halted=" << (result.halted ? "yes" : "no") << '\n';
@@ -173,7 +167,9 @@ private:
                                   .run = run_,
                                   .expectations = expectations_,
                                   .error = error_,
-                                  .status = outcome_.Status()};
+                                  .status = outcome_.Status(),
+                                  .graded = false,
+                                  .cases = {}};
         auto& json = static_cast<JsonReports&>(*reports_);
         if (!json.Finish(summary)) {
             outcome_.failed = true;
@@ -210,6 +206,11 @@ int Main(std::span<const char* const> args, Output& out, Output& err) {
         out << VersionText();
         return kSuccess;
     }
+    if (!options.cases.empty() || options.each)
+        return Grade(options, out, err);
+    if (!options.run && !options.expectations.empty() && !options.json)
+        err << "torvex-asm: --expect without --run: the values are checked after assembly, "
+               "without a run\n";
     return Program(options, out, err).Run();
 }
 

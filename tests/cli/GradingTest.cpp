@@ -120,6 +120,8 @@ constexpr const char* kProduct =
     "B,      0\n"
     "CNT,    0\n"
     "PROD,   0\n";
+constexpr const char* kNoRunHint =
+    "torvex-asm: --expect without --run: the values are checked after assembly, without a run\n";
 constexpr const char* kProductRun = "PC=011 MA=010 MB=361 AC=000\ninstructions=26 halted=yes\n";
 
 TEST(Grading, SetRegisterAndExpect) {
@@ -151,13 +153,13 @@ TEST(Grading, SetRegisterAndExpect) {
          {"--set", "A=3", "--expect", "A=3", "--expect", "0=350", "--expect", "PC=0", "prod.asm"},
          0,
          "",
-         ""},
+         kNoRunHint},
         {"a label defined twice is set and checked at its latest definition",
          {{"prog.asm", "X,      0\nX,      0\n"}},
          {"--set", "X=7", "--expect", "1=7", "--expect", "0=0", "prog.asm"},
          0,
          "",
-         ""},
+         kNoRunHint},
         {"--reg sets AC before the run; PC is --start",
          {{"prog.asm", "        HLT\n        TAD X\n        HLT\nX,      3\n"}},
          {"--run", "--start", "1", "--reg", "AC=5", "--reg", "MA=7", "--reg", "MB=7", "prog.asm"},

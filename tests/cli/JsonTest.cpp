@@ -31,6 +31,8 @@ TEST(Json, HoldsEverythingTheTextOutputsWould) {
     const json j = Parse(result);
 
     EXPECT_EQ(j["status"], 4);
+    // Numbers are decimal; the _octal members beside them say the same as the messages do.
+    EXPECT_EQ(j["numbers"], "decimal");
     EXPECT_EQ(j["files"],
               json::parse(R"J([{"name":"a.asm","lines":6},{"name":"b.asm","lines":4}])J"));
     EXPECT_EQ(j["complaints"], json::parse(R"J([{"file":"a.asm","line":6,
@@ -47,19 +49,25 @@ TEST(Json, HoldsEverythingTheTextOutputsWould) {
 
     // The words as assembly left them, with the line that stored each.
     ASSERT_EQ(j["words"].size(), 10u);
-    EXPECT_EQ(j["words"][1], json::parse(R"J({"address":1,"word":38,"file":"a.asm","line":2})J"));
-    EXPECT_EQ(j["words"][6], json::parse(R"J({"address":6,"word":5,"file":"b.asm","line":1})J"));
-    EXPECT_EQ(j["symbols"][0], json::parse(R"J({"name":"START","value":0})J"));
+    EXPECT_EQ(j["words"][1], json::parse(R"J({"address":1,"address_octal":"001",
+        "word":38,"word_octal":"046","file":"a.asm","line":2})J"));
+    EXPECT_EQ(j["words"][6], json::parse(R"J({"address":6,"address_octal":"006",
+        "word":5,"word_octal":"005","file":"b.asm","line":1})J"));
+    EXPECT_EQ(j["symbols"][0], json::parse(R"J({"name":"START","value":0,"value_octal":"000"})J"));
     EXPECT_EQ(j["symbols"].size(), 4u);
-    EXPECT_EQ(j["pending"], json::parse(R"J([{"name":"","address":4,"file":"a.asm","line":5},
-        {"name":"NOWHERE","address":8,"file":"b.asm","line":3}])J"));
+    EXPECT_EQ(j["pending"], json::parse(R"J([
+        {"name":"","address":4,"address_octal":"004","file":"a.asm","line":5},
+        {"name":"NOWHERE","address":8,"address_octal":"010","file":"b.asm","line":3}])J"));
     EXPECT_EQ(j["fill"], json::parse(R"J({"mode":"zero"})J"));
     // --set A=3 stores at the latest A, 011; TAD A was completed by the first, at 006.
     EXPECT_EQ(j["run"], json::parse(R"J({"instructions":4,"halted":true,
-        "PC":4,"MA":3,"MB":241,"AC":0})J"));
+        "PC":4,"PC_octal":"004","MA":3,"MA_octal":"003","MB":241,"MB_octal":"361",
+        "AC":0,"AC_octal":"000"})J"));
     EXPECT_EQ(j["expectations"], json::parse(R"J([
-        {"what":"PROD","address":7,"got":5,"want":3,"ok":false},
-        {"what":"AC","address":null,"got":0,"want":1,"ok":false}])J"));
+        {"what":"PROD","address":7,"address_octal":"007","got":5,"got_octal":"005",
+         "want":3,"want_octal":"003","ok":false},
+        {"what":"AC","address":null,"address_octal":null,"got":0,"got_octal":"000",
+         "want":1,"want_octal":"001","ok":false}])J"));
     EXPECT_FALSE(j.contains("error"));
 }
 

@@ -208,17 +208,24 @@ TEST(Documentation, HelpAndManualPageNameEveryOptionAndExitCode) {
     std::ifstream in(TORVEX_ASM_MAN);
     const std::string man{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(man.empty());
-    for (const std::string option :
-         {"-o IMAGE", "--listing", "--keys", "--run", "--start ADDR", "--max-instructions N",
-          "--trace", "--fill MODE", "--seed N", "--set WHERE=VALUE", "--reg NAME=VALUE",
-          "--expect WHAT=VALUE", "--json", "-W, --warnings", "--strict", "--version", "--help"}) {
+    for (const std::string option : {"-o IMAGE",         "--listing",
+                                     "--keys",           "--run",
+                                     "--start ADDR",     "--max-instructions N",
+                                     "--trace",          "--fill MODE",
+                                     "--seed N",         "--set WHERE=VALUE",
+                                     "--reg NAME=VALUE", "--expect WHAT=VALUE",
+                                     "--json",           "-W, --warnings",
+                                     "--strict",         "--cases FILE",
+                                     "--each",           "--report FORMAT",
+                                     "--report-file F",  "--version",
+                                     "--help",           "Case files:"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
-    for (const std::string option :
-         {"\\fB\\-o\\fR \\fIIMAGE\\fR", "\\fB\\-\\-listing\\fR",
-          "\\fB\\-\\-set\\fR "
-          "\\fIWHERE=VALUE\\fR",
-          "\\fB\\-W\\fR, \\fB\\-\\-warnings\\fR", "\\fB\\-\\-strict\\fR"})
+    for (const std::string option : {"\\fB\\-o\\fR \\fIIMAGE\\fR", "\\fB\\-\\-listing\\fR",
+                                     "\\fB\\-\\-set\\fR "
+                                     "\\fIWHERE=VALUE\\fR",
+                                     "\\fB\\-W\\fR, \\fB\\-\\-warnings\\fR", "\\fB\\-\\-strict\\fR",
+                                     "\\fB\\-\\-cases\\fR \\fIFILE\\fR", ".SH \"CASE FILES\""})
         EXPECT_NE(man.find(option), std::string::npos) << option;
     for (const std::string code : {"0", "1", "2", "3", "4"}) {
         EXPECT_NE(help.out.find("\n  " + code + "  "), std::string::npos) << code;

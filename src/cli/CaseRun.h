@@ -1,0 +1,54 @@
+// One case of a program: the memory assembly left, on the fill the case asks for, set up,
+// run and checked. Not halting and a wrong result are separate outcomes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "cli/CaseFile.h"
+#include "cli/Grading.h"
+#include "cli/Run.h"
+#include "cli/Session.h"
+#include "processor/RegisterNames.h"
+
+namespace torvex::cli {
+
+enum class CaseOutcome {
+    kPass,
+    kFail,    // a wrong result, or a label the case names that the program lacks
+    kNoHalt,  // the instruction limit came before HLT; its results are not checked
+    kError,   // not run: the program's source could not be read
+};
+
+// "PASS", "FAIL", "NO HALT", "ERROR": the word that opens the case's line.
+std::string_view OutcomeWord(CaseOutcome outcome);
+
+struct CaseResult {
+    std::string_view name;  // the case's, or empty for the command line's own
+    CaseOutcome outcome = CaseOutcome::kPass;
+    // What went wrong: "expect PROD (015) = 050, want 052", "100000 instructions", ...
+    std::string message;
+    bool randomFill = false;
+    std::uint64_t seed = 0;  // with randomFill
+    std::optional<RunResult> run;
+    int registers[kNamedRegisters.size()] = {};  // after the run, as kNamedRegisters orders them
+    std::vector<ExpectationResult> expectations;
+};
+
+// The program as assembly left it, shared by all its cases.
+struct AssembledProgram {
+    const Assembler& assembler;
+    const Memory& memory;    // assembled into zeros
+    const Session& session;  // which words assembly stored
+};
+
+// Runs the case from memory filled as its options say (random: the power-on of seed) with
+// the words assembly stored on top: the memory a File > Open after that power-on leaves.
+CaseResult RunCase(const AssembledProgram& program, std::string_view name, const Options& options,
+                   std::uint64_t seed);
+
+}  // namespace torvex::cli

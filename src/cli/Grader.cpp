@@ -1,0 +1,312 @@
+#include "cli/Grader.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assembler/Assembler.h"
+#include "cli/CaseFile.h"
+#include "cli/CaseRun.h"
+#include "cli/Image.h"
+#include "cli/Json.h"
+#include "cli/OptionTable.h"
+#include "cli/Reports.h"
+#include "cli/Session.h"
+#include "cli/ToolReports.h"
+#include "cli/VisibleText.h"
+#include "processor/RandomSource.h"
+
+namespace torvex::cli {
+
+namespace {
+
+// "2 complaints", "1 complaint, 3 warnings", "no complaints".
+std::string CountsText(std::uint64_t complaints, std::uint64_t warnings) {
+    std::string text = complaints == 0   ? "no complaints"
+                       : complaints == 1 ? "1 complaint"
+                                         : std::to_string(complaints) + " complaints";
+    if (warnings > 0)
+        text += ", " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+    return text;
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+struct Tally {
+    std::size_t files = 0, notRead = 0, withComplaints = 0;
+    std::size_t cases = 0, passed = 0, failed = 0, notHalted = 0, notRun = 0;
+
+    void Add(const ProgramResult& program, bool complained) {
+        ++files;
+        notRead += program.error.empty() ? 0u : 1u;
+        withComplaints += complained ? 1u : 0u;
+        for (const CaseResult& result : program.cases) {
+            ++cases;
+            switch (result.outcome) {
+                case CaseOutcome::kPass:
+                    ++passed;
+                    break;
+                case CaseOutcome::kFail:
+                    ++failed;
+                    break;
+                case CaseOutcome::kNoHalt:
+                    ++notHalted;
+                    break;
+                case CaseOutcome::kError:
+                    ++notRun;
+                    break;
+            }
+        }
+    }
+
+    std::string Text() const {
+        std::string text = "summary: " + Plural(files, "file", "files") + ", " +
+                           Plural(cases, "case", "cases") + ": " + std::to_string(passed) +
+                           " passed, " + std::to_string(failed) + " failed, " +
+                           std::to_string(notHalted) + " did not halt";
+        if (notRun > 0)
+            text += ", " + std::to_string(notRun) + " not run";
+        text += "; " + Plural(withComplaints, "file", "files") + " with complaints";
+        if (notRead > 0)
+            text += ", " + Plural(notRead, "file", "files") + " not read";
+        return text + "\n";
+    }
+};
+
+// The exit status of one program, or of them all: I/O first, then cases, then complaints.
+struct Verdict {
+    bool failed = false, caseFailed = false, reported = false;
+
+    int Code() const {
+        if (failed)
+            return kFailure;
+        if (caseFailed)
+            return kExpectationFailed;
+        return reported ? kReported : kSuccess;
+    }
+    void Add(const Verdict& other) {
+        failed |= other.failed;
+        caseFailed |= other.caseFailed;
+        reported |= other.reported;
+    }
+};
+
+class Grader {
+public:
+    Grader(const Options& options, Output& out, Output& err)
+        : options_(options), out_(out), err_(err) {}
+
+    int Run() {
+        if (!ReadCases())
+            return kFailure;
+        if (!options_.reportFile.empty()) {
+            std::vector<std::string> read = options_.inputs;
+            read.push_back(options_.cases);
+            if (const auto replaced = ReplacedInput(options_.reportFile, read)) {
+                err_ << "torvex-asm: --report-file " << VisibleText(options_.reportFile)
+                     << " would replace " << VisibleText(*replaced) << '\n';
+                return kFailure;
+            }
+            // The object and the report in one file would spoil both.
+            if (options_.json && WritesInto(options_.reportFile, STDOUT_FILENO)) {
+                err_ << "torvex-asm: --json and --report-file " << VisibleText(options_.reportFile)
+                     << " cannot share standard output\n";
+                return kFailure;
+            }
+        }
+        report_ = MakeToolReport(options_.report);
+        textLines_ = !options_.json && (!report_ || !options_.reportFile.empty());
+        if (options_.json && options_.each)
+            out_ << "{\"numbers\":\"decimal\",\"programs\":[";
+        if (options_.each) {
+            for (std::size_t file = 0; file < options_.inputs.size(); ++file)
+                Program(std::span(options_.inputs).subspan(file, 1));
+        } else {
+            Program(options_.inputs);
+        }
+        if (options_.json && options_.each)
+            out_ << "],\"summary\":" << JsonTally() << ",\"status\":" << status_.Code() << "}\n";
+        else if (textLines_ && options_.each)
+            out_ << tally_.Text();
+        if (report_)
+            WriteReport();
+        return status_.Code();
+    }
+
+private:
+    bool ReadCases() {
+        if (options_.cases.empty()) {
+            // Without a case file the command line is the one case, when it runs or checks.
+            if (options_.run || !options_.expectations.empty())
+                cases_.push_back({"", 0, options_});
+            return true;
+        }
+        Options base = options_;
+        base.inputs.clear();  // each case holds a copy
+        CaseFileRead read = ReadCaseFile(options_.cases, base);
+        if (!read.error.empty()) {
+            err_ << (read.line > 0 ? "" : "torvex-asm: ") << VisibleText(read.error) << '\n';
+            return false;
+        }
+        cases_ = std::move(read.cases);
+        return true;
+    }
+
+    // The seed of every random fill that names none: one for the whole grading, so that
+    // every program starts from the same memory.
+    std::uint64_t Seed(const Options& options) {
+        if (options.seed)
+            return *options.seed;
+        if (!clockSeed_) {
+            clockSeed_ = RandomSource::ClockSeed();
+            if (!options_.json)
+                err_ << "torvex-asm: --fill random: memory from --seed " << *clockSeed_ << '\n';
+        }
+        return *clockSeed_;
+    }
+
+    void Program(std::span<const std::string> files) {
+        ProgramResult result;
+        for (const std::string& file : files)
+            result.name += (result.name.empty() ? "" : " ") + file;
+        const std::string prefix = options_.each ? VisibleText(result.name) + ": " : "";
+
+        Memory memory;
+        Assembler assembler(memory);
+        std::unique_ptr<ReportSink> reports;
+        if (options_.json) {
+            if (programs_++ > 0)
+                out_ << ',';
+            reports = std::make_unique<JsonReports>(out_, files);
+        } else {
+            reports = std::make_unique<TextReports>(err_, files);
+        }
+        Session session(assembler, memory, files, *reports, options_.warnings || options_.json);
+        const bool read = session.Assemble([&](std::string_view, int, std::uint64_t) {
+            if (session.ReadingStream()) {
+                out_.Flush();
+                err_.Flush();
+            }
+        });
+        result.complaints = reports->complaints;
+        result.warnings = options_.warnings ? reports->warnings : 0;
+        Verdict status;
+        status.reported = result.complaints > 0 || (options_.strict && reports->warnings > 0);
+        if (!read) {
+            result.error = files[session.failedFile] + ": " + session.failure.Text();
+            status.failed = true;
+            if (textLines_ && options_.each)
+                out_ << prefix << "ERROR: " << session.failure.Text() << '\n';
+            else if (!options_.each)
+                err_ << "torvex-asm: " << VisibleText(result.error) << '\n';
+        } else if (textLines_ && (result.complaints > 0 || result.warnings > 0 || cases_.empty())) {
+            out_ << prefix << CountsText(result.complaints, result.warnings) << '\n';
+        }
+
+        const AssembledProgram program{assembler, memory, session};
+        for (const TestCase& test : cases_) {
+            CaseResult outcome;
+            if (read) {
+                outcome = RunCase(program, test.name, test.options,
+                                  test.options.fill == Fill::kRandom ? Seed(test.options) : 0);
+            } else {
+                outcome.name = test.name;
+                outcome.outcome = CaseOutcome::kError;
+                outcome.message = result.error;
+            }
+            status.caseFailed |=
+                outcome.outcome == CaseOutcome::kFail || outcome.outcome == CaseOutcome::kNoHalt;
+            if (textLines_ && read) {
+                out_ << prefix << OutcomeWord(outcome.outcome);
+                if (!test.name.empty())
+                    out_ << ' ' << VisibleText(test.name);
+                if (!outcome.message.empty())
+                    out_ << ": " << VisibleText(outcome.message);
+                out_ << '\n';
+            }
+            result.cases.push_back(std::move(outcome));
+        }
+        status_.Add(status);
+        tally_.Add(result, status.reported);
+        if (options_.json)
+            FinishJson(static_cast<JsonReports&>(*reports), session, assembler, memory, result,
+                       status);
+        if (report_)
+            report_->Add(result);
+    }
+
+    void FinishJson(JsonReports& json, const Session& session, const Assembler& assembler,
+                    const Memory& memory, const ProgramResult& result, const Verdict& status) {
+        const Processor none;  // no single run: the cases hold theirs
+        const bool random = options_.fill == Fill::kRandom;
+        const JsonSummary summary{.session = session,
+                                  .assembler = assembler,
+                                  .assembled = memory,
+                                  .randomFill = random,
+                                  .seed = random ? Seed(options_) : 0,
+                                  .processor = none,
+                                  .run = std::nullopt,
+                                  .expectations = {},
+                                  .error = result.error,
+                                  .status = status.Code(),
+                                  .graded = true,
+                                  .cases = result.cases};
+        if (!json.Finish(summary)) {
+            status_.failed = true;
+            err_ << "torvex-asm: write error on a temporary file: "
+                 << std::strerror(json.HeldError()) << '\n';
+        }
+    }
+
+    std::string JsonTally() const {
+        return "{\"files\":" + std::to_string(tally_.files) +
+               ",\"cases\":" + std::to_string(tally_.cases) +
+               ",\"passed\":" + std::to_string(tally_.passed) +
+               ",\"failed\":" + std::to_string(tally_.failed) +
+               ",\"not_halted\":" + std::to_string(tally_.notHalted) +
+               ",\"not_run\":" + std::to_string(tally_.notRun) +
+               ",\"files_with_complaints\":" + std::to_string(tally_.withComplaints) +
+               ",\"files_not_read\":" + std::to_string(tally_.notRead) + "}";
+    }
+
+    void WriteReport() {
+        const std::string text = report_->Finish();
+        if (options_.reportFile.empty()) {
+            out_ << text;
+            return;
+        }
+        out_.Flush();
+        err_.Flush();
+        const fileio::Status written = WriteOutputFile(options_.reportFile, text);
+        if (!written.ok()) {
+            err_ << "torvex-asm: " << VisibleText(options_.reportFile) << ": " << written.Text()
+                 << '\n';
+            status_.failed = true;
+        }
+    }
+
+    const Options& options_;
+    Output& out_;
+    Output& err_;
+    std::vector<TestCase> cases_;
+    std::optional<std::uint64_t> clockSeed_;
+    std::unique_ptr<ToolReport> report_;
+    bool textLines_ = true;
+    std::size_t programs_ = 0;
+    Tally tally_;
+    Verdict status_;
+};
+
+}  // namespace
+
+int Grade(const Options& options, Output& out, Output& err) {
+    return Grader(options, out, err).Run();
+}
+
+}  // namespace torvex::cli

@@ -1,0 +1,309 @@
+// Grading a class in one command: --cases runs every case of a case file from the memory
+// assembly left, --each makes every file a program of its own, and the outcomes, the summary,
+// the exit status and the reports for tools say what happened to each file and case.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ToolRun.h"
+#include "processor/Processor.h"
+#include "words/OctalText.h"
+
+namespace torvex::test {
+namespace {
+
+// The class folder: six submissions (one of them a folder, which no one can read as a
+// source, even as root) and the case file they are graded against.
+void CopyClass(const ScratchDir& dir) {
+    std::filesystem::copy(TORVEX_CLASS_DIR, dir.Path());
+    std::filesystem::create_directory(dir.Path("unreadable.asm"));
+}
+
+const std::string kOddName = "o'neil & co, v2.asm";
+const std::vector<std::string> kClass = {"complaints.asm", "loop.asm",       kOddName,
+                                         "right.asm",      "unreadable.asm", "wrong.asm"};
+
+std::vector<std::string> Args(std::vector<std::string> options,
+                              const std::vector<std::string>& files) {
+    options.insert(options.end(), files.begin(), files.end());
+    return options;
+}
+
+const std::vector<std::string> kGrade = {"--each", "--cases", "lab.cases", "--max-instructions",
+                                         "2000"};
+
+constexpr const char* kComplaint =
+    "complaints.asm:11: Operand not on current page (000)\n"
+    "            JMP 20\n";
+
+TEST(Class, OneCommandGradesEveryFileAndCase) {
+    ScratchDir dir;
+    CopyClass(dir);
+    const ToolResult result = RunTool(dir, Args(kGrade, kClass));
+    EXPECT_EQ(result.status, 2);  // a file could not be read
+    EXPECT_EQ(result.out,
+              "complaints.asm: 1 complaint\n"
+              "complaints.asm: PASS small\n"
+              "complaints.asm: PASS answer\n"
+              "complaints.asm: PASS random\n"
+              "loop.asm: NO HALT small: 2000 instructions\n"
+              "loop.asm: NO HALT answer: 2000 instructions\n"
+              "loop.asm: NO HALT random: 2000 instructions\n"
+              "o'neil & co, v2.asm: PASS small\n"
+              "o'neil & co, v2.asm: PASS answer\n"
+              "o'neil & co, v2.asm: PASS random\n"
+              "right.asm: PASS small\n"
+              "right.asm: PASS answer\n"
+              "right.asm: PASS random\n"
+              "unreadable.asm: ERROR: Is a directory\n"
+              "wrong.asm: FAIL small: expect PROD (015) = 010, want 006\n"
+              "wrong.asm: FAIL answer: expect PROD (015) = 060, want 052\n"
+              "wrong.asm: FAIL random: expect PROD (015) = 017, want 014\n"
+              "summary: 6 files, 18 cases: 9 passed, 3 failed, 3 did not halt, 3 not run; "
+              "1 file with complaints, 1 file not read\n");
+    EXPECT_EQ(result.err, kComplaint);
+}
+
+TEST(Class, ExitStatusTakesTheFirstThatApplies) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<std::string> cases = {"--cases", "lab.cases", "--max-instructions=2000"};
+    const std::vector<Row> rows = {
+        {"every case passed", Args(kGrade, {"right.asm", kOddName}), 0},
+        {"complaints only", Args(kGrade, {"right.asm", "complaints.asm"}), 1},
+        {"a wrong result over complaints", Args(kGrade, {"complaints.asm", "wrong.asm"}), 4},
+        {"no halt counts as a failed case", Args(kGrade, {"right.asm", "loop.asm"}), 4},
+        {"a file not read over everything", Args(kGrade, {"wrong.asm", "unreadable.asm"}), 2},
+        {"one program, every case passed", Args(cases, {"right.asm"}), 0},
+        {"one program with complaints", Args(cases, {"complaints.asm"}), 1},
+        {"one program, no halt", Args(cases, {"loop.asm"}), 4},
+        {"one program of two files, one not read", Args(cases, {"right.asm", "none.asm"}), 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchDir dir;
+        CopyClass(dir);
+        EXPECT_EQ(RunTool(dir, row.args).status, row.status);
+    }
+}
+
+// PROD <- A x B by repeated addition, as a single program.
+const Files kProduct = {{"prod.asm",
+                         "        CLA\n        TAD B\n        CMA,IAC\n        DCA CNT\n"
+                         "LOOP,   TAD A\n        ISZ CNT\n        JMP LOOP\n        DCA PROD\n"
+                         "        HLT\nA,      0\nB,      0\nCNT,    0\nPROD,   0\n"}};
+
+Files WithCases(Files files, const std::string& cases) {
+    files.emplace_back("t.cases", cases);
+    return files;
+}
+
+TEST(Class, EachCaseRunsFromTheAssembledMemoryWithTheCommandLinesOptionsFirst) {
+    // Counts its runs in N: a case that started from the memory the last one left would see
+    // the count go on.
+    const Files counter = {{"count.asm", "        ISZ N\n        HLT\nN,      0\n"}};
+    CheckToolCases({
+        {"one program: no file names, no summary; the complaints counted on their own line",
+         WithCases({{"prog.asm", "        HLT\n        JMP 20\n"}}, "a\nb --expect AC=1\n"),
+         {"--cases", "t.cases", "prog.asm"},
+         4,
+         "1 complaint\nPASS a\nFAIL b: expect AC = 000, want 001\n",
+         "prog.asm:2: Operand not on current page (000)\n            JMP 20\n"},
+        {"every case from the memory assembly left",
+         WithCases(counter, "first --expect N=1\nsecond --expect N=1\n"),
+         {"--cases", "t.cases", "count.asm"},
+         0,
+         "PASS first\nPASS second\n",
+         ""},
+        {"--set, --reg and --expect add to the command line's; the others replace them",
+         WithCases(kProduct,
+                   "product --set B=7 --expect PROD=52\n"
+                   "again --set A=2 --expect PROD=16\n"
+                   "limit --max-instructions 3\n"
+                   "late --start 10 --reg AC=5 --expect AC=5 --expect PROD=0\n"),
+         {"--cases", "t.cases", "--set", "A=6", "--set", "B=7", "prod.asm"},
+         4,
+         "PASS product\nPASS again\nNO HALT limit: 3 instructions\nPASS late\n",
+         ""},
+        {"several failed expectations on one line; a label the program lacks fails its case",
+         WithCases(kProduct, "two --expect PROD=1 --expect AC=2\nmissing --expect RESULT=52\n"),
+         {"--cases", "t.cases", "prod.asm"},
+         4,
+         "FAIL two: expect PROD (014) = 000, want 001; expect AC = 000, want 002\n"
+         "FAIL missing: --expect: no label 'RESULT' in the symbol table\n",
+         ""},
+        {"without --cases, --each grades each file by the command line's options",
+         {{"a.asm", "        HLT\n"}, {"b.asm", "        JMP .\n"}},
+         {"--each", "--run", "--max-instructions", "9", "a.asm", "b.asm"},
+         4,
+         "a.asm: PASS\nb.asm: NO HALT: 9 instructions\n"
+         "summary: 2 files, 2 cases: 1 passed, 0 failed, 1 did not halt; 0 files with "
+         "complaints\n",
+         ""},
+        {"--each alone assembles: one line a file; labels do not carry over",
+         {{"a.asm", "X,      0\n"}, {"b.asm", "        TAD X\n"}},
+         {"--each", "-W", "a.asm", "b.asm"},
+         0,
+         "a.asm: no complaints\nb.asm: no complaints, 1 warning\n"
+         "summary: 2 files, 0 cases: 0 passed, 0 failed, 0 did not halt; 0 files with "
+         "complaints\n",
+         "b.asm:1: warning: X is never defined: the word at 000 keeps its bare code 040\n"
+         "            TAD X\n"},
+    });
+}
+
+// A word the program never writes holds, with --fill random, what the panel's power-on put
+// there: a case's own fill and seed decide it, not the command line's.
+TEST(Class, ACasesFillIsThePanelsPowerOn) {
+    Processor panel;
+    panel.PowerOn(5);
+    const std::string word = OctalText(panel.memory[017]);
+    ScratchDir dir;
+    dir.Write("peek.asm", "        CLA\n        TAD 17\n        HLT\n");
+    dir.Write("t.cases", "random --fill random --seed 5 --expect AC=" + word +
+                             "\nzero --fill zero --expect AC=0\n");
+    const ToolResult result =
+        RunTool(dir, {"--fill", "random", "--seed", "9", "--cases", "t.cases", "peek.asm"});
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(result.out, "PASS random\nPASS zero\n");
+    EXPECT_EQ(result.err, "");
+}
+
+std::string Usage(const std::string& message) {
+    return "torvex-asm: " + message + "\nTry 'torvex-asm --help'.\n";
+}
+
+// A case file refused: status 2, nothing run and nothing on standard output.
+ToolCase BadCases(const char* name, const std::string& cases, const std::string& err) {
+    return {name, WithCases(kProduct, cases), {"--cases", "t.cases", "prod.asm"}, 2, "", err};
+}
+
+TEST(Class, ACaseFileIsReadWholeBeforeAnythingRuns) {
+    CheckToolCases({
+        BadCases("a value out of range, after comments and blank lines",
+                 "# header\n\nok --set A=1\n  bad --set A=400\n",
+                 "t.cases:4: --set needs an octal value from 0 to 377, not '400'\n"),
+        BadCases("an option no case may carry", "a --json\n",
+                 "t.cases:1: a case cannot carry --json\n"),
+        BadCases("an unknown option", "a --sett A=1\n", "t.cases:1: unknown option '--sett'\n"),
+        BadCases("options without a name", "--set A=1\n",
+                 "t.cases:1: a case begins with its name, not '--set'\n"),
+        BadCases("a second name", "a b --set A=1\n",
+                 "t.cases:1: a case is a name, then options, not 'b'\n"),
+        BadCases("a name given twice", "a\nb\na --set A=1\n",
+                 "t.cases:3: case a is named already on line 1\n"),
+        BadCases("a value missing at the end of the line", "a --expect\n",
+                 "t.cases:1: --expect needs a value\n"),
+        BadCases("a seed without random fill", "a --seed 3\n",
+                 "t.cases:1: --seed needs --fill random\n"),
+        BadCases("no case at all", "# nothing yet\n", "torvex-asm: t.cases: no cases\n"),
+        {"a case file that cannot be read",
+         kProduct,
+         {"--cases", "none.cases", "prod.asm"},
+         2,
+         "",
+         "torvex-asm: none.cases: No such file or directory\n"},
+        {"options that cannot go with --cases or --each",
+         kProduct,
+         {"--each", "-l", "prod.asm"},
+         2,
+         "",
+         Usage("--cases and --each print one line a case; -l, --keys, --trace and -o cannot go "
+               "with them")},
+        {"--report without --cases or --each",
+         kProduct,
+         {"--report", "csv", "prod.asm"},
+         2,
+         "",
+         Usage("--report needs --cases or --each")},
+        {"--report-file without --report",
+         kProduct,
+         {"--each", "--report-file", "r.csv", "prod.asm"},
+         2,
+         "",
+         Usage("--report-file needs --report")},
+        {"an unknown report",
+         kProduct,
+         {"--each", "--report", "xml", "prod.asm"},
+         2,
+         "",
+         Usage("--report needs csv or junit, not 'xml'")},
+        {"--json and a report on standard output",
+         kProduct,
+         {"--each", "--json", "--report", "csv", "prod.asm"},
+         2,
+         "",
+         Usage("--json and --report cannot share standard output; give --report-file")},
+        {"a report that would replace a source",
+         kProduct,
+         {"--each", "--report", "csv", "--report-file", "prod.asm", "prod.asm"},
+         2,
+         "",
+         "torvex-asm: --report-file prod.asm would replace prod.asm\n"},
+    });
+}
+
+TEST(Class, CsvHasARowForEachFileAndCase) {
+    ScratchDir dir;
+    CopyClass(dir);
+    const ToolResult result = RunTool(
+        dir,
+        Args({"--each", "--cases", "lab.cases", "--max-instructions", "2000", "--report", "csv"},
+             {kOddName, "loop.asm", "unreadable.asm", "wrong.asm", "complaints.asm"}));
+    EXPECT_EQ(result.status, 2);
+    // The report takes the place of the text lines; the complaints still go to standard error.
+    EXPECT_EQ(result.err, kComplaint);
+    EXPECT_EQ(result.out,
+              "file,case,outcome,message,instructions,complaints\r\n"
+              "\"o'neil & co, v2.asm\",small,PASS,,15,0\r\n"
+              "\"o'neil & co, v2.asm\",answer,PASS,,27,0\r\n"
+              "\"o'neil & co, v2.asm\",random,PASS,,18,0\r\n"
+              "loop.asm,small,NO HALT,2000 instructions,2000,0\r\n"
+              "loop.asm,answer,NO HALT,2000 instructions,2000,0\r\n"
+              "loop.asm,random,NO HALT,2000 instructions,2000,0\r\n"
+              "unreadable.asm,small,ERROR,unreadable.asm: Is a directory,,0\r\n"
+              "unreadable.asm,answer,ERROR,unreadable.asm: Is a directory,,0\r\n"
+              "unreadable.asm,random,ERROR,unreadable.asm: Is a directory,,0\r\n"
+              "wrong.asm,small,FAIL,\"expect PROD (015) = 010, want 006\",15,0\r\n"
+              "wrong.asm,answer,FAIL,\"expect PROD (015) = 060, want 052\",27,0\r\n"
+              "wrong.asm,random,FAIL,\"expect PROD (015) = 017, want 014\",18,0\r\n"
+              "complaints.asm,small,PASS,,14,1\r\n"
+              "complaints.asm,answer,PASS,,26,1\r\n"
+              "complaints.asm,random,PASS,,17,1\r\n");
+}
+
+TEST(Class, JunitReportGoesToItsFileBesideTheTextLines) {
+    ScratchDir dir;
+    dir.Write("a&b.asm", "        HLT\n");
+    dir.Write("t.cases", "<ok>\n\"bad\" --expect AC=1\n");
+    const ToolResult result = RunTool(dir, {"--each", "--cases", "t.cases", "--report", "junit",
+                                            "--report-file", "r.xml", "a&b.asm"});
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.out,
+              "a&b.asm: PASS <ok>\na&b.asm: FAIL \"bad\": expect AC = 000, want 001\n"
+              "summary: 1 file, 2 cases: 1 passed, 1 failed, 0 did not halt; 0 files with "
+              "complaints\n");
+    EXPECT_EQ(dir.Read("r.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<testsuites name=\"torvex-asm\" tests=\"2\" failures=\"1\" errors=\"0\">\n"
+              "  <testsuite name=\"a&amp;b.asm\" tests=\"2\" failures=\"1\" errors=\"0\" "
+              "skipped=\"0\">\n"
+              "    <properties>\n"
+              "      <property name=\"complaints\" value=\"0\"/>\n"
+              "      <property name=\"warnings\" value=\"0\"/>\n"
+              "    </properties>\n"
+              "    <testcase name=\"&lt;ok&gt;\" classname=\"a&amp;b.asm\"/>\n"
+              "    <testcase name=\"&quot;bad&quot;\" classname=\"a&amp;b.asm\">\n"
+              "      <failure type=\"wrong result\" message=\"expect AC = 000, want 001\"/>\n"
+              "    </testcase>\n"
+              "  </testsuite>\n"
+              "</testsuites>\n");
+}
+
+}  // namespace
+}  // namespace torvex::test
