@@ -259,8 +259,7 @@ private:
                                   .cases = result.cases};
         if (!json.Finish(summary)) {
             status_.failed = true;
-            err_ << "torvex-asm: write error on a temporary file: "
-                 << std::strerror(json.HeldError()) << '\n';
+            err_ << "torvex-asm: " << json.HeldErrorText() << '\n';
         }
     }
 

@@ -41,7 +41,7 @@ struct JsonSummary {
     std::string_view error;  // what stopped the work, for status 2
     int status;
     bool graded = false;                // --cases or --each: the object holds the cases
-    std::span<const CaseResult> cases;  // then: each case's result
+    std::span<const CaseResult> cases = {};  // then: each case's result
 };
 
 class JsonReports final : public ReportSink {
