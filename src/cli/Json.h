@@ -40,7 +40,7 @@ struct JsonSummary {
     std::span<const ExpectationResult> expectations;
     std::string_view error;  // what stopped the work, for status 2
     int status;
-    bool graded = false;                // --cases or --each: the object holds the cases
+    bool graded = false;                     // --cases or --each: the object holds the cases
     std::span<const CaseResult> cases = {};  // then: each case's result
 };
 
