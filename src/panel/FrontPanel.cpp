@@ -4,12 +4,12 @@
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 #include "drawing/Pictures.h"
 #include "panel/LampSurface.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
+#include "panel/WindowPlacement.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesWindow.h"
 #include "windows/frmAbout.h"
@@ -120,15 +120,7 @@ void FrontPanel::ShowMessagesWindow() {
         messagesView_ = new windows::MessagesWindow(messages_, [this] { messages_.Clear(); });
         messagesView_->setAttribute(Qt::WA_DeleteOnClose);
         connect(messagesView_, &windows::MessagesWindow::WordChosen, this, &FrontPanel::ShowWord);
-        // Below the panel, where the screen has room for it.
-        QPoint where = frameGeometry().bottomLeft() + QPoint(0, 8);
-        if (const QScreen* on = screen()) {
-            const QRect room = on->availableGeometry();
-            where.setY(std::min(where.y(), room.bottom() - messagesView_->height()));
-            where.setY(std::max(where.y(), room.top()));
-            where.setX(std::max(where.x(), room.left()));
-        }
-        messagesView_->move(where);
+        PlaceBeside(*messagesView_);
     }
     messagesView_->show();
 }
@@ -148,6 +140,28 @@ void FrontPanel::ShowWord(int address) {
     memory_->SelectWord(address);
 }
 
+void FrontPanel::PlaceBeside(QWidget& window) {
+    const QScreen* on = screen();
+    if (on == nullptr)
+        return;
+    // A window not shown yet has no frame; a window manager gives it one like the panel's.
+    const QRect panel = frameGeometry();
+    const QMargins frame(geometry().left() - panel.left(), geometry().top() - panel.top(),
+                         panel.right() - geometry().right(), panel.bottom() - geometry().bottom());
+    QList<QRect> others;
+    for (QWidget* open : {static_cast<QWidget*>(memory_), static_cast<QWidget*>(messagesView_)}) {
+        if (open != nullptr && open != &window && open->isVisible())
+            others << open->frameGeometry();
+    }
+    const Placement placed =
+        PlaceBesidePanel(on->availableGeometry(), panel, window.size().grownBy(frame),
+                         window.minimumSizeHint().grownBy(frame), others);
+    if (placed.panel != panel)
+        move(placed.panel.topLeft());
+    window.resize(placed.window.size().shrunkBy(frame));
+    window.move(placed.window.topLeft());  // a window's position is its frame's
+}
+
 void FrontPanel::ShowMemoryWindow() {
     if (memory_ == nullptr) {
         memory_ = new windows::MemoryWindow(processor_, assembler_);
@@ -155,15 +169,7 @@ void FrontPanel::ShowMemoryWindow() {
         memory_->ShowDataSwitches(ReadSwitchRegister());
         if (loaded_)
             memory_->ShowLoadSummary(loadSummary_, loadStep_);
-        // Beside the panel, where the screen has room for it.
-        QPoint where = frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* on = screen()) {
-            const QRect room = on->availableGeometry();
-            where.setX(std::min(where.x(), room.right() - memory_->width()));
-            where.setX(std::max(where.x(), room.left()));
-            where.setY(std::max(where.y(), room.top()));
-        }
-        memory_->move(where);
+        PlaceBeside(*memory_);
     }
     memory_->show();
 }

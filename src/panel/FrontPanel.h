@@ -117,6 +117,8 @@ private:
     // The memory and messages windows, made and placed when first wanted, then shown.
     void ShowMemoryWindow();
     void ShowMessagesWindow();
+    // Places a window opened for the first time beside the panel and the other windows.
+    void PlaceBeside(QWidget& window);
     // A message was chosen: its word in the memory window.
     void ShowWord(int address);
     // A load with complaints or warnings shows them without being asked.

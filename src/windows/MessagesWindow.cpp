@@ -62,8 +62,9 @@ MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()
     connect(list_, &QAbstractItemView::clicked, this, &MessagesWindow::Choose);
     connect(list_, &QAbstractItemView::activated, this, &MessagesWindow::Choose);
 
-    // A dozen rows, and columns wide enough for most messages.
-    resize(character * 110, (list_->fontMetrics().height() + 8) * 12 + 64);
+    // Eight rows, and columns wide enough for most messages: below the panel on a screen of
+    // 768 lines.
+    resize(character * 110, (list_->fontMetrics().height() + 8) * 8 + 64);
 }
 
 void MessagesWindow::SpanWholeRows(int first, int last) {
