@@ -4,6 +4,7 @@
 
 #include "isa/Decode.h"
 #include "isa/Mnemonics.h"
+#include "words/OctalText.h"
 
 namespace torvex {
 
@@ -22,7 +23,7 @@ std::string InputOutputName(const Decoded& d) {
 }
 
 // Each micro-operation named as its code alone is in the mnemonic table, in the order they act.
-std::string OperateName(const OperateBits& operate) {
+std::string OperateName(const OperateBits& operate, int word) {
     if (operate.microOperations.empty())
         return operate.group == 1 ? "NOP" : "OPR";
     std::string text;
@@ -30,6 +31,12 @@ std::string OperateName(const OperateBits& operate) {
         if (!text.empty())
             text += ',';
         text += MnemonicName(MicroOperationCode(op));
+    }
+    if (MnemonicCode(text) != word) {
+        for (char& ch : text) {
+            if (ch == ',')
+                ch = '+';
+        }
     }
     return text;
 }
@@ -42,7 +49,21 @@ std::string InstructionName(int word) {
         std::string name(MnemonicName(static_cast<int>(d.opcode) * kBaseCode));
         return d.indirect ? name + " I" : name;
     }
-    return d.opcode == Opcode::kIot ? InputOutputName(d) : OperateName(d.operate);
+    return d.opcode == Opcode::kIot ? InputOutputName(d) : OperateName(d.operate, word & 0xFF);
+}
+
+std::string NoMnemonicNote(int word) {
+    word &= 0xFF;
+    const Decoded d = Decode(word);
+    if (d.memoryReference)
+        return {};
+    const std::string name = InstructionName(word);
+    // An input-output name with an operand ("KRB 1") and every operate name that is in the
+    // table read back as the word itself.
+    const bool readable = d.opcode == Opcode::kIot ? name != "IOT" : MnemonicCode(name) == word;
+    if (readable)
+        return {};
+    return name + " has no mnemonic: a source writes it as the number " + OctalText(word);
 }
 
 }  // namespace torvex

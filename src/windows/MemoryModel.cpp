@@ -8,6 +8,7 @@
 
 #include "drawing/OctalString.h"
 #include "isa/Disassembly.h"
+#include "isa/InstructionName.h"
 #include "words/OctalText.h"
 #include "words/SixBitChars.h"
 
@@ -220,6 +221,8 @@ QString MemoryModel::ToolTip(int address) const {
                       .arg(drawing::OctalString(address), drawing::OctalString(word))
                       .arg(word)
                       .arg(QLatin1Char(SixBitChars[static_cast<std::size_t>(word & 077)]));
+    if (const std::string note = NoMnemonicNote(word); !note.empty())
+        tip += QLatin1Char('\n') + QString::fromStdString(note);
     if (address == shownPc_)
         tip += QStringLiteral("\nPC: the next instruction to fetch");
     if (address == shownMa_)

@@ -324,6 +324,24 @@ private slots:
         QCOMPARE(s.Marks(2), QStringLiteral("LC"));
     }
 
+    // A combination without a mnemonic is shown so that nobody copies it into a source as a
+    // mnemonic, and its tool tip says how to write it.
+    void namesAStudentCanCopy() {
+        Instruments s;
+        KeyIn(s.panel, 040, {0352, 0351, 0360});
+        s.Settle();
+        QCOMPARE(s.Cell(040, MemoryModel::kDisassembly), QStringLiteral("CLA+RAL"));
+        QCOMPARE(s.Cell(041, MemoryModel::kDisassembly), QStringLiteral("CLA,IAC"));
+        QCOMPARE(s.Cell(042, MemoryModel::kDisassembly), QStringLiteral("OPR"));
+        const auto tip = [&](int row) {
+            return s.Model().index(row, MemoryModel::kDisassembly).data(Qt::ToolTipRole).toString();
+        };
+        QVERIFY(tip(040).contains(
+            QStringLiteral("CLA+RAL has no mnemonic: a source writes it as the number 352")));
+        QVERIFY(!tip(041).contains(QStringLiteral("no mnemonic")));
+        QVERIFY(tip(042).contains(QStringLiteral("the number 360")));
+    }
+
     // The line under the table: the location counter, the data switches, and what the last
     // major state did, or the last Open until the next state.
     void statusLine() {
