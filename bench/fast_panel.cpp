@@ -23,9 +23,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DisplayOption.h"
 #include "PanelDriver.h"
 #include "TickMeter.h"
-#include "panel/DisplayDefaults.h"
 #include "windows/MemoryWindow.h"
 
 namespace {
@@ -155,13 +155,7 @@ int main(int argc, char* argv[]) {
             std::printf("%03o\n", static_cast<unsigned>(word));
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--qt-defaults") == 0) {
-        argv[1] = argv[0];
-        --argc;
-        ++argv;
-    } else {
-        torvex::panel::SetDisplayDefaults();
-    }
+    torvex::bench::ApplyDisplayOption(argc, argv);
     QApplication app(argc, argv);
     const torvex::bench::MeterOptions options = torvex::bench::ReadMeterOptions(app);
     torvex::bench::TickMeter meter(options);

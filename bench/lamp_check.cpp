@@ -19,12 +19,11 @@
 #include <QTest>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
+#include "DisplayOption.h"
 #include "PanelDriver.h"
-#include "panel/DisplayDefaults.h"
 #include "panel/LampPictures.h"
 #include "panel/LampSurface.h"
 
@@ -180,13 +179,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && std::strcmp(argv[1], "--qt-defaults") == 0) {
-        argv[1] = argv[0];
-        --argc;
-        ++argv;
-    } else {
-        torvex::panel::SetDisplayDefaults();
-    }
+    torvex::bench::ApplyDisplayOption(argc, argv);
     QApplication app(argc, argv);
     long ticks = 1200, drops = 0;
     const QStringList args = QApplication::arguments();

@@ -5,7 +5,7 @@
 // Pictures taken, each as the user first sees the panel (shown, its first tick passed):
 //   window   a grab() of the whole window, menu bar included
 //   screen   what the window has put on the screen (its backing store)
-//   lamps-a, lamps-b  the lamps' area in the two lamp patterns of tests/panel/LampArea.h
+//   lamps-a, lamps-b  the lamps' area in the two lamp patterns of tests/driver/LampArea.h
 // --compare also checks, in the one build, that what a run puts on the screen tick by tick is
 // what a full repaint gives: it runs the counting loop for a while, stops, and compares the
 // screen before and after repainting the whole window.

@@ -8,7 +8,7 @@
 # Usage: scripts/compare-panel-picture.sh BEFORE [AFTER]
 #   BEFORE, AFTER  build trees with bench/panel_picture (AFTER defaults to build/release). For
 #                  a tree from before the program existed, copy bench/panel_picture.cpp,
-#                  tests/panel/LampArea.h and its bench/CMakeLists.txt entry into its sources.
+#                  tests/driver/LampArea.h and its bench/CMakeLists.txt entry into its sources.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."

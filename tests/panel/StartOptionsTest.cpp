@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../files/FakeDialogs.h"
+#include "FakeDialogs.h"
 #include "PanelDriver.h"
 #include "panel/StartOptions.h"
 #include "windows/MemoryWindow.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../files/ScriptedPanel.h"
+#include "ScriptedPanel.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
 #include "windows/MemoryWindow.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "../files/ScriptedPanel.h"
+#include "ScriptedPanel.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesModel.h"
 #include "windows/MessagesWindow.h"

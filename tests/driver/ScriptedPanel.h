@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "../panel/PanelDriver.h"
 #include "FakeDialogs.h"
+#include "PanelDriver.h"
 
 namespace torvex::test {
 
