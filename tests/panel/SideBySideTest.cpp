@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "../files/FakeDialogs.h"
+#include "FakeDialogs.h"
 #include "PanelDriver.h"
 #include "processor/MajorStep.h"
 #include "windows/MemoryWindow.h"
