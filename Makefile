@@ -5,7 +5,8 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps release run test unit fuzz bench package core format format-check clean
+.PHONY: all deps release run test unit fuzz bench package core format format-check clean web \
+	serve-web
 
 all: release
 
@@ -52,6 +53,25 @@ $(CORE_DIR)/CMakeCache.txt:
 core: deps $(CORE_DIR)/CMakeCache.txt
 	cmake --build $(CORE_DIR) -j $(JOBS)
 	ctest --test-dir $(CORE_DIR) --output-on-failure -j $(JOBS)
+
+# The browser edition: the core compiled by Debian's emscripten, with its page, into build/web/.
+# emcc finds its JavaScript helpers through NODE_PATH.
+WEB_TREE := build/web-tree
+WEB_DIR := build/web
+WEB_PORT ?= 8000
+export NODE_PATH := /usr/share/nodejs
+$(WEB_TREE)/CMakeCache.txt:
+	emcmake cmake -S . -B $(WEB_TREE) -DCMAKE_BUILD_TYPE=Release -DTORVEX_WEB=ON -DTORVEX_GUI=OFF \
+		-DTORVEX_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DTORVEX_WERROR=ON \
+		-DTORVEX_WEB_OUTPUT=$(abspath $(WEB_DIR))
+
+web: deps $(WEB_TREE)/CMakeCache.txt
+	cmake --build $(WEB_TREE) -j $(JOBS)
+
+# Served on this machine only; the page needs nothing from any other host.
+serve-web: web
+	@echo "Torvex in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 

@@ -14,6 +14,9 @@ packages=(
     nlohmann-json3-dev
     python3
     xvfb xauth
+    # The browser edition (make web) and the headless browser its test drives.
+    emscripten
+    chromium
 )
 
 missing=()

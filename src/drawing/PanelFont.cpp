@@ -1,12 +1,13 @@
 #include "drawing/PanelFont.h"
 
 #include <QFontDatabase>
-#include <cmath>
+
+#include "layout/Pixels.h"
 
 namespace torvex::drawing {
 
 int PanelPixelSize(double points) {
-    return static_cast<int>(std::lround(points * 20.0 / 12.0));
+    return layout::FontPixels(points);
 }
 
 QFont PanelFont(const QString& family, double points, bool bold) {

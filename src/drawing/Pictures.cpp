@@ -2,25 +2,10 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <array>
 
 #include "drawing/Twips.h"
 
 namespace torvex::drawing {
-
-namespace {
-
-struct PaddleColours {
-    QColor body, block, strip;
-};
-
-constexpr std::array<PaddleColours, 3> kPaddles = {{
-    {QColor(255, 0, 0), QColor(128, 0, 0), QColor(254, 82, 95)},
-    {QColor(128, 128, 128), QColor(69, 69, 69), QColor(192, 192, 192)},
-    {QColor(0, 0, 0), QColor(69, 69, 69), QColor(128, 128, 128)},
-}};
-
-}  // namespace
 
 void PaintLamp(QPainter& painter, bool lit) {
     painter.save();
@@ -28,32 +13,27 @@ void PaintLamp(QPainter& painter, bool lit) {
     painter.fillRect(QRect(QPoint(0, 0), kLampPictureSize), Qt::black);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(lit ? QColor(255, 0, 0) : QColor(128, 0, 0));
+    painter.setBrush(ToQColor(lit ? layout::kLampLit : layout::kLampDark));
     painter.drawEllipse(QRectF(kLampDisc));
     painter.restore();
 }
 
 void PaintSwitch(QPainter& painter, int colour, int position) {
-    const PaddleColours& c = kPaddles.at(static_cast<std::size_t>(colour));
-    const bool up = position == 0;
+    const layout::PaddleColours& c = layout::kPaddles.at(static_cast<std::size_t>(colour));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), kSwitchPictureSize), c.body);
-    painter.fillRect(QRect(1, up ? 8 : 22, 28, 15), c.block);
-    painter.fillRect(QRect(1, up ? 3 : 37, 28, 5), c.strip);
+    painter.fillRect(QRect(QPoint(0, 0), kSwitchPictureSize), ToQColor(c.body));
+    painter.fillRect(ToQRect(layout::SwitchBlock(position)), ToQColor(c.block));
+    painter.fillRect(ToQRect(layout::SwitchStrip(position)), ToQColor(c.strip));
     painter.restore();
 }
 
 void PaintArrow(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const int width = kArrowPictureSize.width();
     painter.fillRect(QRect(QPoint(0, 0), kArrowPictureSize), kPanelGrey);
-    // Two full rows, then each row two pixels narrower at each side: 30, 30, 26, ..., 2.
-    for (int row = 0; row < kArrowPictureSize.height(); ++row) {
-        const int inset = row < 2 ? 0 : 2 * (row - 1);
-        painter.fillRect(QRect(inset, row, width - 2 * inset, 1), Qt::black);
-    }
+    for (int row = 0; row < kArrowPictureSize.height(); ++row)
+        painter.fillRect(ToQRect(layout::ArrowRow(row)), Qt::black);
     painter.restore();
 }
 

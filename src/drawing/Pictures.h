@@ -6,17 +6,23 @@
 #include <QRect>
 #include <QSize>
 
+#include "layout/PictureShapes.h"
+
 class QPainter;
 
 namespace torvex::drawing {
 
-constexpr QSize kLampPictureSize(23, 23);
-constexpr QSize kSwitchPictureSize(30, 45);
-constexpr QSize kArrowPictureSize(30, 9);
-constexpr QSize kLogoPictureSize(40, 40);
+constexpr QRect ToQRect(const layout::Shape& shape) {
+    return QRect(shape.x, shape.y, shape.width, shape.height);
+}
+
+constexpr QSize kLampPictureSize = ToQRect(layout::kLampPicture).size();
+constexpr QSize kSwitchPictureSize = ToQRect(layout::kSwitchPicture).size();
+constexpr QSize kArrowPictureSize = ToQRect(layout::kArrowPicture).size();
+constexpr QSize kLogoPictureSize = ToQRect(layout::kLogoPicture).size();
 
 // The square the lamp's disc fills within its picture: rows and columns 4 to 18.
-constexpr QRect kLampDisc(4, 4, 15, 15);
+constexpr QRect kLampDisc = ToQRect(layout::kLampDisc);
 
 // A black square with a red disc 15 pixels across, dark red when off, bright red when lit.
 void PaintLamp(QPainter& painter, bool lit);

@@ -5,14 +5,16 @@
 #include <QColor>
 #include <QRect>
 
+#include "layout/PanelColours.h"
+#include "layout/Pixels.h"
+
 namespace torvex::drawing {
 
-constexpr int kTwipsPerPixel = 12;
+using layout::kTwipsPerPixel;
+using layout::Px;
 
-// Nearest logical pixel. Edges are rounded, not sizes, so boxes that share an edge in twips
-// share it in pixels too (the right-aligned captions all end on one column).
-constexpr int Px(int twips) {
-    return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+constexpr QColor ToQColor(const layout::Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
@@ -20,6 +22,6 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 // The panel's light grey: the window background and a switch's face outside its paddle.
-constexpr QColor kPanelGrey(192, 192, 192);
+constexpr QColor kPanelGrey = ToQColor(layout::kPanelGrey);
 
 }  // namespace torvex::drawing

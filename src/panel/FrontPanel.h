@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "assembler/Assembler.h"
+#include "layout/PanelLayout.h"
 #include "messages/MessageList.h"
 #include "panel/Dialogs.h"
 #include "panel/FileCommands.h"
-#include "panel/PanelLayout.h"
 #include "panel/RunTimer.h"
 #include "processor/Processor.h"
 

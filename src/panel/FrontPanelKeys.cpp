@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "console/PanelKeys.h"
 #include "panel/FrontPanel.h"
 #include "panel/ToggleSwitch.h"
 
@@ -37,10 +38,14 @@ bool FrontPanel::PanelKey(const QKeyEvent& event, bool down) {
     // With Ctrl, Alt or Meta a key belongs to the menus and their shortcuts.
     if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
         return false;
-    const int key = event.key();
-    for (std::size_t k = 0; k < layout::kCommandSwitches.size(); ++k) {
-        if (key != layout::kCommandSwitches[k].key)
-            continue;
+    int key = event.key();
+    if (key == Qt::Key_Backspace) {
+        key = console::kBackspaceKey;
+    } else if (key == Qt::Key_Delete) {
+        key = console::kDeleteKey;
+    }
+    if (const std::optional<std::size_t> command = console::CommandForKey(key)) {
+        const std::size_t k = *command;
         if (event.isAutoRepeat())
             return true;
         if (down && !keyHeld_[k]) {
@@ -52,19 +57,11 @@ bool FrontPanel::PanelKey(const QKeyEvent& event, bool down) {
         }
         return true;
     }
-    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_7;
-    if (!digit && key != Qt::Key_Backspace && key != Qt::Key_Delete)
+    const std::optional<int> typed = console::DataSwitchesAfterKey(ReadSwitchRegister(), key);
+    if (!typed)
         return false;
-    if (down && !event.isAutoRepeat()) {
-        const int value = ReadSwitchRegister();
-        if (digit) {
-            TypeIntoDataSwitches(value * 8 + (key - Qt::Key_0));
-        } else if (key == Qt::Key_Backspace) {
-            TypeIntoDataSwitches(value >> 3);
-        } else {
-            TypeIntoDataSwitches(0);
-        }
-    }
+    if (down && !event.isAutoRepeat())
+        TypeIntoDataSwitches(*typed);
     return true;
 }
 

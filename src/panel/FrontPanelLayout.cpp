@@ -3,13 +3,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "console/SwitchNames.h"
 #include "drawing/PanelFont.h"
 #include "drawing/PictureBox.h"
 #include "drawing/Pictures.h"
 #include "drawing/Twips.h"
 #include "panel/FrontPanel.h"
 #include "panel/LampSurface.h"
-#include "panel/PanelLayout.h"
+#include "panel/LayoutRects.h"
 #include "panel/ToggleSwitch.h"
 
 namespace torvex::panel {
@@ -23,7 +24,6 @@ using drawing::PaintLogo;
 using drawing::PanelFont;
 using drawing::PictureBox;
 using drawing::Px;
-using drawing::TwipsRect;
 
 // A caption in its box on the face, on parent at origin of the face; where the substitute font
 // needs more room than the box has, the box grows away from the edge (or centre) the caption is
@@ -56,7 +56,7 @@ QLabel* AddCaption(const QString& name, const QString& text, const Box& where,
 QLabel* AddCaption(const Caption& caption, const QFont& font, bool wrap, QWidget* parent,
                    QPoint origin = {}) {
     return AddCaption(QString::fromLatin1(caption.name), QString::fromLatin1(caption.text),
-                      caption.box, caption.alignment, font, wrap, parent, origin);
+                      caption.box, ToQt(caption.alignment), font, wrap, parent, origin);
 }
 
 // A caption among the lamps: filled with the panel grey, so that it is opaque and a lamp's
@@ -73,7 +73,7 @@ void Place(QWidget* widget, const char* name, const QRect& where, bool enabled =
 
 ToggleSwitch* AddSwitch(const SwitchSettings& settings, int left, QWidget* face) {
     auto* sw = new ToggleSwitch(settings, face);
-    sw->setGeometry(TwipsRect(left, kSwitchTop, kSwitchWidth, kSwitchHeight));
+    sw->setGeometry(ToPixels(SwitchBox(left)));
     return sw;
 }
 
@@ -95,12 +95,12 @@ void FrontPanel::BuildControls() {
               QRect(Px(line.left), top, Px(line.right) - Px(line.left), kLinePixels));
     }
     for (const Decoration& arrow : kArrows)
-        Place(new PictureBox(PaintArrow, face_), arrow.name, ToPixels(arrow.box), arrow.enabled);
+        Place(new PictureBox(PaintArrow, face_), arrow.name, ToPixels(arrow.box), false);
     auto* logo = new PictureBox(PaintLogo, face_);
-    Place(logo, kLogo.name, ToPixels(kLogo.box), kLogo.enabled);
-    logo->setAccessibleName(QStringLiteral("Torvex logo"));
+    Place(logo, kLogo.name, ToPixels(kLogo.box), false);
+    logo->setAccessibleName(QString::fromLatin1(kLogoName));
 
-    const QFont nameFont = PanelFont(QStringLiteral("Arial"), 9.6, true);
+    const QFont nameFont = PanelFont(QStringLiteral("Arial"), kNamePoints, true);
     AddCaption(kTitle, nameFont, false, face_);
 
     lamps_ = new LampSurface(processor_, face_);
@@ -112,27 +112,24 @@ void FrontPanel::BuildControls() {
     for (const StateLampPlace& state : kStateLamps)
         AddLampCaption(state.place.label, nameFont, lamps_);
 
-    const QFont digitFont = PanelFont(QStringLiteral("MS Sans Serif"), 12);
+    const QFont digitFont = PanelFont(QStringLiteral("MS Sans Serif"), kDigitPoints);
     for (int i = 0; i < 8; ++i) {
         ToggleSwitch* sw = AddSwitch(SwitchSettings{}, DataSwitchLeft(i), face_);
         sw->setObjectName(QStringLiteral("Switch1(%1)").arg(i));
-        sw->setToolTip(QStringLiteral("Data switch %1: bit %1 of the switch register (keys 0-7 "
-                                      "type the switches in octal, Backspace takes a digit "
-                                      "back, Delete clears them)")
-                           .arg(i));
-        sw->SetSpokenNames(QStringLiteral("Data switch %1").arg(i), QStringLiteral("off"),
-                           QStringLiteral("on"));
+        sw->setToolTip(QString::fromStdString(console::DataSwitchToolTip(i)));
+        sw->SetSpokenNames(QString::fromStdString(console::DataSwitchName(i)),
+                           QString::fromLatin1(kDataSwitchPosition0),
+                           QString::fromLatin1(kDataSwitchPosition1));
         switch1_.at(static_cast<std::size_t>(i)) = sw;
         AddCaption(QStringLiteral("Label0(%1)").arg(i), QString::number(i), DataCaptionBox(i),
-                   kCentre, digitFont, false, face_);
+                   ToQt(kCentre), digitFont, false, face_);
     }
-    const QFont commandFont = PanelFont(QStringLiteral("Arial"), 6.6);
+    const QFont commandFont = PanelFont(QStringLiteral("Arial"), kCommandPoints);
     for (std::size_t k = 0; k < kCommandSwitches.size(); ++k) {
         const SwitchPlace& place = kCommandSwitches[k];
         ToggleSwitch* sw = AddSwitch(place.settings, place.left, face_);
         sw->setObjectName(QString::fromLatin1(place.name));
-        sw->setToolTip(QStringLiteral("%1 (key %2)")
-                           .arg(QString::fromLatin1(place.toolTip), QChar::fromLatin1(place.key)));
+        sw->setToolTip(QString::fromStdString(console::CommandToolTip(k)));
         sw->SetSpokenNames(QString::fromLatin1(place.spokenName),
                            QString::fromLatin1(place.position0),
                            QString::fromLatin1(place.position1));

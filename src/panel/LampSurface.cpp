@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "console/PanelLamps.h"
 #include "drawing/Pictures.h"
 #include "drawing/Twips.h"
 #include "panel/Accessibility.h"
-#include "panel/PanelLayout.h"
+#include "panel/LayoutRects.h"
 
 namespace torvex::panel {
 
@@ -23,8 +24,6 @@ static_assert(LampSurface::kLamps <= 64, "one bit a lamp in the tick's mask");
 namespace {
 
 using namespace layout;
-using drawing::Px;
-using drawing::TwipsRect;
 
 // A disc's side in pixels at ratio 1: a whole row of it is copied as one block of known size.
 constexpr int kDiscSide = drawing::kLampDisc.width();
@@ -46,37 +45,9 @@ struct Placed {
 
 std::vector<Placed> LaidOut(const Processor& processor) {
     std::vector<Placed> lamps;
-    for (std::size_t r = 0; r < kRegisters.size(); ++r) {
-        const RegisterRow& row = kRegisters[r];
-        const QRect display = ToPixels(RegisterBox(row.top));
-        for (int bit = 0; bit < 8; ++bit) {
-            // Placed within the display: bit 0 on the right, 480 twips apart.
-            QRect box =
-                TwipsRect(3360 - 480 * bit, 0, kLampSize, kLampSize).translated(display.topLeft());
-            if (bit == 7 && row.was7Bits)
-                box.translate(Px(25), 0);
-            lamps.push_back({&(processor.*row.reg).Bit(bit), box,
-                             QStringLiteral("%1 bit %2").arg(QLatin1String(row.name)).arg(bit),
-                             static_cast<int>(r), bit});
-        }
-    }
-    const auto lampBox = [](const LampPlace& place) {
-        return TwipsRect(place.left, place.top, kLampSize, kLampSize);
-    };
-    const auto lampLabel = [](const LampPlace& place) {
-        return QLatin1String(place.label.text) + QStringLiteral(" lamp");
-    };
-    for (std::size_t code = 0; code < kOpcodeLamps.size(); ++code) {
-        Placed lamp{&processor.OpcodeLED[code], lampBox(kOpcodeLamps[code]),
-                    lampLabel(kOpcodeLamps[code])};
-        lamp.opcode = static_cast<int>(code);
-        lamps.push_back(lamp);
-    }
-    for (std::size_t s = 0; s < kStateLamps.size(); ++s) {
-        Placed lamp{&(processor.*kStateLamps[s].lamp), lampBox(kStateLamps[s].place),
-                    lampLabel(kStateLamps[s].place)};
-        lamp.state = static_cast<int>(s);
-        lamps.push_back(lamp);
+    for (const console::PanelLamp& lamp : console::PanelLamps(processor)) {
+        lamps.push_back({lamp.lamp, ToPixels(lamp.box), QString::fromStdString(lamp.name), lamp.reg,
+                         lamp.bit, lamp.opcode, lamp.state});
     }
     std::stable_sort(lamps.begin(), lamps.end(), [](const Placed& a, const Placed& b) {
         return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());

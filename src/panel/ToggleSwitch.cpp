@@ -71,22 +71,25 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
 }
 
 void ToggleSwitch::Press() {
-    pressed_ = true;
-    if (biased_) {
+    if (grip_.Press(biased_) == console::SwitchAction::kDown) {
         SetState(1);
         emit NotifyDown();
     }
 }
 
 void ToggleSwitch::Release(bool onSwitch) {
-    const bool click = pressed_ && onSwitch;
-    pressed_ = false;
-    if (biased_) {
-        SetState(0);
-        emit NotifyUp();
+    switch (grip_.Release(biased_, onSwitch)) {
+        case console::SwitchAction::kUp:
+            SetState(0);
+            emit NotifyUp();
+            break;
+        case console::SwitchAction::kFlip:
+            Toggle();
+            break;
+        case console::SwitchAction::kDown:
+        case console::SwitchAction::kNone:
+            break;
     }
-    if (click && !biased_)
-        Toggle();
 }
 
 void ToggleSwitch::mousePressEvent(QMouseEvent* event) {

@@ -7,16 +7,13 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "console/SwitchGrip.h"
+#include "layout/PanelLayout.h"
 #include "processor/SwitchPosition.h"
 
 namespace torvex::panel {
 
-// The settings a switch is built with.
-struct SwitchSettings {
-    bool biased = false;
-    int colour = 0;  // 0 red, 1 grey, 2 black
-    std::int16_t state = 0;
-};
+using layout::SwitchSettings;
 
 class ToggleSwitch final : public QWidget, public torvex::SwitchPosition {
     Q_OBJECT
@@ -81,7 +78,7 @@ private:
     // The picture last chosen, apart from what the accessors store since.
     int shownColour_ = 0;
     int shownPosition_ = 0;
-    bool pressed_ = false;  // a press on the switch awaits its release: that makes a click
+    console::SwitchGrip grip_;
     QString name_, position0_, position1_;
 };
 

@@ -1,34 +1,43 @@
-// The front panel's layout: every control's place in twips, its caption and its settings.
+// The front panel's layout: every control's place in twips, its caption, its settings and
+// what a screen reader calls it. The desktop and the browser both build their panel from it.
 #pragma once
 
-#include <QRect>
-#include <Qt>
 #include <array>
+#include <cstdint>
 
-#include "drawing/Twips.h"
-#include "panel/ToggleSwitch.h"
+#include "layout/Pixels.h"
 #include "processor/Processor.h"
 
-namespace torvex::panel::layout {
+namespace torvex::layout {
 
 struct Box {
     int left, top, width, height;
 };
 
-constexpr QRect ToPixels(const Box& box) {
-    return drawing::TwipsRect(box.left, box.top, box.width, box.height);
+constexpr PixelBox ToPixelBox(const Box& box) {
+    return PixelsOf(box.left, box.top, box.width, box.height);
 }
+
+// Captions hang from the top of their box, against its left or right edge or centred.
+enum class Align { kLeft, kRight, kCentre };
 
 struct Caption {
     const char* name;
     const char* text;
     Box box;
-    Qt::Alignment alignment;
+    Align alignment;
 };
 
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Align kRight = Align::kRight;
+constexpr Align kLeft = Align::kLeft;
+constexpr Align kCentre = Align::kCentre;
+
+// The captions' fonts, in points: the names beside the lamps (bold), the switches' digits and
+// the command switches' names. Liberation Sans, which has Arial's metrics, stands in for the
+// faces the panel was designed with.
+constexpr double kNamePoints = 9.6;
+constexpr double kDigitPoints = 12;
+constexpr double kCommandPoints = 6.6;
 
 constexpr Box kClientArea{0, 0, 10920, 4572};
 
@@ -49,6 +58,13 @@ constexpr std::array<RegisterRow, 4> kRegisters = {{
 }};
 constexpr Box RegisterBox(int top) {
     return {840, top, 3735, 375};
+}
+
+// A register's lamp within its display: bit 0 on the right, 480 twips apart; a display that
+// was seven bits wide has its bit 7 lamp 25 twips further right.
+constexpr Box RegisterLampBox(const RegisterRow& row, int bit) {
+    const int shift = bit == 7 && row.was7Bits ? 25 : 0;
+    return {840 + 3360 - 480 * bit + shift, row.top, 375, 375};
 }
 
 // Lamps, 375 x 375: the opcode lamps by code 0 to 7, then RUN, FETCH, DEFER, EXECUTE.
@@ -88,6 +104,13 @@ constexpr int kSwitchTop = 3480;
 constexpr int kSwitchWidth = 495;
 constexpr int kSwitchHeight = 735;
 
+// The settings a switch is built with.
+struct SwitchSettings {
+    bool biased = false;
+    int colour = 0;  // 0 red, 1 grey, 2 black
+    std::int16_t state = 0;
+};
+
 struct SwitchPlace {
     const char* name;
     int left;
@@ -107,6 +130,21 @@ constexpr int DataSwitchLeft(int i) {
 constexpr Box DataCaptionBox(int i) {
     return i == 0 ? Box{4320, 3000, 255, 300} : Box{1005 + 480 * (7 - i), 3000, 165, 300};
 }
+constexpr Box SwitchBox(int left) {
+    return {left, kSwitchTop, kSwitchWidth, kSwitchHeight};
+}
+constexpr Box LampBox(const LampPlace& place) {
+    return {place.left, place.top, kLampSize, kLampSize};
+}
+// What the data switches are called and say, followed by their number: "Data switch 3", with
+// "off" and "on"; the tool tip adds the keys that type them.
+constexpr const char* kDataSwitchName = "Data switch";
+constexpr const char* kDataSwitchPosition0 = "off";
+constexpr const char* kDataSwitchPosition1 = "on";
+// A lamp is named by its register and bit ("PC bit 7") or by its caption ("RUN lamp"), then
+// its state.
+constexpr const char* kLampLitWord = "lit";
+constexpr const char* kLampDarkWord = "dark";
 
 // The command switches in the order of the table below.
 enum CommandSwitch { kLoadAddr, kDeposit, kExamine, kRun, kHalt, kSingleCont, kFast };
@@ -186,11 +224,10 @@ constexpr std::array<Box, 3> kFrames = {{
 }};
 
 // Decorations: lines over the data switches, arrows over DEP, EXAM, RUN and HALT, the title
-// and the logo.
+// and the logo. None of them takes the mouse: a click goes through to what lies beneath.
 struct Decoration {
     const char* name;
     Box box;
-    bool enabled;
 };
 
 // Lines from (left, 3360) to (right, 3360), 5 pixels thick.
@@ -207,13 +244,15 @@ constexpr std::array<LinePlace, 3> kLines = {{
 }};
 
 constexpr std::array<Decoration, 4> kArrows = {{
-    {"Image1", {6480, 3240, 360, 108}, false},
-    {"Image2", {6960, 3240, 360, 108}, false},
-    {"Image3", {8040, 3240, 360, 108}, false},
-    {"Image4", {8520, 3240, 360, 108}, false},
+    {"Image1", {6480, 3240, 360, 108}},
+    {"Image2", {6960, 3240, 360, 108}},
+    {"Image3", {8040, 3240, 360, 108}},
+    {"Image4", {8520, 3240, 360, 108}},
 }};
 
-constexpr Decoration kLogo{"ZelLogo", {720, 0, 480, 480}, false};
+constexpr Decoration kLogo{"ZelLogo", {720, 0, 480, 480}};
 constexpr Caption kTitle{"TorvexLabel", "TORVEX MICROCOMPUTER", {1320, 120, 2535, 375}, kLeft};
 
-}  // namespace torvex::panel::layout
+constexpr const char* kLogoName = "Torvex logo";
+
+}  // namespace torvex::layout

@@ -1,0 +1,20 @@
+// What the panel's switches are called: the names a screen reader says with the position's
+// word, and the tool tips.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace torvex::console {
+
+// Switch1(i): "Data switch 3".
+std::string DataSwitchName(int i);
+std::string DataSwitchToolTip(int i);
+// A command switch by its index in the layout's table: its tool tip, naming its key.
+std::string CommandToolTip(std::size_t k);
+
+// The name with the word for the position: "DEP switch, held".
+std::string SpokenSwitch(const std::string& name, const char* position0, const char* position1,
+                         int state);
+
+}  // namespace torvex::console

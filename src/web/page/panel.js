@@ -1,0 +1,269 @@
+// The page of the browser edition. It draws what the core's layout table places, forwards the
+// pointer and the keys to the core's switches, and runs the animation-frame loop that hands the
+// core's run clock the time gone by. Every rule of the machine and of its switches is the
+// core's: nothing here decides what a switch or a state does.
+"use strict";
+
+(async () => {
+  const core = await TorvexCore();
+  const panel = document.getElementById("panel");
+  const face = document.getElementById("face");
+
+  // Texts from the core are bytes, taken one character each, as the desktop takes them.
+  const text = (pointer) => {
+    const heap = core.HEAPU8;
+    let end = pointer;
+    while (heap[end] !== 0) end++;
+    let out = "";
+    for (let i = pointer; i < end; i += 8192)
+      out += String.fromCharCode.apply(null, heap.subarray(i, Math.min(end, i + 8192)));
+    return out;
+  };
+  const layout = JSON.parse(text(core._tvx_layout()));
+  const rgb = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
+  const place = (element, box) => {
+    element.style.left = box[0] + "px";
+    element.style.top = box[1] + "px";
+    element.style.width = box[2] + "px";
+    element.style.height = box[3] + "px";
+  };
+
+  // The face: the grey, the black panels, the lines, the arrows and the logo, in a canvas
+  // that has one device pixel for each of the screen's, so it is sharp at any ratio.
+  const [, , width, height] = layout.area;
+  panel.style.width = width + "px";
+  panel.style.height = height + "px";
+  panel.style.background = rgb(layout.colours.grey);
+  function paintFace() {
+    const ratio = window.devicePixelRatio || 1;
+    face.width = Math.round(width * ratio);
+    face.height = Math.round(height * ratio);
+    face.style.width = width + "px";
+    face.style.height = height + "px";
+    const g = face.getContext("2d");
+    g.setTransform(ratio, 0, 0, ratio, 0, 0);
+    g.fillStyle = rgb(layout.colours.grey);
+    g.fillRect(0, 0, width, height);
+    g.fillStyle = rgb(layout.colours.black);
+    for (const b of layout.frames) g.fillRect(b[0], b[1], b[2], b[3]);
+    for (const b of layout.lines) g.fillRect(b[0], b[1], b[2], b[3]);
+    for (const a of layout.arrows)
+      for (const r of layout.shapes.arrow) g.fillRect(a[0] + r[0], a[1] + r[1], r[2], r[3]);
+    paintLogo(g, layout.logo.box[0], layout.logo.box[1]);
+  }
+  // The logo: a lamp with its rays over a toggle switch, in black line art.
+  function paintLogo(g, x, y) {
+    g.save();
+    g.translate(x, y);
+    g.strokeStyle = "#000";
+    g.lineWidth = 2;
+    g.lineCap = "round";
+    g.lineJoin = "round";
+    const line = (x1, y1, x2, y2) => {
+      g.beginPath();
+      g.moveTo(x1, y1);
+      g.lineTo(x2, y2);
+      g.stroke();
+    };
+    g.beginPath();
+    g.arc(20, 12, 6, 0, 2 * Math.PI);
+    g.stroke();
+    line(20, 1.5, 20, 3.5);
+    line(9.5, 12, 11.5, 12);
+    line(28.5, 12, 30.5, 12);
+    line(12.5, 4.5, 14, 6);
+    line(27.5, 4.5, 26, 6);
+    g.beginPath();
+    g.roundRect ? g.roundRect(8, 27, 24, 10, 2) : g.rect(8, 27, 24, 10);
+    g.stroke();
+    g.beginPath();
+    g.arc(20, 32, 2, 0, 2 * Math.PI);
+    g.stroke();
+    line(21.5, 30.5, 27, 22);
+    g.restore();
+  }
+  paintFace();
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", paintFace);
+  window.addEventListener("resize", paintFace);
+
+  const logo = document.createElement("div");
+  logo.setAttribute("role", "img");
+  logo.setAttribute("aria-label", layout.logo.name);
+  logo.style.position = "absolute";
+  place(logo, layout.logo.box);
+  panel.appendChild(logo);
+
+  // Captions hang from the top of their box; where the text needs more room than the box has,
+  // it grows away from the edge (or the centre) it is aligned on.
+  for (const c of layout.captions) {
+    const label = document.createElement("div");
+    label.className = c.wrap ? "caption wrap" : "caption";
+    label.id = c.name;
+    label.textContent = c.text;
+    label.style.fontSize = c.px + "px";
+    label.style.fontWeight = c.bold ? "bold" : "normal";
+    label.style.textAlign = c.align;
+    label.setAttribute("aria-hidden", "true");
+    place(label, c.box);
+    panel.appendChild(label);
+    if (!c.wrap) {
+      const need = label.scrollWidth - c.box[2];
+      if (need > 0) {
+        if (c.align === "right") label.style.left = c.box[0] - need + "px";
+        else if (c.align === "center") label.style.left = c.box[0] - Math.ceil(need / 2) + "px";
+        label.style.width = c.box[2] + need + "px";
+      }
+    }
+  }
+
+  const [dx, dy, dw, dh] = layout.shapes.disc;
+  const lamps = layout.lamps.map((l) => {
+    const lamp = document.createElement("div");
+    lamp.className = "lamp";
+    lamp.setAttribute("role", "img");
+    place(lamp, l.box);
+    const disc = document.createElement("div");
+    disc.className = "disc";
+    place(disc, [dx, dy, dw, dh]);
+    lamp.appendChild(disc);
+    panel.appendChild(lamp);
+    return { element: lamp, disc, shown: -1 };
+  });
+  const lit = rgb(layout.colours.lit);
+  const dark = rgb(layout.colours.dark);
+
+  const switches = layout.switches.map((s, index) => {
+    const sw = document.createElement("div");
+    sw.className = "switch";
+    sw.title = s.toolTip;
+    sw.setAttribute("role", s.biased ? "button" : "checkbox");
+    if (s.key) sw.setAttribute("aria-keyshortcuts", s.key);
+    place(sw, s.box);
+    const [body, block, strip] = layout.colours.paddles[s.colour];
+    const paddle = document.createElement("div");
+    paddle.className = "paddle";
+    place(paddle, layout.shapes.paddle);
+    paddle.style.background = rgb(body);
+    const blockPart = document.createElement("div");
+    blockPart.className = "block";
+    blockPart.style.background = rgb(block);
+    const stripPart = document.createElement("div");
+    stripPart.className = "strip";
+    stripPart.style.background = rgb(strip);
+    paddle.append(blockPart, stripPart);
+    sw.appendChild(paddle);
+    panel.appendChild(sw);
+    const entry = { element: sw, block: blockPart, strip: stripPart, biased: s.biased, shown: -1 };
+    sw.addEventListener("pointerdown", (e) => {
+      e.preventDefault();
+      panel.focus();
+      sw.setPointerCapture(e.pointerId);
+      entry.pointer = e.pointerId;
+      core._tvx_press(index);
+      refresh();
+    });
+    const release = (e, cancelled) => {
+      if (entry.pointer !== e.pointerId) return;
+      entry.pointer = undefined;
+      const r = sw.getBoundingClientRect();
+      const on = !cancelled && e.clientX >= r.left && e.clientX < r.right &&
+                 e.clientY >= r.top && e.clientY < r.bottom;
+      core._tvx_release(index, on ? 1 : 0);
+      refresh();
+    };
+    sw.addEventListener("pointerup", (e) => release(e, false));
+    sw.addEventListener("pointercancel", (e) => release(e, true));
+    return entry;
+  });
+
+  function showSwitches() {
+    switches.forEach((s, i) => {
+      const state = core._tvx_switch_state(i);
+      if (state === s.shown) return;
+      s.shown = state;
+      place(s.block, layout.shapes.block[state]);
+      place(s.strip, layout.shapes.strip[state]);
+      s.element.setAttribute(s.biased ? "aria-pressed" : "aria-checked", state ? "true" : "false");
+      s.element.setAttribute("aria-label", text(core._tvx_switch_spoken(i)));
+    });
+  }
+
+  function showLamps() {
+    const pointer = core._tvx_lamps();
+    const states = core.HEAPU8.subarray(pointer, pointer + lamps.length);
+    for (let i = 0; i < lamps.length; i++) {
+      const lamp = lamps[i];
+      if (states[i] === lamp.shown) continue;
+      lamp.shown = states[i];
+      lamp.disc.style.background = states[i] ? lit : dark;
+      lamp.element.setAttribute("aria-label", text(core._tvx_lamp_spoken(i)));
+    }
+  }
+
+  const listeners = [];
+  function refresh() {
+    showSwitches();
+    showLamps();
+    for (const listener of listeners) listener();
+  }
+
+  // The keys, as on the desktop: a command switch's letter works it as the mouse does, digits
+  // type into the data switches; a key held down repeats nothing.
+  const keyCode = (e) => {
+    if (e.key === "Backspace") return 8;
+    if (e.key === "Delete") return 127;
+    return e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : 0;
+  };
+  const commands = {};
+  const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
+  function onKey(e, down) {
+    if (anyDialogOpen()) return;
+    if (e.target instanceof HTMLInputElement) return;
+    if (down) {
+      const shortcut = (e.ctrlKey || e.metaKey ? "Ctrl+" : "") + e.key.toUpperCase();
+      if (commands[shortcut]) {
+        e.preventDefault();
+        commands[shortcut]();
+        return;
+      }
+    }
+    const code = keyCode(e);
+    if (code === 0) return;
+    const modifier = e.ctrlKey || e.altKey || e.metaKey;
+    if (core._tvx_key(code, down ? 1 : 0, e.repeat ? 1 : 0, modifier ? 1 : 0)) {
+      e.preventDefault();
+      refresh();
+    }
+  }
+  document.addEventListener("keydown", (e) => onKey(e, true));
+  document.addEventListener("keyup", (e) => onKey(e, false));
+  window.addEventListener("blur", () => {
+    core._tvx_release_keys();
+    refresh();
+  });
+
+  // The run clock: every state due since the last frame is performed at this frame, so the
+  // rate is the clock's at any frame rate. A hidden page gets no frames; when it shows again,
+  // the clock carries on from there, with no burst for the time it was hidden.
+  let last = null;
+  let painted = false;
+  function frame(now) {
+    if (last !== null) core._tvx_advance(now - last);
+    last = now;
+    refresh();
+    if (!painted) {
+      painted = true;
+      performance.mark("torvex-panel-painted");
+    }
+    requestAnimationFrame(frame);
+  }
+  document.addEventListener("visibilitychange", () => {
+    last = null;
+  });
+  refresh();
+  requestAnimationFrame(frame);
+
+  // For the page's other parts (files, the memory window) and for the tests that drive it.
+  window.torvex = { core, layout, text, refresh, listeners, commands, ready: true };
+  document.dispatchEvent(new Event("torvex-ready"));
+})();
