@@ -1,5 +1,6 @@
 // The front panel without a window: the machine, its assembler, the fifteen switches worked by
-// pointer and keys as on the desktop, and the run clock paced by the caller's frames. A front
+// pointer and keys as on the desktop, the run clock paced by the caller's frames, the file
+// commands and the memory window's texts. A front
 // end that has no widgets of its own (the browser's page) draws it and forwards its input.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <cstdint>
 
 #include "assembler/Assembler.h"
+#include "console/FileSession.h"
+#include "console/MemoryTable.h"
 #include "console/PacedTimer.h"
 #include "console/SwitchGrip.h"
 #include "layout/PanelLayout.h"
@@ -32,6 +35,9 @@ public:
     Processor& processor() { return processor_; }
     const Processor& processor() const { return processor_; }
     Assembler& assembler() { return assembler_; }
+    FileSession& files() { return files_; }
+    MemoryTable& memoryTable() { return memoryTable_; }
+    const MemoryTable& memoryTable() const { return memoryTable_; }
 
     std::int16_t SwitchState(int index) const;
     bool SwitchBiased(int index) const;
@@ -67,6 +73,8 @@ private:
 
     Processor processor_;
     Assembler assembler_{processor_.memory};
+    FileSession files_{processor_.memory, assembler_};
+    MemoryTable memoryTable_{processor_, assembler_};
     PacedTimer timer_;
     std::array<Position, kSwitches> switches_{};
     std::array<bool, layout::kCommandSwitches.size()> keyHeld_{};

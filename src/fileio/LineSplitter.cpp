@@ -92,4 +92,12 @@ void LineSplitter::Finish() {
     afterCR_ = false;
 }
 
+void SplitSourceText(std::string_view content, const LineSplitter::LineHandler& onLine) {
+    if (content.starts_with(kByteOrderMark))
+        content.remove_prefix(kByteOrderMark.size());
+    LineSplitter splitter(onLine);
+    splitter.Feed(content);
+    splitter.Finish();
+}
+
 }  // namespace torvex::fileio

@@ -9,6 +9,11 @@
 
 namespace torvex::fileio {
 
+// The UTF-8 byte-order mark some editors write at the start of a file. It tells nothing about
+// a source, whose every byte is one character, so there it is dropped; anywhere else the same
+// bytes are characters like any other.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class LineSplitter {
 public:
     using LineHandler = std::function<void(std::string_view line)>;
@@ -36,5 +41,10 @@ private:
     std::size_t capacity_ = 0;
     bool afterCR_ = false;  // the previous chunk ended with a CR: an LF first belongs to it
 };
+
+// A whole source held in memory (a browser hands a file over whole), cut into lines as a
+// source file is read: a byte-order mark at its very start skipped, a last line without a
+// terminator delivered too.
+void SplitSourceText(std::string_view content, const LineSplitter::LineHandler& onLine);
 
 }  // namespace torvex::fileio

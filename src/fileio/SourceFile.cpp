@@ -29,11 +29,6 @@ Status TooLarge() {
                                       " MiB, too large for a source");
 }
 
-// The UTF-8 byte-order mark some editors write at the start of a file. It tells nothing about
-// a source, whose every byte is one character, so there it is dropped; anywhere else the same
-// bytes are characters like any other.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // What a file that is neither regular nor a directory is, for the user.
 Status NotARegularFile(mode_t mode) {
     const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"

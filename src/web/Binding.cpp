@@ -9,10 +9,15 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/FileErrorsText.h"
+#include "console/FileSession.h"
+#include "console/MemoryTable.h"
 #include "console/PanelLamps.h"
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
+#include "web/JsonText.h"
 #include "web/PageLayout.h"
+#include "words/Application.h"
 
 namespace {
 
@@ -35,9 +40,105 @@ const char* Hand(std::string text) {
     return held.c_str();
 }
 
+std::string_view Bytes(const char* data, int size) {
+    return {data, static_cast<std::size_t>(size > 0 ? size : 0)};
+}
+
+// What a load did, for the page's boxes: the "File errors" box's text and whole report.
+const char* LoadJson(const torvex::console::Load& load) {
+    torvex::web::JsonText json;
+    json.Open('{');
+    json.Key("file").String(load.file);
+    json.Key("first").Number(static_cast<long long>(load.first));
+    json.Key("words").Number(static_cast<double>(load.words));
+    json.Key("complaints").Number(static_cast<double>(load.complaints));
+    json.Key("fileErrors").String(load.fileErrors);
+    json.Key("fileErrorsText").String(torvex::console::FileErrorsText(load.fileErrors));
+    json.Close('}');
+    return Hand(json.Text());
+}
+
 }  // namespace
 
 extern "C" {
+
+// The titles of the boxes and dialogs: 0 the application's, 1 "File errors", 2 Open's, 3 Save's.
+EMSCRIPTEN_KEEPALIVE const char* tvx_title(int which) {
+    switch (which) {
+        case 1:
+            return Hand(std::string(torvex::console::kFileErrorsTitle));
+        case 2:
+            return Hand(std::string(torvex::console::kOpenTitle));
+        case 3:
+            return Hand(std::string(torvex::console::kSaveTitle));
+        default:
+            return Hand(std::string(torvex::kApplicationTitle));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_open(const char* name, const char* data, int size) {
+    return LoadJson(Panel().files().Open(name, Bytes(data, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
+    return LoadJson(Panel().files().Reload(Bytes(data, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE int tvx_can_reload() {
+    return Panel().files().CanReload() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_last_read() {
+    return Hand(Panel().files().LastRead());
+}
+
+EMSCRIPTEN_KEEPALIVE void tvx_reset_assembler() {
+    Panel().files().ResetAssembler();
+}
+
+// Save: the name it saves under without asking, or "" when it asks as Save As does.
+EMSCRIPTEN_KEEPALIVE const char* tvx_save_name() {
+    return Hand(Panel().files().CurrentFile());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_save_as_proposal() {
+    return Hand(Panel().files().SaveAsProposal());
+}
+
+// Save As chose name: the image to download under it ("" saves nothing).
+EMSCRIPTEN_KEEPALIVE const char* tvx_save_as(const char* name) {
+    return Hand(Panel().files().SaveAs(name));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_image() {
+    return Hand(Panel().files().ImageText());
+}
+
+EMSCRIPTEN_KEEPALIVE double tvx_memory_version() {
+    return static_cast<double>(Panel().memoryTable().Version());
+}
+
+// The memory window's 256 rows, as [address, marks, word, labels, instruction, tool tip].
+EMSCRIPTEN_KEEPALIVE const char* tvx_memory_rows() {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (int address = 0; address < torvex::kMemorySize; ++address) {
+        const torvex::console::MemoryRow row = Panel().memoryTable().Row(address);
+        json.Open('[').String(row.address).String(row.marks).String(row.word);
+        json.String(row.labels).String(row.instruction).String(row.toolTip).Close(']');
+    }
+    json.Close(']');
+    return Hand(json.Text());
+}
+
+// The memory window's status line: [note, location counter, switches].
+EMSCRIPTEN_KEEPALIVE const char* tvx_memory_status() {
+    const torvex::console::MemoryTable& table = Panel().memoryTable();
+    torvex::web::JsonText json;
+    json.Open('[').String(table.Note()).String(table.LocationCounterText());
+    json.String(torvex::console::MemoryTable::SwitchesText(Panel().SwitchRegister())).Close(']');
+    return Hand(json.Text());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
     return Hand(torvex::web::PageLayoutJson(Panel()));

@@ -220,7 +220,8 @@
     if (anyDialogOpen()) return;
     if (e.target instanceof HTMLInputElement) return;
     if (down) {
-      const shortcut = (e.ctrlKey || e.metaKey ? "Ctrl+" : "") + e.key.toUpperCase();
+      const shortcut = (e.ctrlKey || e.metaKey ? "Ctrl+" : "") +
+                       (e.key.length === 1 ? e.key.toUpperCase() : e.key);
       if (commands[shortcut]) {
         e.preventDefault();
         commands[shortcut]();
@@ -263,7 +264,11 @@
   refresh();
   requestAnimationFrame(frame);
 
-  // For the page's other parts (files, the memory window) and for the tests that drive it.
-  window.torvex = { core, layout, text, refresh, listeners, commands, ready: true };
+  // The page's other parts, and a handle for the tests that drive it.
+  const parts = { core, layout, text, refresh, listeners, commands };
+  window.torvex = parts;
+  parts.files = torvexFiles(parts);
+  parts.memory = torvexMemory(parts);
+  parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 })();

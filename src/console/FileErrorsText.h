@@ -1,0 +1,23 @@
+// The texts of the "File errors" box, for any front end: the whole report, for a scrollable
+// area, and the lines of it that the box shows as its text. Texts are bytes, each one
+// character, as the assembler's reports are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvex::console {
+
+constexpr int kFileErrorsLines = 200;
+constexpr int kFileErrorsLineLength = 200;
+constexpr std::string_view kFileErrorsTitle = "File errors";
+
+// LoadErrors whole, each CR a line break ('\n').
+std::string FileErrorsReport(std::string_view loadErrors);
+
+// The box's text: the first `lines` lines of a report (at most kFileErrorsLines), then, if
+// there were more, a line saying how many; a line longer than kFileErrorsLineLength is cut
+// short, so that one huge source line cannot swamp the box.
+std::string FileErrorsText(std::string_view report, int lines = kFileErrorsLines);
+
+}  // namespace torvex::console

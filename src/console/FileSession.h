@@ -1,0 +1,62 @@
+// File > Open, Save, Save As, Reload and Reset Assembler where there is no file system: the
+// front end hands over a file's name and content as the user picked or dropped it, and takes
+// the memory image away to be downloaded. The rules are the desktop's: Open stores from the
+// location counter on, Reload resets the assembler first and reads the file Open last read,
+// Save uses the name Open or Save As set and otherwise asks as Save As does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "assembler/Assembler.h"
+#include "words/Memory.h"
+
+namespace torvex::console {
+
+constexpr std::string_view kOpenTitle = "Open *.ASM File";
+constexpr std::string_view kSaveTitle = "Save *.ASM File";
+// What Save As proposes when no file has been opened or saved: only proposed, never kept.
+constexpr std::string_view kProposedName = "Temp.asm";
+
+// What one load did.
+struct Load {
+    std::string file;
+    int first = 0;                 // the location counter it began at
+    std::uint64_t words = 0;       // words stored, each store counted
+    std::uint64_t complaints = 0;  // reports in the "File errors" box
+    std::string
+        fileErrors;  // the box's report, as console::FileErrorsReport gives it; empty: no box
+};
+
+class FileSession {
+public:
+    FileSession(Memory& memory, Assembler& assembler);
+
+    Load Open(std::string name, std::string_view content);
+    // The file Open last read, as read again; nothing when no file has been read.
+    Load Reload(std::string_view content);
+    void ResetAssembler();
+
+    bool CanReload() const { return !lastRead_.empty(); }
+    const std::string& LastRead() const { return lastRead_; }
+    // The name Save saves under without asking; empty when it asks as Save As does.
+    const std::string& CurrentFile() const { return currentFile_; }
+    // The name Save As proposes.
+    std::string SaveAsProposal() const;
+    // Save As chose name: the image to write under it, and the name is kept for Save. An
+    // empty name saves nothing and keeps nothing.
+    std::string SaveAs(const std::string& name);
+    // The image as it is now: 256 lines of octal, 1280 bytes.
+    std::string ImageText() const;
+
+private:
+    Load Assemble(std::string_view content, bool reset);
+
+    Memory& memory_;
+    Assembler& assembler_;
+    std::string currentFile_;
+    std::string lastRead_;
+};
+
+}  // namespace torvex::console

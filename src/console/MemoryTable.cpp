@@ -1,0 +1,115 @@
+#include "console/MemoryTable.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "isa/Disassembly.h"
+#include "processor/MajorStep.h"
+#include "words/OctalText.h"
+#include "words/SixBitChars.h"
+
+namespace torvex::console {
+
+MemoryTable::MemoryTable(const Processor& processor, const Assembler& assembler)
+    : processor_(processor),
+      assembler_(assembler),
+      memoryWatch_(processor.memory.Watch(*this)),
+      assemblerWatch_(assembler.Watch(*this)) {}
+
+void MemoryTable::WordChanged(int) {
+    ++changes_;
+}
+
+void MemoryTable::AssemblerChanged() {
+    ++changes_;
+    labelsStale_ = true;
+}
+
+std::uint64_t MemoryTable::Version() const {
+    // PC, MA and the location counter are folded in rather than watched: a run changes PC
+    // hundreds of times a second, and a view asks once a frame.
+    return changes_ * 16777216u + static_cast<std::uint64_t>(processor_.PC.GetValue()) * 65536u +
+           static_cast<std::uint64_t>(processor_.MA.GetValue()) * 256u +
+           static_cast<std::uint64_t>(assembler_.LocationCounter() & 0xFF);
+}
+
+void MemoryTable::RebuildLabels() const {
+    labelsStale_ = false;
+    // The latest definition of each name is the one that counts.
+    std::unordered_map<std::string, int> latest;
+    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
+        latest[assembler_.SymbolName(entry)] = entry;
+    for (std::string& at : labels_)
+        at.clear();
+    for (std::string& at : firstLabels_)
+        at.clear();
+    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry) {
+        const std::string& name = assembler_.SymbolName(entry);
+        if (latest[name] != entry)
+            continue;
+        const auto address = static_cast<std::size_t>(assembler_.SymbolValue(entry) & 0xFF);
+        if (labels_.at(address).empty()) {
+            firstLabels_.at(address) = name;
+        } else {
+            labels_.at(address) += ", ";
+        }
+        labels_.at(address) += name;
+    }
+}
+
+MemoryRow MemoryTable::Row(int address) const {
+    if (labelsStale_)
+        RebuildLabels();
+    address &= 0xFF;
+    const auto at = static_cast<std::size_t>(address);
+    const int word = processor_.memory[at];
+    const int pc = processor_.PC.GetValue();
+    const int ma = processor_.MA.GetValue();
+    const int lc = assembler_.LocationCounter();
+    MemoryRow row;
+    row.address = OctalText(address);
+    row.word = OctalText(word);
+    row.labels = labels_.at(at);
+    row.instruction = Disassemble(address, word, [this](int target) -> std::string_view {
+        return firstLabels_.at(static_cast<std::size_t>(target & 0xFF));
+    });
+    row.toolTip = row.address + ": " + row.word + " = " + std::to_string(word) +
+                  " decimal, six-bit character \"" +
+                  SixBitChars[static_cast<std::size_t>(word & 077)] + '"';
+    const auto mark = [&](bool here, const char* name, const char* tip) {
+        if (!here)
+            return;
+        if (!row.marks.empty())
+            row.marks += ' ';
+        row.marks += name;
+        row.toolTip += tip;
+    };
+    mark(address == pc, "PC", "\nPC: the next instruction to fetch");
+    mark(address == ma, "MA", "\nMA: the address the machine last used");
+    mark(address == lc, "LC", "\nLC: the next File > Open stores here");
+    return row;
+}
+
+std::string MemoryTable::Note() const {
+    const MajorStep& step = processor_.LastStep();
+    if (hasSummary_ && step.number == summaryStep_)
+        return summary_;
+    return StepLine(step);
+}
+
+std::string MemoryTable::LocationCounterText() const {
+    return "LC " + OctalText(assembler_.LocationCounter());
+}
+
+std::string MemoryTable::SwitchesText(int value) {
+    return "Switches " + OctalText(value);
+}
+
+void MemoryTable::ShowLoadSummary(std::string summary) {
+    summary_ = std::move(summary);
+    summaryStep_ = processor_.LastStep().number;
+    hasSummary_ = true;
+    ++changes_;
+}
+
+}  // namespace torvex::console

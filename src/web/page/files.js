@@ -1,0 +1,167 @@
+// File > Open (the file picker, or a file dropped on the page), Save, Save As, Reload and Reset
+// Assembler. The page reads the file's bytes and hands them to the core, which assembles them;
+// it shows the boxes the core's texts fill, and downloads the image the core writes.
+"use strict";
+
+function torvexFiles({ core, text, refresh, commands }) {
+  const $ = (id) => document.getElementById(id);
+  const picker = $("OpenFile");
+  let lastFile = null; // the File Open last read, read again by Reload
+
+  // Names go to the core as bytes, one a character, as its texts come back.
+  function withBytes(strings, bytes, call) {
+    const pointers = strings.map((s) => {
+      const p = core._malloc(s.length + 1);
+      for (let i = 0; i < s.length; i++) {
+        const c = s.charCodeAt(i);
+        core.HEAPU8[p + i] = c < 256 ? c : 63;
+      }
+      core.HEAPU8[p + s.length] = 0;
+      return p;
+    });
+    const data = core._malloc(Math.max(bytes.length, 1));
+    core.HEAPU8.set(bytes, data);
+    try {
+      return call(...pointers, data, bytes.length);
+    } finally {
+      core._free(data);
+      pointers.forEach((p) => core._free(p));
+    }
+  }
+
+  function warn(message) {
+    $("warning-title").textContent = text(core._tvx_title(0));
+    $("warning-text").textContent = message;
+    $("warning").showModal();
+  }
+
+  function showLoad(load) {
+    window.torvex.lastLoad = load;
+    $("Mem_Reload").disabled = !core._tvx_can_reload();
+    refresh();
+    if (load.fileErrors) {
+      $("file-errors-title").textContent = text(core._tvx_title(1));
+      $("file-errors-text").textContent = load.fileErrorsText;
+      $("file-errors").showModal();
+    }
+  }
+
+  async function readBytes(file) {
+    return new Uint8Array(await file.arrayBuffer());
+  }
+
+  async function open(file) {
+    let bytes;
+    try {
+      bytes = await readBytes(file);
+    } catch (error) {
+      warn(String(error && error.message ? error.message : error));
+      return;
+    }
+    lastFile = file;
+    const load = withBytes([file.name], bytes, (name, data, size) =>
+      JSON.parse(text(core._tvx_open(name, data, size))));
+    showLoad(load);
+  }
+
+  // Reload reads the file again where the browser still lets the page read it; where it does
+  // not (the file changed under a browser that refuses it then), it asks for the file again.
+  async function reload() {
+    if (!core._tvx_can_reload()) return;
+    let bytes = null;
+    try {
+      bytes = lastFile ? await readBytes(lastFile) : null;
+    } catch (error) {
+      bytes = null;
+    }
+    if (bytes === null) {
+      reloadNext = true;
+      picker.click();
+      return;
+    }
+    const load = withBytes([], bytes, (data, size) =>
+      JSON.parse(text(core._tvx_reload(data, size))));
+    showLoad(load);
+  }
+
+  let reloadNext = false;
+  picker.addEventListener("change", async () => {
+    const file = picker.files[0];
+    picker.value = "";
+    if (!file) return;
+    if (reloadNext) {
+      reloadNext = false;
+      lastFile = file;
+      const bytes = await readBytes(file);
+      showLoad(withBytes([], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))));
+      return;
+    }
+    await open(file);
+  });
+  picker.addEventListener("cancel", () => {
+    reloadNext = false;
+  });
+
+  document.addEventListener("dragover", (e) => {
+    if (e.dataTransfer && Array.from(e.dataTransfer.types).includes("Files")) e.preventDefault();
+  });
+  document.addEventListener("drop", async (e) => {
+    if (!e.dataTransfer || e.dataTransfer.files.length === 0) return;
+    e.preventDefault();
+    for (const file of e.dataTransfer.files) await open(file);
+  });
+
+  // A download, named as the desktop would name the file it writes.
+  function download(name, image) {
+    const bytes = new Uint8Array(image.length);
+    for (let i = 0; i < image.length; i++) bytes[i] = image.charCodeAt(i);
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+    link.download = name.replace(/^.*[\\/]/, "");
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    window.torvex.lastDownload = link.download;
+  }
+
+  function saveAs() {
+    const dialog = $("save-as");
+    const field = $("save-as-name");
+    $("save-as-title").textContent = text(core._tvx_title(3));
+    field.value = text(core._tvx_save_as_proposal());
+    dialog.returnValue = "";
+    dialog.showModal();
+    field.select();
+  }
+  $("save-as").addEventListener("close", () => {
+    if ($("save-as").returnValue !== "save") return;
+    const name = $("save-as-name").value;
+    const image = withBytes([name], [], (n) => text(core._tvx_save_as(n)));
+    if (image) download(name, image);
+  });
+
+  function save() {
+    const name = text(core._tvx_save_name());
+    if (!name) {
+      saveAs();
+      return;
+    }
+    download(name, text(core._tvx_image()));
+  }
+
+  function resetAssembler() {
+    core._tvx_reset_assembler();
+    refresh();
+  }
+
+  $("Mem_Read").addEventListener("click", () => picker.click());
+  $("Mem_Save").addEventListener("click", save);
+  $("Mem_SaveAs").addEventListener("click", saveAs);
+  $("Mem_Reload").addEventListener("click", reload);
+  $("Mem_ResetAssembler").addEventListener("click", resetAssembler);
+  commands["Ctrl+O"] = () => picker.click();
+  commands["Ctrl+S"] = save;
+  commands["F5"] = reload;
+  return { open, save, saveAs, reload, resetAssembler };
+}

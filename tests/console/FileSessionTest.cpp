@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/Console.h"
+#include "console/FileSession.h"
+#include "console/MemoryTable.h"
+#include "memfile/MemoryImage.h"
+
+namespace torvex::console {
+namespace {
+
+// The panel's file commands and memory window, without a file system.
+class Files : public ::testing::Test {
+protected:
+    Files() { c.processor().memory = {}; }
+    int Word(int address) { return c.processor().memory[static_cast<std::size_t>(address)]; }
+
+    Console c;
+    FileSession& files = c.files();
+};
+
+TEST_F(Files, OpenContinuesAtTheLocationCounterAndReloadStartsAgainFromZero) {
+    const Load first = files.Open("sum.asm", "CLA\r\nTAD A\rA, 5\n");
+    EXPECT_EQ(first.file, "sum.asm");
+    EXPECT_EQ(first.first, 0);
+    EXPECT_EQ(first.words, 3u);
+    EXPECT_EQ(first.complaints, 0u);
+    EXPECT_EQ(first.fileErrors, "");
+    EXPECT_EQ(Word(1), 042);                             // TAD A, A at 002
+    const Load second = files.Open("more.asm", "7\n6");  // a last line without its end counts
+    EXPECT_EQ(second.first, 3);
+    EXPECT_EQ(second.words, 2u);
+    EXPECT_EQ(Word(4), 6);
+    EXPECT_TRUE(files.CanReload());
+    EXPECT_EQ(files.LastRead(), "more.asm");
+    const Load again = files.Reload("1\n2\n");
+    EXPECT_EQ(again.first, 0);
+    EXPECT_EQ(again.file, "more.asm");
+    EXPECT_EQ(Word(0), 1);
+    EXPECT_EQ(Word(1), 2);
+    EXPECT_EQ(c.assembler().LocationCounter(), 2);
+    files.ResetAssembler();
+    EXPECT_EQ(c.assembler().LocationCounter(), 0);
+    EXPECT_EQ(Word(1), 2);  // memory stays as it is
+}
+
+TEST_F(Files, AByteOrderMarkIsSkippedOnlyAtTheVeryStart) {
+    files.Open("bom.asm",
+               "\xEF\xBB\xBF"
+               "5\n6\n");
+    EXPECT_EQ(Word(0), 5);
+    EXPECT_EQ(Word(1), 6);
+    EXPECT_EQ(c.assembler().LocationCounter(), 2);
+}
+
+TEST_F(Files, PageErrorsComeAsTheFileErrorsReport) {
+    std::string source = "X, 0\n";
+    for (int i = 1; i < 020; ++i)
+        source += "0\n";
+    source += "JMP X\n";  // at 020, X on page 000
+    const Load load = files.Open("far.asm", source);
+    ASSERT_FALSE(load.fileErrors.empty());
+    EXPECT_EQ(load.complaints, 1u);
+    EXPECT_EQ(load.fileErrors.find('\r'), std::string::npos);  // CRs shown as line breaks
+    EXPECT_NE(load.fileErrors.find("not on current page (020)"), std::string::npos)
+        << load.fileErrors;
+    // The next file starts with no report left over.
+    EXPECT_EQ(files.Open("ok.asm", "1\n").fileErrors, "");
+}
+
+TEST_F(Files, AnEmptyNameReadsNothing) {
+    const Load load = files.Open("", "5\n");
+    EXPECT_EQ(load.words, 0u);
+    EXPECT_FALSE(files.CanReload());
+    EXPECT_EQ(files.Reload("5\n").words, 0u);
+    EXPECT_EQ(Word(0), 0);
+}
+
+TEST_F(Files, SaveAsProposesTempUntilANameIsKept) {
+    EXPECT_EQ(files.CurrentFile(), "");
+    EXPECT_EQ(files.SaveAsProposal(), "Temp.asm");
+    EXPECT_EQ(files.SaveAs(""), "");  // nothing saved and nothing kept
+    EXPECT_EQ(files.CurrentFile(), "");
+    c.processor().memory.Store(0377, 0123);
+    const std::string image = files.SaveAs("prog.asm");
+    EXPECT_EQ(image.size(), memfile::kImageSize);
+    EXPECT_EQ(image, memfile::MemoryImageText(c.processor().memory));
+    EXPECT_EQ(image.substr(image.size() - 5), "123\r\n");
+    EXPECT_EQ(files.CurrentFile(), "prog.asm");
+    EXPECT_EQ(files.SaveAsProposal(), "prog.asm");
+    files.Open("other.asm", "1\n");
+    EXPECT_EQ(files.CurrentFile(), "other.asm");  // what Save then writes to
+}
+
+TEST_F(Files, TheMemoryRowsShowWordsLabelsMarksAndInstructions) {
+    MemoryTable& table = c.memoryTable();
+    const auto before = table.Version();
+    files.Open("labels.asm", "START, TAD A\nA, 5\nB, 0\nSTART, JMP START\n");
+    EXPECT_NE(table.Version(), before);
+    c.processor().PC.SetValue(1);
+    c.processor().MA.SetValue(1);
+    const MemoryRow a = table.Row(1);
+    EXPECT_EQ(a.address, "001");
+    EXPECT_EQ(a.marks, "PC MA");
+    EXPECT_EQ(a.word, "005");
+    EXPECT_EQ(a.labels, "A");
+    EXPECT_NE(a.toolTip.find("PC: the next instruction"), std::string::npos);
+    EXPECT_EQ(table.Row(0).instruction, "TAD A (001)");
+    EXPECT_EQ(table.Row(0).labels, "");  // START's latest definition is at 003
+    EXPECT_EQ(table.Row(3).labels, "START");
+    EXPECT_EQ(table.Row(3).instruction, "JMP START (003)");
+    EXPECT_EQ(table.Row(4).marks, "LC");
+    EXPECT_EQ(table.LocationCounterText(), "LC 004");
+    EXPECT_EQ(MemoryTable::SwitchesText(0347), "Switches 347");
+    const auto shown = table.Version();
+    c.processor().memory.Store(0200, 1);
+    EXPECT_NE(table.Version(), shown);
+}
+
+TEST_F(Files, TheNoteIsTheLoadSummaryUntilTheNextMajorState) {
+    MemoryTable& table = c.memoryTable();
+    table.ShowLoadSummary("sum.asm: 1 word at 000, no complaints");
+    EXPECT_EQ(table.Note(), "sum.asm: 1 word at 000, no complaints");
+    c.processor().FetchCycle();
+    EXPECT_NE(table.Note(), "sum.asm: 1 word at 000, no complaints");
+    EXPECT_FALSE(table.Note().empty());
+}
+
+}  // namespace
+}  // namespace torvex::console
