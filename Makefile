@@ -6,7 +6,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps release run test unit fuzz bench package core format format-check clean web \
-	serve-web
+	serve-web web-test
 
 all: release
 
@@ -30,10 +30,12 @@ unit: deps $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
-# The fuzzers run first, and alone, so that ctest's summary closes the output.
+# The fuzzers run first, and alone; the browser edition's test runs last and closes the output
+# with its "N passed, N failed" line.
 test:
 	$(MAKE) fuzz
 	$(MAKE) unit
+	$(MAKE) web-test
 
 # The fuzzers need clang's libFuzzer, so they have a build tree of their own.
 $(FUZZ_DIR)/CMakeCache.txt:
@@ -67,6 +69,12 @@ $(WEB_TREE)/CMakeCache.txt:
 
 web: deps $(WEB_TREE)/CMakeCache.txt
 	cmake --build $(WEB_TREE) -j $(JOBS)
+
+# The page in a headless Chromium, driven as a user would; its saves are compared with
+# torvex-asm's images.
+web-test: web $(TEST_DIR)/CMakeCache.txt
+	cmake --build $(TEST_DIR) -j $(JOBS) --target torvex-asm
+	python3 tests/web/web_test.py $(WEB_DIR) $(TEST_DIR)/src/cli/torvex-asm examples
 
 # Served on this machine only; the page needs nothing from any other host.
 serve-web: web

@@ -201,6 +201,17 @@ EMSCRIPTEN_KEEPALIVE int tvx_advance(double milliseconds) {
     return Panel().Advance(milliseconds);
 }
 
+// The power-on again, with the memory from the given seed, as torvex-asm --fill random --seed
+// gives it; or with the memory cleared, as --fill zero gives it.
+EMSCRIPTEN_KEEPALIVE void tvx_power_on(double seed) {
+    Panel().processor().PowerOn(static_cast<std::uint64_t>(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE void tvx_power_on_zero() {
+    Panel().processor().PowerOn(0);
+    Panel().processor().memory = {};
+}
+
 EMSCRIPTEN_KEEPALIVE int tvx_register(int which) {
     torvex::Processor& p = Panel().processor();
     const torvex::Register* registers[] = {&p.PC, &p.MA, &p.MB, &p.AC};

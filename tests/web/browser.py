@@ -128,6 +128,7 @@ class Browser:
         return result["result"].get("value")
 
     def navigate(self, url):
+        self.events = [e for e in self.events if e["method"] != "Page.loadEventFired"]
         self.send("Page.navigate", {"url": url})
         self.wait_event("Page.loadEventFired")
 

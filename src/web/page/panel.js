@@ -19,6 +19,11 @@
       out += String.fromCharCode.apply(null, heap.subarray(i, Math.min(end, i + 8192)));
     return out;
   };
+  // ?seed=N powers on with the memory torvex-asm --fill random --seed N gives; ?fill=zero
+  // with the memory cleared, as torvex-asm gives it by default.
+  const query = new URLSearchParams(location.search);
+  if (query.get("fill") === "zero") core._tvx_power_on_zero();
+  else if (/^[0-9]{1,15}$/.test(query.get("seed") || "")) core._tvx_power_on(Number(query.get("seed")));
   const layout = JSON.parse(text(core._tvx_layout()));
   const rgb = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
   const place = (element, box) => {

@@ -1,0 +1,444 @@
+#!/usr/bin/env python3
+"""The browser edition as a user works it, in a real headless Chromium: the panel's pictures
+and lamps read from the page's pixels, programs keyed in with the keys and the mouse and run
+at FAST and SLOW, a source opened through the file input, an image saved as a download and
+compared with torvex-asm's, the memory window's rows, the boxes, and the accessible names.
+
+Usage: web_test.py WEB_DIR TORVEX_ASM EXAMPLES_DIR"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, PageServer, decode_png, pixel  # noqa: E402
+
+LIT, DARK = (255, 0, 0), (128, 0, 0)
+REGISTERS = ["PC", "MA", "MB", "AC"]
+
+
+class Panel:
+    """The page as a user sees it: where things are, what its pixels show, keys and clicks."""
+
+    def __init__(self, browser, url):
+        self.b = browser
+        self.requests = []
+        self.b.send("Network.enable")
+        self.b.navigate(url)
+        self.b.wait_for("window.torvex && window.torvex.ready === true")
+        self.layout = self.b.evaluate("window.torvex.layout")
+        box = self.b.evaluate("(() => { const r = document.getElementById('panel')"
+                              ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+        self.origin = box[:2]
+        self.size = box[2:]
+        self.ratio = self.b.evaluate("window.devicePixelRatio")
+
+    def frames(self, n=2):
+        """Waits until the page has drawn n more frames."""
+        self.b.evaluate("new Promise(done => { let n = %d; const f = () => --n ? "
+                        "requestAnimationFrame(f) : done(true); requestAnimationFrame(f); })" % n)
+
+    def picture(self):
+        """The panel's pixels, at the screen's pixel ratio."""
+        x, y = self.origin
+        w, h = self.size
+        png = self.b.send("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": x, "y": y, "width": w, "height": h, "scale": 1}})["data"]
+        import base64
+        return decode_png(base64.b64decode(png))
+
+    def at(self, picture, x, y):
+        """The pixel at CSS pixel (x, y) of the panel, the middle of its device pixels."""
+        scale = picture[0] / self.size[0]
+        return pixel(picture, int((x + 0.5) * scale), int((y + 0.5) * scale))
+
+    def lamp_colours(self, picture=None):
+        picture = picture or self.picture()
+        dx, dy, dw, dh = self.layout["shapes"]["disc"]
+        return [self.at(picture, l["box"][0] + dx + dw // 2, l["box"][1] + dy + dh // 2)
+                for l in self.layout["lamps"]]
+
+    def registers(self, picture=None):
+        """The four registers as their lamps show them, from the pixels; None for a lamp
+        that is neither lit nor dark."""
+        colours = self.lamp_colours(picture)
+        values = {}
+        for r, name in enumerate(REGISTERS):
+            value = 0
+            for i in range(8):  # bit 7 first
+                colour = colours[8 * r + i]
+                if colour not in (LIT, DARK):
+                    return {"bad lamp": (name, 7 - i, colour)}
+                value = value * 2 + (colour == LIT)
+            values[name] = value
+        return values
+
+    def lamp(self, name, picture=None):
+        index = [l["name"] for l in self.layout["lamps"]].index(name)
+        colour = self.lamp_colours(picture)[index]
+        return {LIT: 1, DARK: 0}.get(colour, colour)
+
+    def switch_index(self, name):
+        return [s["name"] for s in self.layout["switches"]].index(name)
+
+    def switch_position(self, name, picture=None):
+        """0 (up) or 1 (down), from the block's place in the paddle's picture."""
+        picture = picture or self.picture()
+        s = self.layout["switches"][self.switch_index(name)]
+        body, block, _ = self.layout["colours"]["paddles"][s["colour"]]
+        x = s["box"][0] + 15
+        up = self.at(picture, x, s["box"][1] + 12)
+        down = self.at(picture, x, s["box"][1] + 30)
+        if up == tuple(block) and down == tuple(body):
+            return 0
+        if down == tuple(block) and up == tuple(body):
+            return 1
+        return (up, down)
+
+    def key(self, key, down=None, repeat=False):
+        names = {"Backspace": (8, "Backspace"), "Delete": (46, "Delete")}
+        if key in names:
+            code, dom_code = names[key]
+            text = ""
+        else:
+            code = ord(key.upper())
+            dom_code = ("Digit" + key) if key.isdigit() else ("Key" + key.upper())
+            text = key.lower()
+        kinds = ["keyDown", "keyUp"] if down is None else (["keyDown"] if down else ["keyUp"])
+        for kind in kinds:
+            event = {"type": kind, "key": key.lower() if text else key, "code": dom_code,
+                     "windowsVirtualKeyCode": code, "autoRepeat": repeat and kind == "keyDown"}
+            if kind == "keyDown" and text:
+                event["text"] = text
+            self.b.send("Input.dispatchKeyEvent", event)
+
+    def type_octal(self, digits):
+        self.key("Delete")
+        for d in digits:
+            self.key(d)
+
+    def switch_centre(self, name):
+        s = self.layout["switches"][self.switch_index(name)]
+        return (self.origin[0] + s["box"][0] + s["box"][2] / 2,
+                self.origin[1] + s["box"][1] + s["box"][3] / 2)
+
+    def mouse(self, kind, x, y):
+        self.b.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                 "buttons": 1 if kind != "mouseReleased" else 0,
+                                                 "clickCount": 1})
+
+    def click(self, name):
+        x, y = self.switch_centre(name)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def core(self, expression):
+        return self.b.evaluate("(() => { const c = window.torvex.core; return %s; })()" % expression)
+
+
+class Results:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def case(self, name, function, *args):
+        try:
+            function(*args)
+        except Exception as error:
+            self.failed += 1
+            print("FAIL %s: %s" % (name, error))
+            if not isinstance(error, AssertionError):
+                traceback.print_exc()
+        else:
+            self.passed += 1
+            print("ok   %s" % name)
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def keyed_program_runs_fast_and_slow(p):
+    # 000 IAC, 001 IAC, 002 HLT, keyed in with the keys.
+    p.type_octal("0")
+    p.key("L")
+    for word in ("341", "341", "361"):
+        p.type_octal(word)
+        p.key("D")
+    p.type_octal("0")
+    p.key("L")
+    p.frames()
+    regs = p.registers()
+    expect(regs.get("PC") == 0 and regs.get("MB") == 0o361, "after keying in: %s" % regs)
+    p.core("c._tvx_register(3)")  # AC as power-on left it
+    p.type_octal("0")  # AC is what the program starts with; its lamps show it from the pixels
+    before = p.registers()["AC"]
+    p.key("R")
+    p.b.wait_for("window.torvex.core._tvx_major_state() === 0 && "
+                 "window.torvex.core._tvx_register(0) === 3", timeout=5)
+    p.frames()
+    regs = p.registers()
+    expect(regs == {"PC": 3, "MA": 2, "MB": 0o361, "AC": (before + 2) & 0xFF},
+           "after the run at FAST: %s (AC was %03o)" % (regs, before))
+    expect(p.lamp("RUN lamp") == 0, "RUN lamp still lit")
+
+    # At SLOW one major state a second: RUN is lit and FETCH has not moved on at once.
+    p.key("F")
+    p.frames()
+    expect(p.switch_position("SLOW/FAST switch") == 0, "SLOW/FAST not at SLOW")
+    p.type_octal("0")
+    p.key("L")
+    p.key("R")
+    step = p.core("c._tvx_step_number()")
+    p.frames(3)
+    # The first state comes at once, at the interval the last run left; then one a second.
+    expect(p.core("c._tvx_step_number()") - step <= 1, "more than one state at once at SLOW")
+    expect(p.lamp("RUN lamp") == 1, "RUN lamp dark at SLOW")
+    time.sleep(1.3)
+    steps = p.core("c._tvx_step_number()") - step
+    expect(1 <= steps <= 3, "%d major states in 1.3 s at SLOW" % steps)
+    p.key("H", down=True)  # HALT held: the run stops at the end of the instruction
+    p.b.wait_for("document.querySelectorAll('[aria-label=\"RUN lamp, dark\"]').length === 1",
+                 timeout=10)
+    expect(p.core("c._tvx_major_state()") == 0 and p.registers()["PC"] in (1, 2),
+           "HALT stopped the run at %s" % p.registers())
+    p.key("H", down=False)
+    p.key("F")
+    p.frames()
+    expect(p.switch_position("SLOW/FAST switch") == 1, "SLOW/FAST not back at FAST")
+
+
+def mouse_works_the_switches(p):
+    for i in (0, 2):  # data switches 0 and 2: 005
+        p.click("Data switch %d" % i)
+    p.frames()
+    expect(p.switch_position("Data switch 0") == 1 and p.switch_position("Data switch 1") == 0,
+           "data switches after the clicks")
+    x, y = p.switch_centre("LOAD ADDR switch")
+    pc = p.core("c._tvx_register(0)")
+    p.mouse("mousePressed", x, y)
+    p.frames()
+    expect(p.switch_position("LOAD ADDR switch") == 1, "LOAD ADDR not held down")
+    expect(p.core("c._tvx_register(0)") == pc, "LOAD ADDR acted on the press")
+    p.mouse("mouseMoved", x + 200, y)
+    p.mouse("mouseReleased", x + 200, y)  # released anywhere: it springs back and acts
+    p.frames()
+    expect(p.registers()["PC"] == 5, "PC after LOAD ADDR: %s" % p.registers())
+    expect(p.switch_position("LOAD ADDR switch") == 0, "LOAD ADDR did not spring back")
+    # A latching switch flips only when released on it.
+    x, y = p.switch_centre("SINGLE/CONT switch")
+    p.mouse("mousePressed", x, y)
+    p.mouse("mouseMoved", x, y + 200)
+    p.mouse("mouseReleased", x, y + 200)
+    p.frames()
+    expect(p.switch_position("SINGLE/CONT switch") == 1, "SINGLE/CONT flipped off the switch")
+    p.click("SINGLE/CONT switch")
+    p.frames()
+    expect(p.switch_position("SINGLE/CONT switch") == 0, "SINGLE/CONT did not flip")
+    p.click("SINGLE/CONT switch")
+    # HALT holds while pressed: a loop at 005 (JMP 005) stops while it is held.
+    p.type_octal("245")
+    p.key("D")
+    p.type_octal("5")
+    p.key("L")
+    p.key("R")
+    p.frames(3)
+    expect(p.lamp("RUN lamp") == 1, "the loop is not running")
+    x, y = p.switch_centre("HALT switch")
+    p.mouse("mousePressed", x, y)
+    p.b.wait_for("window.torvex.core._tvx_major_state() === 0 && "
+                 "document.querySelectorAll('[aria-label=\"RUN lamp, dark\"]').length === 1")
+    p.frames()
+    expect(p.switch_position("HALT switch") == 1, "HALT not held")
+    expect(p.lamp("RUN lamp") == 0, "RUN lamp lit with HALT held")
+    p.mouse("mouseReleased", x, y)
+    p.frames()
+    expect(p.switch_position("HALT switch") == 0, "HALT did not spring back")
+
+
+def keys_follow_the_desktop_rules(p):
+    p.type_octal("20")
+    p.key("L")
+    p.type_octal("7")
+    p.key("D", down=True)
+    p.key("D", down=True, repeat=True)
+    p.key("D", down=True, repeat=True)
+    p.key("D", down=False)
+    expect(p.core("c._tvx_register(0)") == 0o21, "auto-repeat deposited again")
+    p.type_octal("30")
+    p.key("L", down=True)
+    p.frames()
+    expect(p.switch_position("LOAD ADDR switch") == 1, "LOAD ADDR key not held")
+    p.b.evaluate("window.dispatchEvent(new Event('blur'))")
+    p.frames()
+    expect(p.switch_position("LOAD ADDR switch") == 0, "a held key was kept past the blur")
+    expect(p.registers()["PC"] == 0o30, "the blur's release did not load PC")
+    p.key("L", down=False)
+    p.key("Backspace")
+    p.frames()
+    expect(p.switch_position("Data switch 1") == 1 and p.switch_position("Data switch 3") == 0,
+           "Backspace did not take the digit back")
+
+
+def open_run_save_and_compare(p, examples, asm, downloads):
+    source = os.path.abspath(os.path.join(examples, "add.asm"))
+    document = p.b.send("DOM.getDocument")
+    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                          "selector": "#OpenFile"})["nodeId"]
+    p.b.send("DOM.setFileInputFiles", {"files": [source], "nodeId": node})
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    load = p.b.evaluate("window.torvex.lastLoad")
+    expect(load["file"] == "add.asm" and load["first"] == 0 and load["words"] == 9,
+           "the load: %s" % load)
+    expect(not p.b.evaluate("document.getElementById('Mem_Reload').disabled"), "Reload disabled")
+    p.type_octal("0")
+    p.key("L")
+    p.key("R")
+    p.b.wait_for("window.torvex.core._tvx_register(0) === 6 && "
+                 "window.torvex.core._tvx_major_state() === 0", timeout=5)
+    p.frames()
+    regs = p.registers()
+    expect(regs == {"PC": 0o6, "MA": 0o5, "MB": 0o361, "AC": 0o14}, "add.asm ran to %s" % regs)
+    # Save downloads the image under the name Open set; it is torvex-asm's, word for word.
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "s", "code": "KeyS",
+                                        "windowsVirtualKeyCode": 83, "modifiers": 2})
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "s", "code": "KeyS",
+                                        "windowsVirtualKeyCode": 83, "modifiers": 2})
+    done = p.b.wait_event("Browser.downloadProgress", timeout=10,
+                          match=lambda e: e.get("state") == "completed")
+    saved = [f for f in os.listdir(downloads) if not f.endswith(".crdownload")]
+    expect(p.b.evaluate("window.torvex.lastDownload") == "add.asm", "download name")
+    path = os.path.join(downloads, done.get("guid", "")) if done.get("guid") in saved else \
+        os.path.join(downloads, saved[0])
+    image = open(path, "rb").read()
+    with tempfile.TemporaryDirectory() as scratch:
+        expected_path = os.path.join(scratch, "add.img")
+        subprocess.run([asm, "--run", "-o", expected_path, source], check=True,
+                       stdout=subprocess.DEVNULL)
+        expected = open(expected_path, "rb").read()
+    expect(len(image) == 1280, "the download has %d bytes" % len(image))
+    expect(image == expected, "the download differs from torvex-asm -o")
+
+
+def memory_window_rows(p):
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "m", "code": "KeyM",
+                                        "windowsVirtualKeyCode": 77, "modifiers": 2})
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "m", "code": "KeyM",
+                                        "windowsVirtualKeyCode": 77, "modifiers": 2})
+    p.frames()
+    rows = p.b.evaluate("Array.from(document.querySelectorAll('#memory-table tbody tr'))"
+                        ".map(r => Array.from(r.cells).map(c => c.textContent))")
+    expect(len(rows) == 256, "%d rows" % len(rows))
+    expect(rows[0] == ["000", "350", "START", "CLA"], "row 000: %s" % rows[0])
+    expect(rows[1] == ["001", "046", "", "TAD A (006)"], "row 001: %s" % rows[1])
+    expect(rows[6][0:3] == ["006 PC", "005", "A"], "row 006: %s" % rows[6])
+    expect(rows[5][0] == "005 MA", "row 005: %s" % rows[5])
+    expect(rows[0o10][2] == "SUM" and rows[0o10][1] == "014", "row 010: %s" % rows[0o10])
+    expect(len([r for r in rows if " PC" in r[0]]) == 1, "not one PC row")
+    status = p.b.evaluate("document.getElementById('memory-status').textContent")
+    expect("LC 011" in status and "Switches 000" in status, "status: %s" % status)
+
+
+def file_errors_box(p, scratch):
+    source = os.path.join(scratch, "far.asm")
+    with open(source, "w") as f:
+        f.write("X, 0\n" + "0\n" * 15 + "JMP X\n")
+    document = p.b.send("DOM.getDocument")
+    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                          "selector": "#OpenFile"})["nodeId"]
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    p.b.send("DOM.setFileInputFiles", {"files": [source], "nodeId": node})
+    p.b.wait_for("document.getElementById('file-errors').open")
+    title = p.b.evaluate("document.getElementById('file-errors-title').textContent")
+    body = p.b.evaluate("document.getElementById('file-errors-text').textContent")
+    expect(title == "File errors", "title %r" % title)
+    expect(body == "JMP X\n>Operand not on current page (020)\n", "text %r" % body)
+    p.b.evaluate("document.getElementById('file-errors').close()")
+
+
+def accessible_names(p):
+    p.frames()
+    picture = p.picture()
+    colours = p.lamp_colours(picture)
+    labels = p.b.evaluate("Array.from(document.querySelectorAll('.lamp'))"
+                          ".map(l => l.getAttribute('aria-label'))")
+    expect(labels[0].startswith("PC bit 7, ") and labels[40].startswith("RUN lamp, "),
+           "lamp names %s" % labels[:1])
+    for label, colour in zip(labels, colours):
+        expect(label.endswith(", lit") == (colour == LIT), "%s shows %s" % (label, colour))
+    switches = p.b.evaluate("Array.from(document.querySelectorAll('.switch')).map(s => "
+                            "[s.getAttribute('role'), s.getAttribute('aria-label'), "
+                            "s.getAttribute('aria-checked'), s.getAttribute('aria-pressed')])")
+    expect(switches[8][0:2] == ["button", "LOAD ADDR switch, released"] and
+           switches[8][3] == "false", "LOAD ADDR: %s" % switches[8])
+    expect(switches[13][0:2] == ["checkbox", "SINGLE/CONT switch, CONT"] and
+           switches[13][2] == "true", "SINGLE/CONT: %s" % switches[13])
+    expect(switches[0][0] == "checkbox" and switches[0][1].startswith("Data switch 0, "),
+           "Data switch 0: %s" % switches[0])
+
+
+def geometry_and_pictures(p):
+    expect(p.size == [910, 381], "the panel is %s CSS pixels" % p.size)
+    picture = p.picture()
+    grey = tuple(p.layout["colours"]["grey"])
+    expect(p.at(picture, 5, 5) == grey, "the face is not grey")
+    frame = p.layout["frames"][0]
+    expect(p.at(picture, frame[0] + 2, frame[1] + 2) == (0, 0, 0), "a black panel is not black")
+    for colour in p.lamp_colours(picture):
+        expect(colour in (LIT, DARK), "a lamp's centre is %s" % (colour,))
+    # The arrows' top rows are black across their whole width, their last row 2 pixels wide.
+    arrow = p.layout["arrows"][0]
+    expect(p.at(picture, arrow[0], arrow[1]) == (0, 0, 0), "arrow's first row")
+    expect(p.at(picture, arrow[0] + 14, arrow[1] + 8) == (0, 0, 0) and
+           p.at(picture, arrow[0] + 12, arrow[1] + 8) == grey, "arrow's point")
+
+
+def no_other_host(p, url):
+    entries = p.b.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
+    others = [e for e in entries if not e.startswith(url)]
+    expect(not others, "requests to other hosts: %s" % others)
+
+
+def main():
+    web, asm, examples = sys.argv[1:4]
+    results = Results()
+    server = PageServer(web)
+    try:
+        for ratio in (1, 2):
+            browser = Browser(ratio=ratio)
+            try:
+                p = Panel(browser, server.url + "?fill=zero")
+                prefix = "at ratio %s: " % ratio
+                results.case(prefix + "geometry and pictures", geometry_and_pictures, p)
+                if ratio == 2:
+                    results.case(prefix + "a program keyed in and run", keyed_program_runs_fast_and_slow, p)
+                    continue
+                results.case(prefix + "nothing from another host", no_other_host, p, server.url)
+                results.case(prefix + "a program keyed in runs at FAST and SLOW",
+                             keyed_program_runs_fast_and_slow, p)
+                results.case(prefix + "the mouse works the switches", mouse_works_the_switches, p)
+                results.case(prefix + "the keys follow the desktop's rules",
+                             keys_follow_the_desktop_rules, p)
+                results.case(prefix + "accessible names and states", accessible_names, p)
+                # A fresh page for the files: the first Open stores from 000.
+                p = Panel(browser, server.url + "?fill=zero&files")
+                results.case(prefix + "Open, run, Save: the download is torvex-asm's image",
+                             open_run_save_and_compare, p, examples, asm, browser.downloads)
+                results.case(prefix + "the memory window's rows", memory_window_rows, p)
+                with tempfile.TemporaryDirectory() as scratch:
+                    results.case(prefix + "the File errors box", file_errors_box, p, scratch)
+            finally:
+                browser.close()
+    finally:
+        server.close()
+    print("%d passed, %d failed" % (results.passed, results.failed))
+    return 1 if results.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
