@@ -18,26 +18,43 @@ std::string_view OutcomeWord(CaseOutcome outcome) {
     return "ERROR";
 }
 
-CaseResult RunCase(const AssembledProgram& program, std::string_view name, const Options& options,
-                   std::uint64_t seed) {
+const Memory& CaseRunner::Start(const Processor* poweredOn) {
+    for (const auto& [from, memory] : starts_) {
+        if (from == poweredOn)
+            return memory;
+    }
+    Memory& memory = starts_.emplace_back(poweredOn, Memory{}).second;
+    if (poweredOn != nullptr)
+        memory = poweredOn->memory;
+    // The assembler reads no word it has not stored, so its words on any fill are these.
+    for (std::size_t address = 0; address < kMemorySize; ++address) {
+        if (program_.session.wordOrigins[address].file >= 0)
+            memory.Store(static_cast<int>(address), program_.memory[address]);
+    }
+    return memory;
+}
+
+CaseResult CaseRunner::Run(std::string_view name, const Options& options,
+                           const Processor* poweredOn) {
     CaseResult result;
     result.name = name;
-    result.randomFill = options.fill == Fill::kRandom;
-    result.seed = result.randomFill ? seed : 0;
-    if (const std::string unknown = UnknownLabel(program.assembler, options); !unknown.empty()) {
+    if (poweredOn != nullptr) {
+        result.randomFill = true;
+        result.seed = poweredOn->MemorySeed().value_or(0);
+    }
+    if (const std::string unknown = UnknownLabel(program_.assembler, options); !unknown.empty()) {
         result.outcome = CaseOutcome::kFail;
         result.message = unknown;
         return result;
     }
-    Processor processor;
-    if (options.fill == Fill::kRandom)
-        processor.PowerOn(seed);
-    // The assembler reads no word it has not stored, so its words on any fill are these.
-    for (std::size_t address = 0; address < kMemorySize; ++address) {
-        if (program.session.wordOrigins[address].file >= 0)
-            processor.memory.Store(static_cast<int>(address), program.memory[address]);
+    Processor& processor = machine_;
+    processor.memory = Start(poweredOn);
+    for (const NamedRegister& named : kNamedRegisters) {
+        (processor.*(named.member))
+            .SetValue(poweredOn != nullptr ? (poweredOn->*(named.member)).GetValue() : 0);
     }
-    ApplySets(program.assembler, options.sets, processor.memory);
+    processor.SetMajorState(kFetch);
+    ApplySets(program_.assembler, options.sets, processor.memory);
     if (options.run) {
         result.run = RunFromStart(processor, options);
         for (std::size_t i = 0; i < kNamedRegisters.size(); ++i)
@@ -48,7 +65,7 @@ CaseResult RunCase(const AssembledProgram& program, std::string_view name, const
             return result;
         }
     }
-    result.expectations = CheckExpectations(program.assembler, options.expectations, processor);
+    result.expectations = CheckExpectations(program_.assembler, options.expectations, processor);
     for (const ExpectationResult& expectation : result.expectations) {
         if (expectation.ok())
             continue;

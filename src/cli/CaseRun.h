@@ -46,9 +46,26 @@ struct AssembledProgram {
     const Session& session;  // which words assembly stored
 };
 
-// Runs the case from memory filled as its options say (random: the power-on of seed) with
-// the words assembly stored on top: the memory a File > Open after that power-on leaves.
-CaseResult RunCase(const AssembledProgram& program, std::string_view name, const Options& options,
-                   std::uint64_t seed);
+// Runs the cases of one program, one after another, on one machine. Every word and register
+// a run reads is set before it starts (all of memory, PC by LOAD ADDR, MA, MB and AC by the
+// fill and --reg), so nothing of one case reaches the next, and no machine is built for each.
+class CaseRunner {
+public:
+    CaseRunner(const AssembledProgram& program, Processor& machine)
+        : program_(program), machine_(machine) {}
+
+    // Runs the case from the machine as poweredOn left it (null: every word and register 0)
+    // with the words assembly stored on top: the machine a File > Open after that power-on
+    // leaves. A power-on draws 260 numbers, so the caller makes one for each seed.
+    CaseResult Run(std::string_view name, const Options& options, const Processor* poweredOn);
+
+private:
+    // The memory a case starts from, made once for each power-on.
+    const Memory& Start(const Processor* poweredOn);
+
+    const AssembledProgram& program_;
+    Processor& machine_;
+    std::vector<std::pair<const Processor*, Memory>> starts_;
+};
 
 }  // namespace torvex::cli

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "cli/Session.h"
 #include "cli/ToolReports.h"
 #include "cli/VisibleText.h"
+#include "processor/Processor.h"
 #include "processor/RandomSource.h"
 
 namespace torvex::cli {
@@ -171,6 +173,18 @@ private:
         return *clockSeed_;
     }
 
+    // The machine as the power-on the options ask for left it; null for zero fill.
+    const Processor* PoweredOn(const Options& options) {
+        if (options.fill != Fill::kRandom)
+            return nullptr;
+        std::unique_ptr<Processor>& machine = poweredOn_[Seed(options)];
+        if (!machine) {
+            machine = std::make_unique<Processor>();
+            machine->PowerOn(Seed(options));
+        }
+        return machine.get();
+    }
+
     void Program(std::span<const std::string> files) {
         ProgramResult result;
         for (const std::string& file : files)
@@ -210,11 +224,11 @@ private:
         }
 
         const AssembledProgram program{assembler, memory, session};
+        CaseRunner runner(program, machine_);
         for (const TestCase& test : cases_) {
             CaseResult outcome;
             if (read) {
-                outcome = RunCase(program, test.name, test.options,
-                                  test.options.fill == Fill::kRandom ? Seed(test.options) : 0);
+                outcome = runner.Run(test.name, test.options, PoweredOn(test.options));
             } else {
                 outcome.name = test.name;
                 outcome.outcome = CaseOutcome::kError;
@@ -295,6 +309,8 @@ private:
     Output& err_;
     std::vector<TestCase> cases_;
     std::optional<std::uint64_t> clockSeed_;
+    std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
+    Processor machine_;  // every case of every program runs on it
     std::unique_ptr<ToolReport> report_;
     bool textLines_ = true;
     std::size_t programs_ = 0;

@@ -165,12 +165,17 @@ TEST(Class, ACasesFillIsThePanelsPowerOn) {
     const std::string word = OctalText(panel.memory[017]);
     ScratchDir dir;
     dir.Write("peek.asm", "        CLA\n        TAD 17\n        HLT\n");
-    dir.Write("t.cases", "random --fill random --seed 5 --expect AC=" + word +
-                             "\nzero --fill zero --expect AC=0\n");
+    // Started at the HLT, a case shows AC as power-on left it, whatever the case before did.
+    const std::string ac = OctalText(panel.AC.GetValue());
+    dir.Write("t.cases",
+              "random --fill random --seed 5 --expect AC=" + word +
+                  "\nzero --fill zero --expect AC=0\nset --start 2 --reg AC=1 --expect AC=1"
+                  "\nleft --start 2 --expect AC=" +
+                  ac + "\n");
     const ToolResult result =
         RunTool(dir, {"--fill", "random", "--seed", "9", "--cases", "t.cases", "peek.asm"});
     EXPECT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(result.out, "PASS random\nPASS zero\n");
+    EXPECT_EQ(result.out, "PASS random\nPASS zero\nPASS set\nPASS left\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Grading a class against assembling it: a folder of --files submissions (default 1000) of
+# "PROD <- A x B" in several spellings, most of them right and one in 12 with a wrong result,
+# graded by one torvex-asm --each --cases run of five cases, side by side with one
+# torvex-asm --each run that only assembles the same files (the reference), the two
+# alternating in each of --rounds rounds. The cases run from the memory assembly left, so
+# grading should cost little more than the assembly. Then the same with one submission in
+# --loops (default 50) that never halts, each of its cases run to --max-instructions 10000.
+# Figures for the record, not a test.
+# Usage: scripts/measure-grading.sh [--rounds N] [--files N] [--loops N] [TORVEX-ASM]
+#                                   [WORK-FOLDER]
+set -euo pipefail
+
+rounds=7
+files=1000
+loops=50
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --rounds) rounds=$2; shift 2 ;;
+    --files) files=$2; shift 2 ;;
+    --loops) loops=$2; shift 2 ;;
+    -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
+    *) break ;;
+    esac
+done
+asm=$(realpath "${1:-build/release/src/cli/torvex-asm}")
+work=${2:-$(mktemp -d)}
+[ -x "$asm" ] || { echo "no $asm: run make release" >&2; exit 2; }
+# A class in folder $1: submission n has names and comments of its own; one in 12 adds A once
+# too often and, with $2 above 0, one in $2 waits for ever instead of halting.
+make_class() {
+    local folder=$1 every=$2 n extra stop
+    mkdir -p "$folder"
+    rm -f "$folder"/*.asm
+    for ((n = 0; n < files; n++)); do
+        extra="" stop="        HLT"
+        ((n % 12 == 5)) && extra="        TAD A"
+        ((every > 0 && n % every == 7)) && stop="DONE$n,  JMP DONE$n"
+        cat > "$folder/s$(printf %04d "$n").asm" <<ASM
+/ Submission $n: PROD <- A x B by repeated addition
+/ Adds A to AC, B times, counting the passes with ISZ.
+START,  CLA             / clear AC
+        TAD B           / AC <- B
+        CMA,IAC         / AC <- -B
+        DCA C$n         / the counter holds -B
+L$n,    TAD A           / one more A
+        ISZ C$n         / skip the jump after the last pass
+        JMP L$n
+$extra
+        DCA PROD        / store the product
+$stop
+A,      0
+B,      0
+C$n,    0
+PROD,   0
+ASM
+    done
+}
+make_class "$work/halting" 0
+make_class "$work/looping" "$loops"
+cat > "$work/five.cases" <<'CASES'
+# PROD <- A x B
+one     --set A=1 --set B=1 --expect PROD=1
+small   --set A=2 --set B=3 --expect PROD=6
+answer  --set A=6 --set B=7 --expect PROD=52
+wrap    --set A=100 --set B=4 --expect PROD=0
+random  --fill random --seed 11 --set A=3 --set B=5 --expect PROD=17
+CASES
+
+# The recommended grading options, in both runs.
+common=(--each --fill random --seed 7 -W)
+
+# Wall and CPU seconds (user and system, from the kernel's accounting of the child) of each
+# run, alternating, the median of each; the outputs are thrown away.
+compare() {
+    python3 - "$rounds" "$@" <<'PY'
+import os, resource, statistics, subprocess, sys, time
+rounds = int(sys.argv[1])
+args = sys.argv[2:]
+cut = args.index("--")
+commands = [args[:cut], args[cut + 1:]]
+wall = [[], []]
+cpu = [[], []]
+for _ in range(rounds):
+    for i, command in enumerate(commands):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wall[i].append(time.perf_counter() - start)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu[i].append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+w = [statistics.median(x) for x in wall]
+c = [statistics.median(x) for x in cpu]
+print(f"  wall {w[0]:9.4f} {w[1]:9.4f}  ratio {w[1] / w[0]:5.2f}")
+print(f"  cpu  {c[0]:9.4f} {c[1]:9.4f}  ratio {c[1] / c[0]:5.2f}")
+PY
+}
+
+echo "median of $rounds rounds, seconds: assemble, grade"
+for class in halting looping; do
+    assemble=("$asm" "${common[@]}" "$work/$class"/*.asm)
+    grade=("$asm" "${common[@]}" --cases "$work/five.cases" --max-instructions 10000
+           "$work/$class"/*.asm)
+    echo "$files files, $class: $("${grade[@]}" 2>/dev/null | tail -n 1 || true)"
+    compare "${assemble[@]}" -- "${grade[@]}"
+done
