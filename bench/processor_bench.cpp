@@ -1,10 +1,12 @@
-// Major states per second of the headless core running a loop program, no view attached.
+// Major states per second of the headless core running a loop program, no view attached,
+// with and without the history recording each state.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "LoopProgram.h"
 #include "processor/Processor.h"
 
 // Counts every allocation, so the benchmark can show that a major state makes none.
@@ -27,26 +29,13 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// A loop that touches every kind of major state: direct and indirect memory references,
-// a skip and an operate instruction.
-//   0: TAD 10     4: ISZ 12
-//   1: TAD I 11   5: JMP 0
-//   2: DCA 13     6: JMP 0
-//   3: CMA,IAC
-void LoadLoop(torvex::Processor& p) {
-    p.memory = {};
-    const int program[] = {32 + 10, 32 + 16 + 11, 96 + 13, 229, 64 + 12, 160, 160};
-    for (int i = 0; i < 7; ++i)
-        p.memory.Store(i, program[i]);
-    p.memory.Store(10, 3);
-    p.memory.Store(11, 14);
-    p.memory.Store(14, 5);
-    p.PC.SetValue(0);
-}
-
-void BM_MajorStates(benchmark::State& state) {
+// With history, every state is recorded as the panel records it; without, nothing is.
+void MajorStates(benchmark::State& state, bool recorded) {
     torvex::Processor p;
-    LoadLoop(p);
+    torvex::History history;
+    if (recorded)
+        p.AttachHistory(&history);
+    torvex::bench::LoadLoop(p);
     p.Start();
     const long before = g_allocations.load();
     for (auto _ : state) {
@@ -58,6 +47,14 @@ void BM_MajorStates(benchmark::State& state) {
     state.counters["major_states_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void BM_MajorStates(benchmark::State& state) {
+    MajorStates(state, false);
+}
 BENCHMARK(BM_MajorStates);
+
+void BM_MajorStatesWithHistory(benchmark::State& state) {
+    MajorStates(state, true);
+}
+BENCHMARK(BM_MajorStatesWithHistory);
 
 }  // namespace

@@ -53,6 +53,7 @@ void Perform(Step step, Processor& p) {
 }  // namespace
 
 void Processor::ExecuteCycle() {
+    CountState();
     // The opcode comes from the latched instruction; operand bits come from MB, which a
     // panel switch may have changed since the fetch.
     const Opcode opcode = OpcodeOf(InstructionRegister);

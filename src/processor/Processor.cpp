@@ -34,6 +34,9 @@ void Processor::PowerOn(const MemoryFill& fill) {
 void Processor::PowerOnRegisters() {
     SetMajorState(kFetch);
     lastStep_ = {};
+    breakpointStop_ = -1;
+    if (history_ != nullptr)
+        history_->Clear();
     random_.Reseed(RandomSource::kFixedSeed);
     for (Register* r : {&AC, &PC, &MA, &MB})
         r->SetValue(ScaleToWord(random_.Next()));
@@ -52,6 +55,7 @@ void Processor::SetMajorState(std::int32_t state) {
 }
 
 void Processor::FetchCycle() {
+    CountState();
     MA.SetValue(PC.GetValue());
     PC.Increment();
     MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
@@ -70,6 +74,7 @@ void Processor::FetchCycle() {
 }
 
 void Processor::DeferCycle() {
+    CountState();
     MA.SetValue(MB.GetValue());
     MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
     lastStep_.state = kDefer;

@@ -6,9 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "isa/MajorStates.h"
+#include "processor/Breakpoints.h"
+#include "processor/History.h"
 #include "processor/Lamp.h"
+#include "processor/MachineState.h"
 #include "processor/MajorStep.h"
 #include "processor/RandomSource.h"
 #include "processor/Register.h"
@@ -78,6 +82,39 @@ public:
     // The major state last performed; a state before the first one after power-on is -1.
     const MajorStep& LastStep() const { return lastStep_; }
 
+    // A run at CONT stops when it is about to fetch from a breakpoint, standing in the fetch
+    // state as after HLT; RUN from there fetches the word under PC. SINGLE ignores them.
+    Breakpoints breakpoints;
+    // Run to Here: a breakpoint at address until the next stop, then RUN.
+    void RunToHere(int address);
+    // The address of the breakpoint the run stopped at, until the machine next changes; else -1.
+    int BreakpointStop() const { return breakpointStop_; }
+
+    // With a history attached, every major state is counted there and every change from
+    // outside a run (LOAD ADDR, DEP, EXAM, EditWord, RememberLoad) recorded before it happens.
+    // Power-on empties it; null detaches it.
+    void AttachHistory(History* history);
+    const History* GetHistory() const { return history_; }
+    // A word changed from outside a run, as the memory window's edit: recorded, then stored;
+    // registers and the run are left alone.
+    void EditWord(int address, int word);
+    // Before a file is assembled into memory, so that the load can be undone as one change.
+    void RememberLoad(std::string_view fileName, bool reload);
+    // While stopped: undoes the newest major state or change from outside a run; every
+    // register, lamp and word is back as it was before it, and RUN goes on from there. False
+    // when running or stopping, or when there is nothing to undo.
+    bool StepBack();
+    // While stopped: back to the fetch state the last instruction began in; a change from
+    // outside a run made since is undone on its own.
+    bool StepBackInstruction();
+
+    // The machine as one value, and the same put back through the registers, lamps and memory
+    // (the RUN lamp and the run are left alone), so that every view follows.
+    MachineState SaveState() const;
+    void LoadState(const MachineState& state);
+    // The major state MajorState names, without looking at the run flag.
+    void PerformState();
+
     Memory memory;
     std::int32_t MajorState = kFetch;
     std::int16_t InstructionRegister = 0;
@@ -92,8 +129,22 @@ private:
     void OperateGroup1(int bits);
     void OperateGroup2(int bits);
     void EndOfInstructionCheck();
+    void StopAtBreakpoint();
+    // Before each major state: counted, and now and then a point the history replays from.
+    void CountState() {
+        if (history_ != nullptr && history_->CountState())
+            history_->Checkpoint(SaveState(), true);
+    }
+    void Remember(Change change, int address, int value = 0);
+    bool UndoOne();
+    bool NewestIsOutside() const;
+    void Replay(const MachineState& from, std::size_t states);
 
     MajorStep lastStep_;
+    History* history_ = nullptr;
+    int breakpointStop_ = -1;
+    // Set by RUN from a stopped machine in the fetch state: its first fetch passes a breakpoint.
+    bool passBreakpoint_ = false;
     RandomSource random_;
     std::optional<std::uint64_t> memorySeed_;
     ManualTimer defaultTimer_;

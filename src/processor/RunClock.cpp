@@ -4,6 +4,10 @@
 namespace torvex {
 
 void Processor::Start() {
+    // RUN from a machine standing at a breakpoint fetches the word there.
+    if (RunLED.State() == 0 && MajorState == kFetch)
+        passBreakpoint_ = true;
+    breakpointStop_ = -1;
     RunLED.SetState(1);
     timer_->SetEnabled(true);
 }
@@ -17,13 +21,32 @@ void Processor::EndOfInstructionCheck() {
         StopRun();
 }
 
+void Processor::StopAtBreakpoint() {
+    breakpointStop_ = PC.GetValue();
+    StopRun();
+    timer_->SetEnabled(false);
+    breakpoints.ClearOneShot();
+}
+
+void Processor::RunToHere(int address) {
+    breakpoints.SetOneShot(address);
+    Start();
+}
+
 void Processor::Timer2_Timer() {
     switch (MajorState) {
         case kFetch:
             if (RunLED.State() == 1) {
+                if (!passBreakpoint_ && breakpoints.StopsAt(PC.GetValue()) &&
+                    singleCont_->State() == 1) {
+                    StopAtBreakpoint();
+                    break;
+                }
+                passBreakpoint_ = false;
                 FetchCycle();
             } else {
                 timer_->SetEnabled(false);
+                breakpoints.ClearOneShot();  // the run has ended
             }
             break;
         case kDefer:

@@ -5,11 +5,13 @@
 namespace torvex {
 
 void Processor::LoadAddress(int switches) {
+    Remember(Change::kLoadAddress, 0, switches);
     PC.SetValue(switches);
     SetMajorState(kFetch);
 }
 
 void Processor::Deposit(int switches) {
+    Remember(Change::kDeposit, PC.GetValue(), switches);
     MA.SetValue(PC.GetValue());
     PC.Increment();
     MB.SetValue(switches);
@@ -18,6 +20,7 @@ void Processor::Deposit(int switches) {
 }
 
 void Processor::Examine() {
+    Remember(Change::kExamine, PC.GetValue());
     StopRun();
     MA.SetValue(PC.GetValue());
     PC.Increment();
