@@ -76,7 +76,14 @@ constexpr auto kKeys = [] {
     std::array<Key, kMnemonics.size()> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i)
         keys[i] = {Packed(kMnemonics[i].name, false), kMnemonics[i].code};
-    std::ranges::sort(keys, {}, &Key::key);
+    // By insertion: the browser edition's standard library has no constexpr sort.
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        for (std::size_t j = i; j > 0 && keys[j - 1].key > keys[j].key; --j) {
+            const Key moved = keys[j];
+            keys[j] = keys[j - 1];
+            keys[j - 1] = moved;
+        }
+    }
     return keys;
 }();
 
@@ -87,7 +94,8 @@ int MnemonicCode(std::string_view text) {
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
     const std::uint64_t key = Packed(text, true);
-    const auto found = std::ranges::lower_bound(kKeys, key, {}, &Key::key);
+    const auto found = std::lower_bound(kKeys.begin(), kKeys.end(), key,
+                                        [](const Key& k, std::uint64_t v) { return k.key < v; });
     return found != kKeys.end() && found->key == key ? found->code : NoValue;
 }
 
