@@ -179,6 +179,19 @@ TEST(Class, ACasesFillIsThePanelsPowerOn) {
     EXPECT_EQ(result.err, "");
 }
 
+// The case file the README shows grades the example it was written for, with the options the
+// README recommends.
+TEST(Class, TheExampleCaseFileGradesTheExample) {
+    ScratchDir dir;
+    const std::string examples = TORVEX_EXAMPLES_DIR;
+    const ToolResult result =
+        RunTool(dir, {"--cases", examples + "/multiply.cases", "--fill", "random", "--seed", "7",
+                      "-W", "--max-instructions", "10000", examples + "/multiply.asm"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "PASS answer\nPASS small\nPASS one\nPASS wrap\nPASS ac\n");
+    EXPECT_EQ(result.err, "");
+}
+
 std::string Usage(const std::string& message) {
     return "torvex-asm: " + message + "\nTry 'torvex-asm --help'.\n";
 }
