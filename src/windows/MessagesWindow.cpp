@@ -31,10 +31,10 @@ MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()
     const int character = list_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     QHeaderView* columns = list_->header();
     columns->setStretchLastSection(true);
-    columns->resizeSection(MessagesModel::kWhere, character * 16);
+    columns->resizeSection(MessagesModel::kWhere, character * 15);
     columns->resizeSection(MessagesModel::kWord, character * 6);
-    columns->resizeSection(MessagesModel::kKind, character * 11);
-    columns->resizeSection(MessagesModel::kText, character * 48);
+    columns->resizeSection(MessagesModel::kKind, character * 10);
+    columns->resizeSection(MessagesModel::kText, character * 64);
     setCentralWidget(list_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Messages"));
