@@ -15,6 +15,13 @@ constexpr int kDeleteKey = 127;
 // The command switch (its index in the layout's table) whose key this is.
 std::optional<std::size_t> CommandForKey(int key);
 
+// B steps the machine back one major state, and with Shift to the fetch state the last
+// instruction began in.
+constexpr int kStepBackKey = 'B';
+constexpr bool IsStepBackKey(int key) {
+    return key == kStepBackKey;
+}
+
 // The data switches' value after key is pressed with the switches at value: a digit 0 to 7
 // shifts in from the right, Backspace takes the last digit back, Delete clears them. Nothing
 // for any other key.

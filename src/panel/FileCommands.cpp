@@ -80,6 +80,10 @@ void FileCommands::Mem_ResetAssembler_Click() {
     assembler_.Reset();
 }
 
+void FileCommands::SetBeforeLoad(std::function<void(const std::string&, bool)> hook) {
+    beforeLoad_ = std::move(hook);
+}
+
 void FileCommands::SetLoadObserver(std::function<void(const QString& summary)> observer) {
     loadObserver_ = std::move(observer);
 }
@@ -98,6 +102,16 @@ void FileCommands::Warn(const QString& name, Named named, const QString& text) {
 void FileCommands::Assemble(const QString& name, bool reset, Named named) {
     int first = assembler_.LocationCounter();
     std::uint64_t storedBefore = assembler_.WordsStored();
+    // The first line is the first change to memory: the history keeps what was there.
+    bool begun = false;
+    const bool reload = reset;
+    const auto beginOnce = [&] {
+        if (begun)
+            return;
+        begun = true;
+        if (beforeLoad_)
+            beforeLoad_(ShownName(name), reload);
+    };
     const auto resetOnce = [&] {
         if (!reset)
             return;
@@ -113,6 +127,7 @@ void FileCommands::Assemble(const QString& name, bool reset, Named named) {
     const fileio::SourceRead read = fileio::ReadSourceLines(
         SystemName(name),
         [&](std::string_view line) {
+            beginOnce();
             resetOnce();
             recorder.AssembleLine(line);
         },

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "assembler/Assembler.h"
 #include "fileio/FileOutput.h"
@@ -43,6 +44,9 @@ public:
     // Told after a file has been read, before any "File errors" box, with what the load did:
     // "sum.asm: 6 words at 000-005, no complaints, no warnings".
     void SetLoadObserver(std::function<void(const QString& summary)> observer);
+    // Told once a file turns out readable, before its first line changes memory, with the
+    // file's name as the messages show it and whether it is a Reload.
+    void SetBeforeLoad(std::function<void(const std::string& name, bool reload)> hook);
     // Told after a save, with what it did: "Saved the memory image over call.asm; the source
     // is kept as call.asm~".
     void SetSaveObserver(std::function<void(const QString& note)> observer);
@@ -70,6 +74,7 @@ private:
     QString CurrentFile_;
     QString LastRead_;
     std::function<void(const QString&)> loadObserver_;
+    std::function<void(const std::string&, bool)> beforeLoad_;
     std::function<void(const QString&)> saveObserver_;
 };
 

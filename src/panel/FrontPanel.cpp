@@ -10,6 +10,7 @@
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
 #include "panel/WindowPlacement.h"
+#include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesWindow.h"
 #include "windows/frmAbout.h"
@@ -34,16 +35,19 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs, const 
     NameSeedItem();
     files_.SetLoadObserver([this](const QString& summary) { FileLoaded(summary); });
     files_.SetSaveObserver([this](const QString& note) { FileSaved(note); });
+    files_.SetBeforeLoad(
+        [this](const std::string& name, bool reload) { processor_.RememberLoad(name, reload); });
     for (const ToggleSwitch* sw : switch1_)
         connect(sw, &ToggleSwitch::PositionChanged, this, &FrontPanel::DataSwitchesMoved);
 }
 
 FrontPanel::~FrontPanel() {
     // The About window is a window of its own; it goes when the program ends. The memory and
-    // messages windows go with the panel.
+    // messages windows go with the panel, and so does the history window.
     delete about_;
     delete memory_;
     delete messagesView_;
+    delete historyView_;
 }
 
 void FrontPanel::Form_Load(const MemoryFill& fill) {
@@ -59,6 +63,7 @@ void FrontPanel::Form_Load(const MemoryFill& fill) {
     connect(RunSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::RunSw_NotifyDown);
     processor_.BindTimer(&timer2_);
     processor_.BindRunSwitches(StopSw, &SingleCont(), FastSw);
+    processor_.AttachHistory(&history_);
     processor_.PowerOn(fill);
 }
 
@@ -88,6 +93,8 @@ void FrontPanel::closeEvent(QCloseEvent* event) {
         memory_->close();
     if (messagesView_ != nullptr)
         messagesView_->close();
+    if (historyView_ != nullptr)
+        historyView_->close();
     event->accept();
 }
 
@@ -149,7 +156,8 @@ void FrontPanel::PlaceBeside(QWidget& window) {
     const QMargins frame(geometry().left() - panel.left(), geometry().top() - panel.top(),
                          panel.right() - geometry().right(), panel.bottom() - geometry().bottom());
     QList<QRect> others;
-    for (QWidget* open : {static_cast<QWidget*>(memory_), static_cast<QWidget*>(messagesView_)}) {
+    for (QWidget* open : {static_cast<QWidget*>(memory_), static_cast<QWidget*>(messagesView_),
+                          static_cast<QWidget*>(historyView_)}) {
         if (open != nullptr && open != &window && open->isVisible())
             others << open->frameGeometry();
     }

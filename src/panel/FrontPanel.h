@@ -22,6 +22,7 @@ class QKeyEvent;
 
 namespace torvex::windows {
 class frmAbout;
+class HistoryWindow;
 class MemoryWindow;
 class MessagesWindow;
 }  // namespace torvex::windows
@@ -64,6 +65,7 @@ public:
     windows::frmAbout* AboutWindow() const;
     windows::MemoryWindow* MemoryWindow() const;
     windows::MessagesWindow* MessagesWindow() const;
+    windows::HistoryWindow* HistoryWindow() const;
 
     // Opens each file in turn as File > Open would, once the event loop runs: the files named
     // on the command line.
@@ -80,6 +82,12 @@ public slots:
     void Mem_ResetAssembler_Click();
     void View_Memory_Click();
     void View_Messages_Click();
+    void View_History_Click();
+    // Step back one major state (B) or to the start of the last instruction (Shift+B), and
+    // Clear Breakpoints.
+    void Debug_StepBack_Click();
+    void Debug_StepBackInstruction_Click();
+    void Debug_ClearBreakpoints_Click();
     void About_Click();
     // Puts the memory's power-on seed on the clipboard, as a decimal number.
     void Help_CopySeed_Click();
@@ -99,6 +107,8 @@ private:
     }
     void BuildControls();
     void BuildMenus();
+    void BuildDebugMenu();
+    void StepBack(bool instruction);
     void NameSeedItem();
     void Form_Load(const MemoryFill& fill);
 
@@ -125,6 +135,8 @@ private:
     void MessagesAdded(std::size_t first) override;
     void MessagesCleared() override {}
 
+    // Every major state and every change from outside a run, for stepping back.
+    History history_;
     Processor processor_;
     // The assembler's tables and counter live as long as the window: each file continues
     // where the last one stopped, until Reset Assembler or Reload starts them again.
@@ -150,6 +162,7 @@ private:
     QPointer<windows::frmAbout> about_;
     QPointer<windows::MemoryWindow> memory_;
     QPointer<windows::MessagesWindow> messagesView_;
+    QPointer<windows::HistoryWindow> historyView_;
     QAction* reload_ = nullptr;
     QAction* copySeed_ = nullptr;
     // What the last Open did, and the number of the last major state before it.

@@ -44,6 +44,12 @@ bool FrontPanel::PanelKey(const QKeyEvent& event, bool down) {
     } else if (key == Qt::Key_Delete) {
         key = console::kDeleteKey;
     }
+    // Held, B goes on stepping back.
+    if (console::IsStepBackKey(key)) {
+        if (down)
+            StepBack((event.modifiers() & Qt::ShiftModifier) != 0);
+        return true;
+    }
     if (const std::optional<std::size_t> command = console::CommandForKey(key)) {
         const std::size_t k = *command;
         if (event.isAutoRepeat())

@@ -65,6 +65,10 @@ void FrontPanel::BuildMenus() {
     connect(AddItem(view, "View_Messages", QStringLiteral("M&essages"),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
             &QAction::triggered, this, &FrontPanel::View_Messages_Click);
+    connect(AddItem(view, "View_History", QStringLiteral("&History"),
+                    QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &FrontPanel::View_History_Click);
+    BuildDebugMenu();
 
     QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
     connect(AddItem(help, "About", QStringLiteral("&About")), &QAction::triggered, this,

@@ -76,6 +76,14 @@ void MemoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
             painter->restore();
         }
     }
+    // A breakpoint's mark at the right end of its address, clear of the markers before it.
+    if (const QVariant mark = index.data(Qt::DecorationRole); mark.canConvert<QPixmap>()) {
+        const QPixmap pixmap = mark.value<QPixmap>();
+        const QSizeF size = pixmap.deviceIndependentSize();
+        painter->drawPixmap(QPointF(option.rect.right() - size.width() - 3,
+                                    option.rect.top() + (option.rect.height() - size.height()) / 2),
+                            pixmap);
+    }
     if ((option.state & QStyle::State_HasFocus) != 0) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);

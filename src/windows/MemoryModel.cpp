@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <string>
 #include <unordered_map>
@@ -15,6 +17,30 @@
 namespace torvex::windows {
 
 namespace {
+
+// A breakpoint's mark: a red disc, or a red ring for Run to Here's.
+QPixmap DrawMark(bool lasting) {
+    QPixmap mark(12, 12);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor red(200, 0, 0);
+    if (lasting) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(red);
+        painter.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+    } else {
+        painter.setPen(QPen(red, 2));
+        painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    }
+    return mark;
+}
+
+QPixmap BreakpointMark(bool lasting) {
+    static const QPixmap disc = DrawMark(true);
+    static const QPixmap ring = DrawMark(false);
+    return lasting ? disc : ring;
+}
 
 // The PC row in the colour of a lit lamp, the MA row in a cool one, so the two never look alike.
 const QColor kPcRow(255, 222, 140);
@@ -38,6 +64,12 @@ MemoryModel::MemoryModel(Processor& processor, const Assembler& assembler, QObje
     // The state lamps: every major state performed changes them, and the window explains it.
     for (const Lamp* lamp : {&processor.FetchLED, &processor.DeferLED, &processor.ExecuteLED})
         lamps_.push_back(lamp->Watch(*this));
+    // A run that stops at a breakpoint changes only the RUN lamp, and the note says so.
+    lamps_.push_back(processor.RunLED.Watch(*this));
+    breakpointsWatch_ = processor.breakpoints.Watch(*this);
+    for (const int address : processor.breakpoints.Addresses())
+        shownBreakpoints_.set(static_cast<std::size_t>(address));
+    shownOneShot_ = processor.breakpoints.OneShot();
     RebuildLabels();
 }
 
@@ -72,6 +104,14 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
             }
         case Qt::ToolTipRole:
             return ToolTip(address);
+        case Qt::DecorationRole:
+            if (index.column() != kAddress)
+                return {};
+            if (shownBreakpoints_.test(static_cast<std::size_t>(address)))
+                return BreakpointMark(true);
+            if (address == shownOneShot_)
+                return BreakpointMark(false);
+            return {};
         case Qt::BackgroundRole:
             if (address == shownPc_)
                 return kPcRow;
@@ -128,7 +168,7 @@ bool MemoryModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (word < 0 || word > 0377)
         return false;
     // Only the word: no register changes and a run goes on with the new word.
-    processor_.memory.Store(index.row(), word);
+    processor_.EditWord(index.row(), word);
     return true;
 }
 
@@ -138,6 +178,10 @@ void MemoryModel::WordChanged(int address) {
 }
 
 void MemoryModel::LampChanged(const Lamp&) {
+    Wake();
+}
+
+void MemoryModel::BreakpointsChanged() {
     Wake();
 }
 
@@ -164,6 +208,17 @@ void MemoryModel::Flush() {
             emit dataChanged(index(address, kWord), index(address, kDisassembly));
     }
     changedWords_.reset();
+    const Breakpoints& breakpoints = processor_.breakpoints;
+    for (int address = 0; address < kMemorySize; ++address) {
+        const auto a = static_cast<std::size_t>(address);
+        const bool on = breakpoints.Has(address);
+        const bool oneShot = address == breakpoints.OneShot();
+        if (on != shownBreakpoints_.test(a) || oneShot != (address == shownOneShot_)) {
+            shownBreakpoints_.set(a, on);
+            emit dataChanged(index(address, kAddress), index(address, kAddress));
+        }
+    }
+    shownOneShot_ = breakpoints.OneShot();
     MoveMarker(shownPc_, Pc());
     MoveMarker(shownMa_, Ma());
     MoveMarker(shownLc_, assembler_.LocationCounter());
@@ -229,6 +284,10 @@ QString MemoryModel::ToolTip(int address) const {
         tip += QStringLiteral("\nMA: the address the machine last used");
     if (address == shownLc_)
         tip += QStringLiteral("\nLC: the next File > Open stores here");
+    if (shownBreakpoints_.test(static_cast<std::size_t>(address)))
+        tip += QStringLiteral("\nBreakpoint: a run at CONT stops before fetching here (F9)");
+    if (address == shownOneShot_)
+        tip += QStringLiteral("\nRun to Here stops before fetching here");
     return tip;
 }
 

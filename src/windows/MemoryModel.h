@@ -1,7 +1,8 @@
 // The memory as a table for Qt's views: one row per address, with the word, the labels defined
 // there and the word read as an instruction; the rows at PC, MA and the location counter are
-// marked beside their address, and the PC and MA rows have backgrounds of their own. The model
-// watches the memory, the two registers, the state lamps and the assembler, and collects what they
+// marked beside their address, and the PC and MA rows have backgrounds of their own; a breakpoint
+// shows as a red disc before its address. The model watches the memory, the two registers, the
+// state and RUN lamps, the breakpoints and the assembler, and collects what they
 // tell it until Flush hands it to the views in one go: a running machine changes these hundreds of
 // times a second, a screen shows sixty frames.
 #pragma once
@@ -21,6 +22,7 @@ namespace torvex::windows {
 class MemoryModel final : public QAbstractTableModel,
                           private MemoryObserver,
                           private LampObserver,
+                          private BreakpointObserver,
                           private AssemblerObserver {
     Q_OBJECT
 
@@ -55,6 +57,7 @@ private:
     void WordChanged(int address) override;
     void LampChanged(const Lamp& lamp) override;
     void AssemblerChanged() override;
+    void BreakpointsChanged() override;
     void Wake();
     void RebuildLabels();
     void MoveMarker(int& shown, int now);
@@ -68,13 +71,16 @@ private:
     std::vector<Attachment<LampObserver>> lamps_;
     MemoryAttachment memoryWatch_;
     Attachment<AssemblerObserver> assemblerWatch_;
+    Attachment<BreakpointObserver> breakpointsWatch_;
 
     bool waiting_ = false;
     std::bitset<kMemorySize> changedWords_;
     bool labelsChanged_ = false;
     std::array<QString, kMemorySize> labels_;           // as the table shows them: "A, START"
     std::array<std::string, kMemorySize> firstLabels_;  // the name an instruction shows
-    // The markers as the views last showed them.
+    // The breakpoints and the markers as the views last showed them.
+    std::bitset<kMemorySize> shownBreakpoints_;
+    int shownOneShot_ = -1;
     int shownPc_, shownMa_, shownLc_;
 };
 

@@ -6,12 +6,16 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTableView>
 #include <QToolBar>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "drawing/OctalString.h"
 #include "drawing/Pictures.h"
+#include "processor/HistoryText.h"
 #include "processor/MajorStep.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
@@ -27,6 +31,8 @@ namespace {
 class MemoryTable final : public QTableView {
 public:
     using QTableView::QTableView;
+    // What F9 does with the selected row's address.
+    void OnToggle(std::function<void(int)> toggle) { toggle_ = std::move(toggle); }
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -41,6 +47,12 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F9 && event->modifiers() == Qt::NoModifier &&
+            state() != EditingState && currentIndex().isValid()) {
+            if (toggle_)
+                toggle_(currentIndex().row());
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && state() != EditingState && (currentIndex().flags() & Qt::ItemIsEditable)) {
             edit(currentIndex());
@@ -48,6 +60,9 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+
+private:
+    std::function<void(int)> toggle_;
 };
 
 TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip, const QString& widest,
@@ -89,7 +104,8 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     rows->hide();  // the address column says where each row is
     QHeaderView* columns = table_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->resizeSection(MemoryModel::kAddress, character * 14);  // "000 PC MA LC"
+    // "000 PC MA LC" and a breakpoint's mark
+    columns->resizeSection(MemoryModel::kAddress, character * 14 + 16);
     columns->resizeSection(MemoryModel::kWord, character * 7);
     columns->resizeSection(MemoryModel::kLabels, character * 16);
     columns->resizeSection(MemoryModel::kDisassembly, character * 22);
@@ -106,6 +122,22 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     connect(followPc_, &QAction::toggled, this, [this](bool on) {
         if (on)
             KeepPcInView();
+    });
+    clearBreakpoints_ = tools->addAction(QStringLiteral("Clear Breakpoints"));
+    clearBreakpoints_->setObjectName(QStringLiteral("ClearBreakpoints"));
+    clearBreakpoints_->setToolTip(
+        QStringLiteral("Remove every breakpoint; F9 sets or removes the selected word's"));
+    connect(clearBreakpoints_, &QAction::triggered, this,
+            [this] { processor_.breakpoints.ClearAll(); });
+    static_cast<MemoryTable*>(table_)->OnToggle([this](int address) { ToggleBreakpoint(address); });
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
+        const QModelIndex row = table_->indexAt(where);
+        if (!row.isValid())
+            return;
+        QMenu* menu = RowMenu(row.row());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(table_->viewport()->mapToGlobal(where));
     });
 
     auto* line = new QWidget(this);
@@ -176,6 +208,37 @@ void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNum
     ShowNote();
 }
 
+void MemoryWindow::ToggleBreakpoint(int address) {
+    processor_.breakpoints.Toggle(address);
+}
+
+void MemoryWindow::RunToHere(int address) {
+    processor_.RunToHere(address);
+}
+
+QMenu* MemoryWindow::RowMenu(int address) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("RowMenu"));
+    address &= 0xFF;
+    QAction* toggle = menu->addAction(processor_.breakpoints.Has(address)
+                                          ? QStringLiteral("Remove &Breakpoint\tF9")
+                                          : QStringLiteral("Set &Breakpoint\tF9"),
+                                      this, [this, address] { ToggleBreakpoint(address); });
+    toggle->setObjectName(QStringLiteral("ToggleBreakpoint"));
+    QAction* run = menu->addAction(QStringLiteral("&Run to Here"), this,
+                                   [this, address] { RunToHere(address); });
+    run->setObjectName(QStringLiteral("RunToHere"));
+    run->setToolTip(QStringLiteral("RUN, stopping before the word here is fetched"));
+    menu->addSeparator();
+    menu->addAction(clearBreakpoints_);
+    return menu;
+}
+
+void MemoryWindow::ClearLoadSummary() {
+    hasSummary_ = false;
+    ShowNote();
+}
+
 void MemoryWindow::SelectWord(int address) {
     const QModelIndex word = model_->index(address & 0xFF, MemoryModel::kWord);
     table_->setCurrentIndex(word);
@@ -197,7 +260,9 @@ void MemoryWindow::Flush() {
 
 void MemoryWindow::ShowNote() {
     const MajorStep& step = processor_.LastStep();
-    if (hasSummary_ && step.number == summaryStep_) {
+    if (processor_.BreakpointStop() >= 0) {
+        note_->SetText(QString::fromStdString(BreakpointNote(processor_.BreakpointStop())));
+    } else if (hasSummary_ && step.number == summaryStep_) {
         note_->SetText(summary_);
     } else {
         note_->SetText(QString::fromStdString(StepLine(step)));

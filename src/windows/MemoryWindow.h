@@ -11,6 +11,7 @@
 #include "processor/Processor.h"
 #include "windows/FramePacer.h"
 
+class QMenu;
 class QTableView;
 
 namespace torvex::windows {
@@ -31,12 +32,22 @@ public:
     // the number of the last state performed before the Open.
     void ShowLoadSummary(const QString& summary, std::uint64_t stepNumber);
 
+    // F9 and the row's context menu: a breakpoint at address set or removed, and Run to Here.
+    void ToggleBreakpoint(int address);
+    void RunToHere(int address);
+    // The context menu of the row at address: Set or Remove Breakpoint, Run to Here, Clear
+    // Breakpoints. The caller owns it.
+    QMenu* RowMenu(int address);
+    // Forgets the summary of the last Open: the Open has been stepped back over.
+    void ClearLoadSummary();
+
     // Selects the word at address and brings it into view: the word a message concerns.
     void SelectWord(int address);
 
     MemoryModel& Model() const { return *model_; }
     QTableView& Table() const { return *table_; }
     QAction& FollowPc() const { return *followPc_; }
+    QAction& ClearBreakpoints() const { return *clearBreakpoints_; }
     const FramePacer& Pacer() const { return pacer_; }
 
 protected:
@@ -53,6 +64,7 @@ private:
     MemoryModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QAction* followPc_ = nullptr;
+    QAction* clearBreakpoints_ = nullptr;
     TextLine* note_ = nullptr;
     TextLine* seed_ = nullptr;
     TextLine* locationCounter_ = nullptr;

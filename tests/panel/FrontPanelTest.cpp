@@ -222,7 +222,7 @@ private slots:
         QStringList bar;
         for (const QAction* menu : panel.menuBar()->actions())
             bar << menu->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Peripherals", "&View", "&Help"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Peripherals", "&View", "&Debug", "&Help"}));
     }
 
     // The right-aligned captions end on one column each, and every caption's text fits.
