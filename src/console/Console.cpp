@@ -1,6 +1,7 @@
 #include "console/Console.h"
 
 #include <optional>
+#include <utility>
 
 #include "console/PanelKeys.h"
 
@@ -120,6 +121,20 @@ void Console::ReleaseHeldKeys() {
             Release(kDataSwitches + static_cast<int>(k), true);
         }
     }
+}
+
+Load Console::Open(std::string name, std::string_view content) {
+    Load load = files_.Open(std::move(name), content);
+    if (!load.file.empty())
+        memoryTable_.ShowLoadSummary(load.summary);
+    return load;
+}
+
+Load Console::Reload(std::string_view content) {
+    Load load = files_.Reload(content);
+    if (!load.file.empty())
+        memoryTable_.ShowLoadSummary(load.summary);
+    return load;
 }
 
 int Console::Advance(double milliseconds) {

@@ -11,9 +11,11 @@
 #include "assembler/Assembler.h"
 #include "console/FileSession.h"
 #include "console/MemoryTable.h"
+#include "console/MessageRows.h"
 #include "console/PacedTimer.h"
 #include "console/SwitchGrip.h"
 #include "layout/PanelLayout.h"
+#include "messages/MessageList.h"
 #include "processor/Processor.h"
 #include "processor/SwitchPosition.h"
 
@@ -36,6 +38,13 @@ public:
     const Processor& processor() const { return processor_; }
     Assembler& assembler() { return assembler_; }
     FileSession& files() { return files_; }
+    MessageList& messages() { return messages_; }
+    // Counts the messages' changes, for a view that redraws when they move.
+    std::uint64_t MessagesVersion() const { return messageChanges_.Count(); }
+    // Open and Reload as the panel does them: the load summary is the memory window's note
+    // until the machine performs its next major state.
+    Load Open(std::string name, std::string_view content);
+    Load Reload(std::string_view content);
     MemoryTable& memoryTable() { return memoryTable_; }
     const MemoryTable& memoryTable() const { return memoryTable_; }
 
@@ -73,7 +82,9 @@ private:
 
     Processor processor_;
     Assembler assembler_{processor_.memory};
-    FileSession files_{processor_.memory, assembler_};
+    MessageList messages_;
+    MessageChanges messageChanges_{messages_};
+    FileSession files_{processor_.memory, assembler_, messages_};
     MemoryTable memoryTable_{processor_, assembler_};
     PacedTimer timer_;
     std::array<Position, kSwitches> switches_{};

@@ -35,4 +35,8 @@ std::string FileErrorsText(std::string_view report, int lines) {
     return text;
 }
 
+std::string FileLine(std::string_view file) {
+    return "File: " + std::string(file);
+}
+
 }  // namespace torvex::console

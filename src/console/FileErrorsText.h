@@ -20,4 +20,8 @@ std::string FileErrorsReport(std::string_view loadErrors);
 // short, so that one huge source line cannot swamp the box.
 std::string FileErrorsText(std::string_view report, int lines = kFileErrorsLines);
 
+// The line under a box's text that names the file it is about, for a file the user did not just
+// choose (the one Reload reads again): "File: sum.asm".
+std::string FileLine(std::string_view file);
+
 }  // namespace torvex::console

@@ -5,11 +5,12 @@
 #include "console/FileErrorsText.h"
 #include "fileio/LineSplitter.h"
 #include "memfile/MemoryImage.h"
+#include "messages/LoadRecorder.h"
 
 namespace torvex::console {
 
-FileSession::FileSession(Memory& memory, Assembler& assembler)
-    : memory_(memory), assembler_(assembler) {}
+FileSession::FileSession(Memory& memory, Assembler& assembler, MessageList& messages)
+    : memory_(memory), assembler_(assembler), messages_(messages) {}
 
 Load FileSession::Open(std::string name, std::string_view content) {
     assembler_.ClearLoadErrors();
@@ -32,15 +33,20 @@ void FileSession::ResetAssembler() {
 }
 
 Load FileSession::Assemble(std::string_view content, bool reset) {
-    if (reset)
+    if (reset) {
         assembler_.Reset();
+        messages_.Clear();  // Reload starts afresh, and so do its messages
+    }
     Load load;
     load.file = lastRead_;
     load.first = assembler_.LocationCounter();
     const std::uint64_t storedBefore = assembler_.WordsStored();
-    fileio::SplitSourceText(content, [&](std::string_view line) { assembler_.AssembleLine(line); });
+    LoadRecorder recorder(assembler_, memory_, messages_, lastRead_);
+    fileio::SplitSourceText(content, [&](std::string_view line) { recorder.AssembleLine(line); });
     load.words = assembler_.WordsStored() - storedBefore;
-    load.complaints = assembler_.Complaints();
+    load.summary = recorder.Finish(load.first, load.words);
+    load.complaints = recorder.Complaints();
+    load.warnings = recorder.Warnings();
     if (!assembler_.LoadErrors().empty())
         load.fileErrors = FileErrorsReport(assembler_.LoadErrors());
     return load;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "assembler/Assembler.h"
+#include "messages/MessageList.h"
 #include "words/Memory.h"
 
 namespace torvex::console {
@@ -25,13 +26,16 @@ struct Load {
     int first = 0;                 // the location counter it began at
     std::uint64_t words = 0;       // words stored, each store counted
     std::uint64_t complaints = 0;  // reports in the "File errors" box
+    std::uint64_t warnings = 0;    // what torvex-asm -W warns of, in the messages
+    std::string summary;           // "sum.asm: 6 words at 000-005, no complaints"
     std::string
         fileErrors;  // the box's report, as console::FileErrorsReport gives it; empty: no box
 };
 
 class FileSession {
 public:
-    FileSession(Memory& memory, Assembler& assembler);
+    // Every load's complaints, warnings and summary go into messages.
+    FileSession(Memory& memory, Assembler& assembler, MessageList& messages);
 
     Load Open(std::string name, std::string_view content);
     // The file Open last read, as read again; nothing when no file has been read.
@@ -55,6 +59,7 @@ private:
 
     Memory& memory_;
     Assembler& assembler_;
+    MessageList& messages_;
     std::string currentFile_;
     std::string lastRead_;
 };

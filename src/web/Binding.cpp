@@ -12,6 +12,7 @@
 #include "console/FileErrorsText.h"
 #include "console/FileSession.h"
 #include "console/MemoryTable.h"
+#include "console/MessageRows.h"
 #include "console/PanelLamps.h"
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
@@ -52,6 +53,9 @@ const char* LoadJson(const torvex::console::Load& load) {
     json.Key("first").Number(static_cast<long long>(load.first));
     json.Key("words").Number(static_cast<double>(load.words));
     json.Key("complaints").Number(static_cast<double>(load.complaints));
+    json.Key("warnings").Number(static_cast<double>(load.warnings));
+    json.Key("summary").String(load.summary);
+    json.Key("fileLine").String(torvex::console::FileLine(load.file));
     json.Key("fileErrors").String(load.fileErrors);
     json.Key("fileErrorsText").String(torvex::console::FileErrorsText(load.fileErrors));
     json.Close('}');
@@ -77,11 +81,49 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_title(int which) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_open(const char* name, const char* data, int size) {
-    return LoadJson(Panel().files().Open(name, Bytes(data, size)));
+    return LoadJson(Panel().Open(name, Bytes(data, size)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
-    return LoadJson(Panel().files().Reload(Bytes(data, size)));
+    return LoadJson(Panel().Reload(Bytes(data, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (const char* title : torvex::console::kMessageTitles)
+        json.String(title);
+    json.Close(']');
+    return Hand(json.Text());
+}
+
+EMSCRIPTEN_KEEPALIVE double tvx_messages_version() {
+    return static_cast<double>(Panel().MessagesVersion());
+}
+
+// The messages, each as {kind, whole, cells, tip, address}.
+EMSCRIPTEN_KEEPALIVE const char* tvx_messages() {
+    const torvex::MessageList& list = Panel().messages();
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        const torvex::console::MessageRow row = torvex::console::RowOf(list.At(i));
+        json.Open('{').Key("kind").String(row.kind).Key("whole").Bool(row.whole);
+        json.Key("cells").Open('[');
+        for (const std::string& cell : row.cells) {
+            if (row.whole && &cell != &row.cells.front())
+                break;
+            json.String(cell);
+        }
+        json.Close(']').Key("tip").String(row.toolTip);
+        json.Key("address").Number(static_cast<long long>(row.address)).Close('}');
+    }
+    json.Close(']');
+    return Hand(json.Text());
+}
+
+EMSCRIPTEN_KEEPALIVE void tvx_clear_messages() {
+    Panel().messages().Clear();
 }
 
 EMSCRIPTEN_KEEPALIVE int tvx_can_reload() {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "console/Console.h"
+#include "console/FileErrorsText.h"
 #include "console/FileSession.h"
 #include "console/MemoryTable.h"
+#include "console/MessageRows.h"
 #include "memfile/MemoryImage.h"
 
 namespace torvex::console {
@@ -116,6 +118,31 @@ TEST_F(Files, TheMemoryRowsShowWordsLabelsMarksAndInstructions) {
     const auto shown = table.Version();
     c.processor().memory.Store(0200, 1);
     EXPECT_NE(table.Version(), shown);
+}
+
+TEST_F(Files, EachLoadTellsItsWarningsAndSummaryInTheMessages) {
+    const Load load = c.Open("slips.asm", "LOOP,TAD PROD\nPROD, 0\nJMP LOOP\n");
+    EXPECT_GE(load.warnings, 1u);
+    EXPECT_EQ(load.summary.rfind("slips.asm: 3 words at 000-002, no complaints, ", 0), 0u)
+        << load.summary;
+    EXPECT_EQ(c.memoryTable().Note(), load.summary);
+    const MessageList& list = c.messages();
+    ASSERT_GE(list.Count(), 2u);
+    const MessageRow warning = RowOf(list.At(0));
+    EXPECT_STREQ(warning.kind, "warning");
+    EXPECT_FALSE(warning.whole);
+    EXPECT_EQ(warning.cells[0], "slips.asm:1");
+    EXPECT_EQ(warning.cells[4], "LOOP,TAD PROD");
+    const MessageRow summary = RowOf(list.At(list.Count() - 1));
+    EXPECT_STREQ(summary.kind, "summary");
+    EXPECT_TRUE(summary.whole);
+    EXPECT_EQ(summary.cells[0], load.summary);
+    const auto version = c.MessagesVersion();
+    c.Reload("7\n");  // Reload starts the messages afresh
+    EXPECT_NE(c.MessagesVersion(), version);
+    EXPECT_EQ(c.messages().Count(), 1u);
+    EXPECT_STREQ(RowOf(c.messages().At(0)).kind, "summary");
+    EXPECT_EQ(FileLine("slips.asm"), "File: slips.asm");
 }
 
 TEST_F(Files, TheNoteIsTheLoadSummaryUntilTheNextMajorState) {

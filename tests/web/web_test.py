@@ -342,6 +342,8 @@ def memory_window_rows(p):
     expect(len([r for r in rows if " PC" in r[0]]) == 1, "not one PC row")
     status = p.b.evaluate("document.getElementById('memory-status').textContent")
     expect("LC 011" in status and "Switches 000" in status, "status: %s" % status)
+    expect(p.b.evaluate("window.torvex.lastLoad.summary") ==
+           "add.asm: 9 words at 000-010, no complaints, no warnings", "the load summary")
 
 
 def file_errors_box(p, scratch):
@@ -359,6 +361,24 @@ def file_errors_box(p, scratch):
     expect(title == "File errors", "title %r" % title)
     expect(body == "JMP X\n>Operand not on current page (020)\n", "text %r" % body)
     p.b.evaluate("document.getElementById('file-errors').close()")
+    # The messages list it too, with its file and line; choosing it shows its word.
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "M", "code": "KeyM",
+                                        "windowsVirtualKeyCode": 77, "modifiers": 2 | 8})
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "M", "code": "KeyM",
+                                        "windowsVirtualKeyCode": 77, "modifiers": 2 | 8})
+    p.frames()
+    rows = p.b.evaluate("Array.from(document.querySelectorAll('#messages-table tbody tr'))"
+                        ".map(r => Array.from(r.cells).map(c => c.textContent))")
+    complaint = [r for r in rows if len(r) == 5 and r[2] == "complaint"]
+    expect(complaint and complaint[0][:2] == ["far.asm:17", "031"] and
+           complaint[0][3] == "Operand not on current page (020)", "messages: %s" % rows)
+    expect(rows[-1][0].startswith("far.asm: 17 words at 011-031, 1 complaint"),
+           "the summary: %s" % rows[-1])
+    p.b.evaluate("document.querySelector('#messages-table tbody tr.complaint').click()")
+    p.frames()
+    chosen = p.b.evaluate("Array.from(document.querySelectorAll('#memory-table tbody tr'))"
+                          ".findIndex(r => r.classList.contains('chosen'))")
+    expect(chosen == 0o31, "the chosen word is %o" % chosen)
 
 
 def accessible_names(p):

@@ -35,13 +35,19 @@ function torvexFiles({ core, text, refresh, commands }) {
     $("warning").showModal();
   }
 
-  function showLoad(load) {
+  // A box about a file the user did not just pick (the one Reload reads again) names it.
+  function showLoad(load, named) {
     window.torvex.lastLoad = load;
     $("Mem_Reload").disabled = !core._tvx_can_reload();
     refresh();
     if (load.fileErrors) {
       $("file-errors-title").textContent = text(core._tvx_title(1));
       $("file-errors-text").textContent = load.fileErrorsText;
+      $("file-errors-file").textContent = load.fileLine;
+      $("file-errors-file").hidden = !named;
+      $("file-errors-report").textContent = load.fileErrors;
+      $("file-errors-details").hidden = load.fileErrors === load.fileErrorsText;
+      $("file-errors-details").open = true;
       $("file-errors").showModal();
     }
   }
@@ -61,7 +67,7 @@ function torvexFiles({ core, text, refresh, commands }) {
     lastFile = file;
     const load = withBytes([file.name], bytes, (name, data, size) =>
       JSON.parse(text(core._tvx_open(name, data, size))));
-    showLoad(load);
+    showLoad(load, false);
   }
 
   // Reload reads the file again where the browser still lets the page read it; where it does
@@ -81,7 +87,7 @@ function torvexFiles({ core, text, refresh, commands }) {
     }
     const load = withBytes([], bytes, (data, size) =>
       JSON.parse(text(core._tvx_reload(data, size))));
-    showLoad(load);
+    showLoad(load, true);
   }
 
   let reloadNext = false;
@@ -93,7 +99,8 @@ function torvexFiles({ core, text, refresh, commands }) {
       reloadNext = false;
       lastFile = file;
       const bytes = await readBytes(file);
-      showLoad(withBytes([], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))));
+      showLoad(withBytes([], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))),
+               true);
       return;
     }
     await open(file);

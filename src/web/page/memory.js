@@ -50,7 +50,8 @@ function torvexMemory({ core, text, listeners, commands }) {
       r.cells[2].textContent = labels;
       r.cells[3].textContent = instruction;
       r.row.title = tip;
-      r.row.className = marked.includes("PC") ? "pc" : marked.includes("MA") ? "ma" : "";
+      r.row.classList.toggle("pc", marked.includes("PC"));
+      r.row.classList.toggle("ma", !marked.includes("PC") && marked.includes("MA"));
     });
     if (followPc && pcRow) {
       const box = section.getBoundingClientRect();
@@ -65,8 +66,17 @@ function torvexMemory({ core, text, listeners, commands }) {
     version = -1;
     show();
   }
+  // A message's word: the window opens on it, and it is the chosen row until another is.
+  let chosen = null;
+  function showWord(address) {
+    if (section.hidden) toggle();
+    if (chosen) chosen.classList.remove("chosen");
+    chosen = rows[address & 0xff].row;
+    chosen.classList.add("chosen");
+    chosen.scrollIntoView({ block: "center" });
+  }
   button.addEventListener("click", toggle);
   commands["Ctrl+M"] = toggle;
   listeners.push(show);
-  return { toggle, show };
+  return { toggle, show, showWord };
 }

@@ -225,7 +225,8 @@
     if (anyDialogOpen()) return;
     if (e.target instanceof HTMLInputElement) return;
     if (down) {
-      const shortcut = (e.ctrlKey || e.metaKey ? "Ctrl+" : "") +
+      const control = e.ctrlKey || e.metaKey;
+      const shortcut = (control ? "Ctrl+" : "") + (control && e.shiftKey ? "Shift+" : "") +
                        (e.key.length === 1 ? e.key.toUpperCase() : e.key);
       if (commands[shortcut]) {
         e.preventDefault();
@@ -274,6 +275,7 @@
   window.torvex = parts;
   parts.files = torvexFiles(parts);
   parts.memory = torvexMemory(parts);
+  parts.messages = torvexMessages(parts);
   parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 })();
