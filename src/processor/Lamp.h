@@ -53,8 +53,10 @@ public:
 private:
     friend class Register;
 
+    // A lamp nobody watches (every lamp of a run without a view) costs one test.
     void Notify() const {
-        watchers_.Notify([this](LampObserver& observer) { observer.LampChanged(*this); });
+        if (!watchers_.Empty())
+            watchers_.Notify([this](LampObserver& observer) { observer.LampChanged(*this); });
     }
 
     std::int16_t state_ = 0;
