@@ -28,8 +28,8 @@ public:
 
     // The panel tells of its data switches, which the machine does not hold.
     void ShowDataSwitches(int value);
-    // What an Open did, shown until the machine performs its next major state; stepNumber is
-    // the number of the last state performed before the Open.
+    // What an Open or a Save did, shown until the machine performs its next major state;
+    // stepNumber is the number of the last state performed before it.
     void ShowLoadSummary(const QString& summary, std::uint64_t stepNumber);
 
     // F9 and the row's context menu: a breakpoint at address set or removed, and Run to Here.

@@ -128,6 +128,19 @@ private slots:
         QCOMPARE(s.Rows(), QStringList());
     }
 
+    // An editor's byte-order mark is no part of the first line: its message shows the line as
+    // the user wrote it, and the words are those of the file without the mark.
+    void aByteOrderMarkIsNoPartOfTheFirstLine() {
+        Messages s;
+        s.OpenSource("marked.asm", "\xEF\xBB\xBF        CLA IAC\n        HLT\n");
+        QCOMPARE(s.Rows(),
+                 (QStringList{"marked.asm:1 | 000 | warning | text after the statement is "
+                              "ignored: IAC |         CLA IAC",
+                              "marked.asm: 2 words at 000-001, no complaints, 1 warning"}));
+        QCOMPARE(int(s.panel.processor().memory[0]), 0350);
+        QCOMPARE(int(s.panel.processor().memory[1]), 0361);
+    }
+
     // Choosing a message, by mouse or by keyboard, shows its word in the memory window.
     void choosingAMessageSelectsItsWord() {
         Messages s;
