@@ -9,7 +9,7 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # "0 x": the text after the statement is ignored, one warning a line.
-yes '0 x' | head -n 3700000 > "$work/warnings.asm"
+awk 'BEGIN { for (i = 0; i < 3700000; i++) print "0 x" }' > "$work/warnings.asm"
 
 measure() {
     local asm=$1 name=$2

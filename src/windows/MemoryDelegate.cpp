@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 
 #include "words/OctalText.h"
 
@@ -25,6 +26,17 @@ void ShowRefusal(QLineEdit& editor, const QString& why) {
     editor.setToolTip(why);
     editor.setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
     QToolTip::showText(editor.mapToGlobal(QPoint(0, editor.height())), why, &editor);
+}
+
+// As much of text as fits in width, with "…" where it is cut. A label may be any length, and
+// its picture is as wide as its text: only what the column can show is drawn. Every character
+// is at least a pixel wide, so the first width of them are all that could ever show.
+QString ShownText(const QString& text, const QFontMetrics& metrics, int width) {
+    width = std::max(width, 0);
+    if (text.size() <= width && metrics.horizontalAdvance(text) <= width)
+        return text;  // the common case: a word, an address, a short label
+    const QString start = text.size() > width + 1 ? text.first(width + 1) + QChar(0x2026) : text;
+    return metrics.elidedText(start, Qt::ElideRight, width);
 }
 
 void ClearRefusal(QLineEdit& editor) {
@@ -61,8 +73,9 @@ void MemoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         const QColor ink =
             option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         const qreal ratio = painter->device()->devicePixelRatioF();
-        const QPixmap picture = (bold ? bold_ : plain_).Picture(text, font, ink, paper, ratio);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
+        const QString shown = ShownText(text, QFontMetrics(font), option.rect.width() - margin - 1);
+        const QPixmap picture = (bold ? bold_ : plain_).Picture(shown, font, ink, paper, ratio);
         const QSizeF size = picture.deviceIndependentSize();
         const QPointF at(option.rect.left() + margin + 1,
                          option.rect.top() + (option.rect.height() - size.height()) / 2);
@@ -116,20 +129,32 @@ QString MemoryDelegate::Refusal(const QWidget& editor) {
     return editor.property(kRefusal).toString();
 }
 
+bool MemoryDelegate::Refuses(QWidget& editor) {
+    auto* line = qobject_cast<QLineEdit*>(&editor);
+    if (line == nullptr)
+        return false;
+    const QString why = RefusalOf(line->text());
+    if (why.isEmpty())
+        return false;
+    ShowRefusal(*line, why);
+    return true;
+}
+
 bool MemoryDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor != nullptr && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool commits = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
                              key == Qt::Key_Backtab;
-        if (commits) {
-            const QString why = RefusalOf(editor->text());
-            if (!why.isEmpty()) {
-                ShowRefusal(*editor, why);
-                return true;  // the editor stays open with the text as typed
-            }
-        }
+        if (commits && Refuses(*editor))
+            return true;  // the editor stays open with the text as typed
     }
+    // Focus going elsewhere would commit the edit, and a refused one would vanish without a
+    // word: it stays open with its explanation instead, until it is a word or Escape gives up.
+    // (A click on another row the table holds back itself.)
+    if (editor != nullptr && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && Refuses(*editor))
+        return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

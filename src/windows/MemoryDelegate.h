@@ -26,6 +26,12 @@ public:
 
     // The explanation an editor shows after a refusal, or empty.
     static QString Refusal(const QWidget& editor);
+    // Refuses the editor's text, if it is no word, in place with the explanation; true then,
+    // and the editor should stay open.
+    static bool Refuses(QWidget& editor);
+
+    // The memory the cell pictures take; bounded by the columns' widths, whatever the texts.
+    qint64 PictureBytes() const { return plain_.BytesHeld() + bold_.BytesHeld(); }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

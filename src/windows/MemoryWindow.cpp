@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QToolBar>
 #include <functional>
@@ -44,6 +45,25 @@ protected:
             return;
         }
         viewport()->update(visualRect(topLeft).united(visualRect(bottomRight)));
+    }
+
+    // A click elsewhere while the word being edited is refused: the editor stays, with its
+    // explanation, rather than vanish with what was typed.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!HoldsRefusedEdit())
+            QTableView::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (!HoldsRefusedEdit())
+            QTableView::mouseDoubleClickEvent(event);
+    }
+
+    bool HoldsRefusedEdit() {
+        QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+        if (editor == nullptr || !MemoryDelegate::Refuses(*editor))
+            return false;
+        editor->setFocus();
+        return true;
     }
 
     void keyPressEvent(QKeyEvent* event) override {

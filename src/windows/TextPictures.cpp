@@ -5,6 +5,13 @@
 
 namespace torvex::windows {
 
+qint64 TextPictures::BytesHeld() const {
+    qint64 bytes = 0;
+    for (const QPixmap& picture : pictures_)
+        bytes += qint64{picture.width()} * picture.height() * picture.depth() / 8;
+    return bytes;
+}
+
 QPixmap TextPictures::Picture(const QString& text, const QFont& font, QColor ink, QColor paper,
                               qreal ratio) {
     if (font != font_) {

@@ -24,6 +24,9 @@ public:
 
     void Clear() { pictures_.clear(); }
 
+    // The memory the pictures kept take, in bytes.
+    qint64 BytesHeld() const;
+
 private:
     struct Key {
         QString text;

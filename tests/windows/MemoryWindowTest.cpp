@@ -245,6 +245,71 @@ private slots:
         QVERIFY(p.IsRunning());
     }
 
+    // A refused word is not dropped when the user clicks another row or another window: the
+    // editor stays open with its explanation, and nothing is stored, until Escape.
+    void aRefusedEditOutlastsAClickElsewhere() {
+        Instruments s;
+        Processor& p = s.panel.processor();
+        KeyIn(s.panel, 020, {0123});
+        s.Settle();
+        const int next = p.memory[021];
+        QTableView& table = s.window->Table();
+        const QModelIndex cell = s.Model().index(020, MemoryModel::kWord);
+        table.scrollTo(cell);
+        table.setCurrentIndex(cell);
+        QTest::keyClick(&table, Qt::Key_Return);
+        const QPointer<QLineEdit> editor = OpenEditor(table);
+        QVERIFY(editor != nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QStringLiteral("9"));
+
+        const QPoint other = table.visualRect(s.Model().index(021, MemoryModel::kWord)).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, other);
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, other);
+        QCoreApplication::processEvents();
+        QVERIFY(editor != nullptr);
+        QCOMPARE(OpenEditor(table), editor.data());
+        QCOMPARE(editor->text(), QStringLiteral("9"));
+        QCOMPARE(windows::MemoryDelegate::Refusal(*editor),
+                 QStringLiteral("8 and 9 are not octal digits"));
+        QCOMPARE(table.currentIndex(), cell);
+
+        // Focus going to the toolbar or the panel does not take it either.
+        s.window->findChild<QWidget*>(QStringLiteral("MemoryTools"))->setFocus();
+        s.panel.activateWindow();
+        s.panel.setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(editor != nullptr);
+        QCOMPARE(OpenEditor(table), editor.data());
+        QCOMPARE(int(p.memory[020]), 0123);
+        QCOMPARE(int(p.memory[021]), next);
+
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(OpenEditor(table) == nullptr);
+        QCOMPARE(int(p.memory[020]), 0123);
+    }
+
+    // A label of 200,000 letters costs the table no more than a short one: a cell draws only
+    // what its column shows.
+    void aLongLabelIsDrawnCutToItsColumn() {
+        Instruments s;
+        const QByteArray name(200000, 'L');
+        QByteArray source;
+        for (int i = 0; i < 8; ++i)
+            source += name + QByteArray::number(i) + ", TAD " + name + QByteArray::number(i) + "\n";
+        s.OpenSource("long.asm", source);
+        s.Settle();
+        s.window->show();
+        s.window->Table().grab();
+        const auto* delegate =
+            dynamic_cast<windows::MemoryDelegate*>(s.window->Table().itemDelegate());
+        QVERIFY(delegate != nullptr);
+        QVERIFY2(delegate->PictureBytes() < 4 * 1024 * 1024,
+                 QByteArray::number(delegate->PictureBytes()).constData());
+        QVERIFY(s.Cell(0, MemoryModel::kLabels).startsWith(QString::fromLatin1(name)));
+    }
+
     // At FAST the window follows: the counter ISZ changes and PC and MA move, told to the
     // views once a frame however many states pass, and no timer runs once it has caught up.
     void followsARun() {
