@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 
 #include "panel/DisplayDefaults.h"
 #include "panel/FrontPanel.h"
 #include "panel/StartOptions.h"
+#include "panel/SystemNames.h"
 #include "words/Application.h"
 
 namespace {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     // The options are read before the application is made: --help needs no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);  // a file name as the system's bytes
+        arguments << torvex::panel::NameFromSystem(argv[i]);  // a file name: the system's bytes
     const StartOptions options = torvex::panel::ParseStartOptions(arguments);
     switch (options.action) {
         case StartOptions::Action::kHelp:

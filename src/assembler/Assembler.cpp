@@ -38,6 +38,11 @@ std::uint64_t Assembler::Complaints() const {
 void Assembler::ClearLoadErrors() {
     std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
     state_->Complaints = 0;
+    state_->keptComplaints = 0;
+}
+
+std::uint64_t Assembler::OmittedComplaints() const {
+    return state_->Complaints - state_->keptComplaints;
 }
 
 void Assembler::KeepLoadErrors(bool keep) {

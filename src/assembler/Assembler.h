@@ -56,10 +56,13 @@ public:
     // Assembles one source line: raw bytes, without its terminator, any length.
     void AssembleLine(std::string_view sourceLine);
 
-    // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR.
+    // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR;
+    // of a long report only the first (KeptReports.h), the rest counted in OmittedComplaints.
     const std::string& LoadErrors() const;
-    // The number of reports in LoadErrors.
+    // The number of reports made since LoadErrors was last cleared, kept or not.
     std::uint64_t Complaints() const;
+    // Of those, the ones LoadErrors does not hold.
+    std::uint64_t OmittedComplaints() const;
     void ClearLoadErrors();
     // A tool that takes every report from the report observer need not have them kept as well.
     void KeepLoadErrors(bool keep);

@@ -1,5 +1,6 @@
 // Label definition, which completes the words waiting for the label, and the error report.
 #include "assembler/AssemblerState.h"
+#include "assembler/KeptReports.h"
 #include "assembler/ReportLine.h"
 #include "assembler/Reports.h"
 #include "words/OctalText.h"
@@ -42,7 +43,8 @@ std::string_view Assembler::State::PageReport(int address) {
 
 void Assembler::State::ReportError(std::string_view text, int address) {
     ++Complaints;
-    if (keepLoadErrors) {
+    if (keepLoadErrors && keptComplaints < kKeptReports && LoadErrors.size() < kKeptReportBytes) {
+        ++keptComplaints;
         AppendReportLine(LoadErrors, scanner.SourceLine);
         LoadErrors.append("\r>").append(text).push_back('\r');
     }

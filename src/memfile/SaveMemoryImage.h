@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fileio/FileOutput.h"
 #include "fileio/Status.h"
@@ -17,6 +18,12 @@ enum class Backup {
     // (a link at NAME~ is replaced, never written through); failing to make it stops the save.
     kKeepSource,
 };
+
+// Follows a name, in the warning of a window that will not save to it: the name was read from
+// a file listing with U+FFFD in place of bytes that are not text, so it names another file.
+constexpr std::string_view kNameLostBytes =
+    "the name shows \xEF\xBF\xBD in place of bytes that are not text, so it is not the name of "
+    "the file; nothing was saved";
 
 // keptSource, when given, learns whether the save kept the file it replaced as NAME~.
 fileio::Status SaveMemoryImage(const std::string& path, const Memory& memory,

@@ -1,23 +1,22 @@
 #include "panel/FileCommands.h"
 
-#include <QFile>
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <optional>
 #include <utility>
 
+#include "assembler/KeptReports.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
 #include "messages/LoadRecorder.h"
 #include "messages/SaveNote.h"
 #include "panel/FileErrorsText.h"
+#include "panel/SystemNames.h"
 
 namespace torvex::panel {
 
 namespace {
-
-std::string SystemName(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
 
 QString SystemText(const std::string& text) {
     return QString::fromLocal8Bit(text);
@@ -26,8 +25,8 @@ QString SystemText(const std::string& text) {
 // Any file there counts, hidden ones included, so that nothing is replaced unasked; a folder
 // is not a file to replace, and writing to it fails with its reason.
 bool FileExists(const QString& name) {
-    const QFileInfo info(name);
-    return info.exists() && !info.isDir();
+    struct stat status {};
+    return ::stat(SystemName(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 QString FromCore(const std::string& text) {
@@ -150,7 +149,10 @@ void FileCommands::Assemble(const QString& name, bool reset, Named named) {
         loadObserver_(FromCore(summary));
     if (assembler_.LoadErrors().empty())
         return;
-    const QString report = FileErrorsReport(assembler_.LoadErrors());
+    QString report = FileErrorsReport(assembler_.LoadErrors());
+    // A long report is cut short in the assembler, so that the box appears at once.
+    if (const std::uint64_t omitted = assembler_.OmittedComplaints(); omitted != 0)
+        report += FileErrorsReport(OmittedReportsLine(omitted, ShownName(name)) + '\r');
     if (named == Named::kNamed)
         dialogs_.FileErrorsOf(name, report);
     else
@@ -189,6 +191,12 @@ void FileCommands::Mem_SaveAs_Click() {
 }
 
 bool FileCommands::WriteImage(const QString& name) {
+    // Never a file the user did not choose: such a name would make one beside the one meant.
+    struct stat status {};
+    if (HoldsLostBytes(name) && ::stat(SystemName(name).c_str(), &status) != 0) {
+        dialogs_.Warning(name + QStringLiteral(": ") + QString::fromUtf8(memfile::kNameLostBytes));
+        return false;
+    }
     bool kept = false;
     const fileio::Status result = memfile::SaveMemoryImage(
         SystemName(name), memory_, memfile::Backup::kKeepSource, output_, &kept);

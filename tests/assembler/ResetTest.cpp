@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AssemblerFixture.h"
+#include "assembler/KeptReports.h"
 
 namespace torvex::test {
 namespace {
@@ -100,6 +101,35 @@ TEST(ResetTest, ObserverIsToldAfterEachLineAndEachReset) {
     }
     r.Assemble({"1"});
     EXPECT_EQ(view.told, 4);
+}
+
+// A report of any length holds its first reports whole and counts the rest, so that showing it
+// costs what the first ones cost; the observer still hears of every one.
+TEST(ResetTest, ALongReportKeepsItsFirstReportsAndCountsTheRest) {
+    Recorder r;
+    r.Assemble(Zeros(0400));  // from here on every word goes to 377, on page 360
+    const std::string oneReport = "        JMP 20\r>Operand not on current page (360)\r";
+    r.Assemble({"        JMP 20"});
+    ASSERT_EQ(r.assembler.LoadErrors(), oneReport);
+    r.Forget();
+    r.Assemble(std::vector<std::string>(kKeptReports + 500, "        JMP 20"));
+    EXPECT_EQ(r.reports.size(), kKeptReports + 500);
+    EXPECT_EQ(r.assembler.Complaints(), kKeptReports + 500);
+    EXPECT_EQ(r.assembler.OmittedComplaints(), 500u);
+    EXPECT_EQ(r.assembler.LoadErrors().size(), kKeptReports * oneReport.size());
+    EXPECT_TRUE(r.assembler.LoadErrors().starts_with(oneReport));
+
+    // Long lines reach the byte bound first.
+    r.Forget();
+    const std::string longLine = "        JMP 20 /" + std::string(900, 'x');
+    r.Assemble(std::vector<std::string>(kKeptReports, longLine));
+    EXPECT_LT(r.assembler.LoadErrors().size(), kKeptReportBytes + 1000);
+    EXPECT_EQ(r.assembler.OmittedComplaints(),
+              kKeptReports - (r.assembler.LoadErrors().size() / (longLine.size() + 36)));
+    r.assembler.ClearLoadErrors();
+    EXPECT_EQ(r.assembler.OmittedComplaints(), 0u);
+    EXPECT_EQ(OmittedReportsLine(1, "a.asm"),
+              "... and 1 more complaint; torvex-asm a.asm lists them all");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Bench.h"
 #include "Unprivileged.h"
+#include "assembler/KeptReports.h"
 
 using torvex::test::Bench;
 using torvex::test::kUntouched;
@@ -24,6 +25,7 @@ private slots:
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
     void theBoxIsGivenTheWholeReport();
+    void aLongReportEndsWithHowManyMoreThereWere();
 };
 
 namespace {
@@ -181,6 +183,25 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
                                          ">Operand not on current page (020)\n"),
                           kOpenShown}));
     QCOMPARE(int(bench.memory[021]), 7);
+}
+
+// Past the first reports the box is told how many more there were and how to see them, so
+// that it appears at once whatever the size of the source.
+void OpenCommandTest::aLongReportEndsWithHowManyMoreThereWere() {
+    Bench bench;
+    // The 16 at 020-037 are on page 020 and make none.
+    const std::size_t total = torvex::kKeptReports + 4321 + 16;
+    QByteArray source;
+    for (std::size_t i = 0; i < total; ++i)
+        source += "        JMP 20\n";
+    bench.Write(QStringLiteral("many.asm"), source);
+    bench.Open(QStringLiteral("many.asm"));
+    QCOMPARE(bench.dialogs.shown.size(), 2);
+    const QString report = bench.dialogs.shown.last();
+    QCOMPARE(report.count(QStringLiteral(">Operand not on current page")), qsizetype{1000});
+    QVERIFY2(report.endsWith(QStringLiteral(
+                 "\n... and 4321 more complaints; torvex-asm many.asm lists them all\n")),
+             qPrintable(report.right(200)));
 }
 
 // More lines than the box's text shows, each longer than it shows: the box is given them all,
