@@ -16,14 +16,16 @@ for mib in $sizes; do
         for (i = 0; i < n; i++) print line }' > "$work/jmp-$mib.asm"
 done
 for letters in 200000 400000; do
-    awk -v n=$letters 'BEGIN { name = sprintf("%" n "s", ""); gsub(/ /, "L", name)
-        for (i = 0; i < 8; i++) print name i ", TAD " name i }' > "$work/label-$letters.asm"
+    name=$(head -c "$letters" /dev/zero | tr '\0' L)
+    for i in 0 1 2 3 4 5 6 7; do
+        echo "$name$i, TAD $name$i"
+    done > "$work/label-$letters.asm"
 done
 
 for measure in "${@:-build/release/bench/open_measure}"; do
     echo "$measure"
     for source in "$work"/jmp-*.asm "$work"/label-*.asm; do
         echo "  $(basename "$source") ($(du -h "$source" | cut -f1)):"
-        QT_QPA_PLATFORM=offscreen "$measure" "$source" | sed 's/^/    /'
+        QT_QPA_PLATFORM=offscreen "$measure" "$source" 2>/dev/null | sed 's/^/    /'
     done
 done
