@@ -12,7 +12,7 @@ shift || true
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for mib in $sizes; do
-    awk -v bytes=$((mib * 1048576)) 'BEGIN { line = "JMP 20"; n = bytes / (length(line) + 1)
+    awk -v bytes=$((mib * 1048576)) 'BEGIN { line = "JMP 20"; n = int(bytes / (length(line) + 1))
         for (i = 0; i < n; i++) print line }' > "$work/jmp-$mib.asm"
 done
 for letters in 200000 400000; do

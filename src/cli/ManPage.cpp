@@ -73,7 +73,10 @@ constexpr std::string_view kJson =
     "byte that is not part of a valid UTF-8 sequence appears as U+FFFD, and a second member "
     "named with _hex added (source_hex, name_hex) holds the exact bytes, two lowercase "
     "hexadecimal digits a byte. Nothing else is printed, except a message on standard error "
-    "for usage errors, which print no JSON at all, and for the work stopped with status 2.";
+    "for usage errors, which print no JSON at all, and for the work stopped with status 2. "
+    "With -o naming the file standard output goes to, by any name, nothing is written and the "
+    "status is 2. Warnings beyond 4 MiB are held in a temporary file in $TMPDIR; when it "
+    "cannot be made or written, the rest are dropped, error says why and the status is 2.";
 
 constexpr std::string_view kExample =
     "torvex-asm --each --cases lab3.cases --fill random --seed 7 -W \\\n"
