@@ -39,6 +39,10 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options) {
         if (!AddressOf(assembler, set.where))
             return "--set: no label '" + set.where + "' in the symbol table";
     }
+    for (const std::string& where : options.breaks) {
+        if (!AddressOf(assembler, where))
+            return "--break: no label '" + where + "' in the symbol table";
+    }
     for (const Assignment& expect : options.expectations) {
         if (!IsRegisterName(expect.where) && !AddressOf(assembler, expect.where))
             return "--expect: no label '" + expect.where + "' in the symbol table";
@@ -49,6 +53,12 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options) {
 void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
     for (const Assignment& set : sets)
         memory.Store(*AddressOf(assembler, set.where), set.value);
+}
+
+void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
+                      Breakpoints& breakpoints) {
+    for (const std::string& where : breaks)
+        breakpoints.Set(*AddressOf(assembler, where), true);
 }
 
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor) {

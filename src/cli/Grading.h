@@ -19,6 +19,10 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options);
 // --set: each value into memory at its address (every label known).
 void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory);
 
+// --break: a breakpoint at each address or label (every label known).
+void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
+                      Breakpoints& breakpoints);
+
 // --reg: each value into its register.
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor);
 

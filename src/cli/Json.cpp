@@ -239,6 +239,8 @@ bool JsonReports::Finish(const JsonSummary& s) {
     rest["fill"] = FillJson(s.randomFill, s.seed);
     if (s.run) {
         Json run{{"instructions", s.run->instructions}, {"halted", s.run->halted}};
+        if (s.run->breakpoint)
+            run["stopped"] = "breakpoint";
         run.update(Registers(s.processor));
         rest["run"] = std::move(run);
     }

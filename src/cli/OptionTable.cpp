@@ -29,6 +29,11 @@ constexpr std::array kOptions = {
                "start the run at ADDR (octal, 0 to 377, default 0)"},
     OptionInfo{OptionId::kMaxInstructions, "", "--max-instructions", "N",
                "stop the run after N instructions (default 100000)"},
+    OptionInfo{OptionId::kBreak, "", "--break", "ADDR",
+               "stop the run as the panel does at a breakpoint: when it is about to fetch from "
+               "ADDR, an octal address or a label, though never at its first fetch. The outcome "
+               "line then ends in stopped=breakpoint, PC holds ADDR, and the run counts as "
+               "ended, not as one that reached the limit; may be repeated"},
     OptionInfo{OptionId::kTrace, "", "--trace", "", "print every major state of the run",
                &Options::trace},
     OptionInfo{OptionId::kFill, "", "--fill", "MODE",
@@ -91,7 +96,8 @@ constexpr std::array kExitCodes = {
                  "bad usage, a source that cannot be read, an image that would replace a "
                  "source or cannot be written, or output that cannot be written"},
     ExitCodeInfo{kExpectationFailed, "an expectation failed"},
-    ExitCodeInfo{kLimitReached, "the run reached the instruction limit without HLT"},
+    ExitCodeInfo{kLimitReached,
+                 "the run reached the instruction limit without HLT or a breakpoint"},
     ExitCodeInfo{kReported, "the assembler made a complaint (with --strict: or a warning)"},
     ExitCodeInfo{kSuccess, "none of these"},
 };

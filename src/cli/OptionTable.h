@@ -16,6 +16,7 @@ enum class OptionId {
     kRun,
     kStart,
     kMaxInstructions,
+    kBreak,
     kTrace,
     kFill,
     kSeed,

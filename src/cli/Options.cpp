@@ -77,6 +77,8 @@ private:
             return Fail("--trace, --start and --max-instructions need --run");
         if (!options_.run && !options_.registers.empty())
             return Fail("--reg needs --run");
+        if (!options_.breaks.empty() && (!options_.run || grading))
+            return Fail("--break needs --run, and cannot go with --cases or --each");
         if (options_.seed && options_.fill != Fill::kRandom)
             return Fail("--seed needs --fill random");
         if (options_.json && (options_.listing || options_.keys || options_.trace))
@@ -196,6 +198,12 @@ private:
                 if (value.empty())
                     return Error("--report-file needs a file name");
                 options_.reportFile = value;
+                return true;
+            case OptionId::kBreak:
+                if (value.empty() || (AllDigits(value, '7') && !OctalWord(value)))
+                    return Error("--break needs an octal address from 0 to 377 or a label, not '" +
+                                 value + "'");
+                options_.breaks.push_back(value);
                 return true;
             case OptionId::kSet:
                 return Pair(option, value, options_.sets);

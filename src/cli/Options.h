@@ -34,6 +34,7 @@ struct Options {
     std::vector<Assignment> sets;          // WHERE: an octal address or a label
     std::vector<Assignment> registers;     // WHERE: AC, MA or MB
     std::vector<Assignment> expectations;  // WHERE: an octal address, a label or a register
+    std::vector<std::string> breaks;       // --break: octal addresses or labels, as typed
     bool json = false;
     bool warnings = false;  // -W, or implied by --strict
     bool strict = false;

@@ -15,6 +15,10 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
         // A fetch tick with the RUN lamp dark only switches the clock off.
         const bool performs = state != kFetch || processor.IsRunning();
         processor.Timer2_Timer();
+        if (processor.BreakpointStop() >= 0) {
+            result.breakpoint = true;  // stopped in place of the fetch, which was not performed
+            break;
+        }
         if (!performs)
             continue;
         if (state == kExecute) {

@@ -12,13 +12,14 @@ namespace torvex::cli {
 struct RunResult {
     std::uint64_t instructions = 0;  // the HLT that ended the run included
     bool halted = false;             // ended by HLT rather than by the limit
+    bool breakpoint = false;         // stopped before fetching from a breakpoint
 };
 
 // Told after every major state performed, which the processor's LastStep describes.
 using StateObserver = std::function<void()>;
 
-// RUN from the PC as it stands, tick by tick, until HLT has been executed or
-// maxInstructions instructions have run.
+// RUN from the PC as it stands, tick by tick, until HLT has been executed, the run is about to
+// fetch from one of the processor's breakpoints, or maxInstructions instructions have run.
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer = {});
 

@@ -55,7 +55,8 @@ RunResult RunAndPrint(Processor& processor, const Options& options, Output* out)
     const RunResult result = RunFromStart(processor, options, trace);
     if (out != nullptr)
         *out << RegisterText(processor) << "\ninstructions=" << result.instructions
-             << " halted=" << (result.halted ? "yes" : "no") << '\n';
+             << " halted=" << (result.halted ? "yes" : "no")
+             << (result.breakpoint ? " stopped=breakpoint" : "") << '\n';
     return result;
 }
 
@@ -137,8 +138,9 @@ private:
             out_ << KeyingSequence(processor_.memory, session.lastStored);
         ApplySets(assembler_, options_.sets, processor_.memory);
         if (options_.run) {
+            ApplyBreakpoints(assembler_, options_.breaks, processor_.breakpoints);
             run_ = RunAndPrint(processor_, options_, options_.json ? nullptr : &out_);
-            outcome_.limitReached = !run_->halted;
+            outcome_.limitReached = !run_->halted && !run_->breakpoint;
         }
         expectations_ = CheckExpectations(assembler_, options_.expectations, processor_);
         for (const ExpectationResult& result : expectations_) {
