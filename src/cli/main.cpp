@@ -208,11 +208,12 @@ int Main(std::span<const char* const> args, Output& out, Output& err) {
         out << VersionText();
         return kSuccess;
     }
-    if (!options.cases.empty() || options.each)
-        return Grade(options, out, err);
+    // --cases implies --run, so this is an --expect with nothing that runs.
     if (!options.run && !options.expectations.empty() && !options.json)
         err << "torvex-asm: --expect without --run: the values are checked after assembly, "
                "without a run\n";
+    if (!options.cases.empty() || options.each)
+        return Grade(options, out, err);
     return Program(options, out, err).Run();
 }
 

@@ -145,6 +145,14 @@ TEST(Class, EachCaseRunsFromTheAssembledMemoryWithTheCommandLinesOptionsFirst) {
          "summary: 2 files, 2 cases: 1 passed, 0 failed, 1 did not halt; 0 files with "
          "complaints\n",
          ""},
+        {"--each with --expect and no --run checks after assembly, and says so",
+         {{"a.asm", "X,      5\n"}},
+         {"--each", "--expect", "X=5", "a.asm"},
+         0,
+         "a.asm: PASS\nsummary: 1 file, 1 case: 1 passed, 0 failed, 0 did not halt; 0 files with "
+         "complaints\n",
+         "torvex-asm: --expect without --run: the values are checked after assembly, without a "
+         "run\n"},
         {"--each alone assembles: one line a file; labels do not carry over",
          {{"a.asm", "X,      0\n"}, {"b.asm", "        TAD X\n"}},
          {"--each", "-W", "a.asm", "b.asm"},
