@@ -27,6 +27,7 @@ Console::Console() {
     processor_.BindRunSwitches(&At(Command(layout::kHalt)), &At(Command(layout::kSingleCont)),
                                &At(Command(layout::kFast)));
     processor_.PowerOn();
+    processor_.AttachHistory(&history_);
 }
 
 std::int16_t Console::SwitchState(int index) const {
@@ -82,9 +83,14 @@ void Console::Act(int index, SwitchAction action) {
     }
 }
 
-bool Console::Key(int key, bool down, bool autoRepeat, bool modifier) {
+bool Console::Key(int key, bool down, bool autoRepeat, bool modifier, bool shift) {
     if (modifier)
         return false;
+    if (IsStepBackKey(key)) {
+        if (down)
+            StepBack(shift);
+        return true;
+    }
     if (const std::optional<std::size_t> command = CommandForKey(key)) {
         const std::size_t k = *command;
         if (autoRepeat)
@@ -123,7 +129,17 @@ void Console::ReleaseHeldKeys() {
     }
 }
 
+bool Console::StepBack(bool instruction) {
+    const bool back = instruction ? processor_.StepBackInstruction() : processor_.StepBack();
+    if (back)
+        memoryTable_.ClearLoadSummary();
+    return back;
+}
+
 Load Console::Open(std::string name, std::string_view content) {
+    // The history keeps what a load replaces, when it changes anything at all.
+    if (!name.empty() && !content.empty())
+        processor_.RememberLoad(name, false);
     Load load = files_.Open(std::move(name), content);
     if (!load.file.empty())
         memoryTable_.ShowLoadSummary(load.summary);
@@ -131,6 +147,8 @@ Load Console::Open(std::string name, std::string_view content) {
 }
 
 Load Console::Reload(std::string_view content) {
+    if (files_.CanReload() && !content.empty())
+        processor_.RememberLoad(files_.LastRead(), true);
     Load load = files_.Reload(content);
     if (!load.file.empty())
         memoryTable_.ShowLoadSummary(load.summary);

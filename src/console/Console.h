@@ -16,6 +16,7 @@
 #include "console/SwitchGrip.h"
 #include "layout/PanelLayout.h"
 #include "messages/MessageList.h"
+#include "processor/History.h"
 #include "processor/Processor.h"
 #include "processor/SwitchPosition.h"
 
@@ -58,7 +59,12 @@ public:
 
     // A key went down or up; true when it is one of the panel's. Keys are given as in
     // console/PanelKeys.h; with a modifier held a key belongs to the menus.
-    bool Key(int key, bool down, bool autoRepeat, bool modifier);
+    // B steps back one major state, Shift+B one instruction, and goes on while held.
+    bool Key(int key, bool down, bool autoRepeat, bool modifier, bool shift = false);
+    // While stopped: undoes the newest major state (or, for an instruction, back to the fetch
+    // it began in); false when there is nothing to undo or the machine is not stopped.
+    bool StepBack(bool instruction);
+    const History& history() const { return history_; }
     // The page lost the focus: a command switch held by its key is let go.
     void ReleaseHeldKeys();
 
@@ -81,6 +87,7 @@ private:
     void Act(int index, SwitchAction action);
 
     Processor processor_;
+    History history_;
     Assembler assembler_{processor_.memory};
     MessageList messages_;
     MessageChanges messageChanges_{messages_};

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "isa/Disassembly.h"
+#include "isa/InstructionName.h"
+#include "processor/HistoryText.h"
 #include "processor/MajorStep.h"
 #include "words/OctalText.h"
 #include "words/SixBitChars.h"
@@ -14,7 +16,12 @@ MemoryTable::MemoryTable(const Processor& processor, const Assembler& assembler)
     : processor_(processor),
       assembler_(assembler),
       memoryWatch_(processor.memory.Watch(*this)),
-      assemblerWatch_(assembler.Watch(*this)) {}
+      assemblerWatch_(assembler.Watch(*this)),
+      breakpointsWatch_(processor.breakpoints.Watch(*this)) {}
+
+void MemoryTable::BreakpointsChanged() {
+    ++changes_;
+}
 
 void MemoryTable::WordChanged(int) {
     ++changes_;
@@ -76,6 +83,8 @@ MemoryRow MemoryTable::Row(int address) const {
     row.toolTip = row.address + ": " + row.word + " = " + std::to_string(word) +
                   " decimal, six-bit character \"" +
                   SixBitChars[static_cast<std::size_t>(word & 077)] + '"';
+    if (const std::string note = NoMnemonicNote(word); !note.empty())
+        row.toolTip += '\n' + note;
     const auto mark = [&](bool here, const char* name, const char* tip) {
         if (!here)
             return;
@@ -87,11 +96,21 @@ MemoryRow MemoryTable::Row(int address) const {
     mark(address == pc, "PC", "\nPC: the next instruction to fetch");
     mark(address == ma, "MA", "\nMA: the address the machine last used");
     mark(address == lc, "LC", "\nLC: the next File > Open stores here");
+    if (processor_.breakpoints.Has(address)) {
+        row.breakpoint = 1;
+        row.toolTip += "\nBreakpoint: a run at CONT stops before fetching here (F9)";
+    }
+    if (address == processor_.breakpoints.OneShot()) {
+        row.breakpoint = row.breakpoint == 0 ? 2 : row.breakpoint;
+        row.toolTip += "\nRun to Here stops before fetching here";
+    }
     return row;
 }
 
 std::string MemoryTable::Note() const {
     const MajorStep& step = processor_.LastStep();
+    if (processor_.BreakpointStop() >= 0)
+        return BreakpointNote(processor_.BreakpointStop());
     if (hasSummary_ && step.number == summaryStep_)
         return summary_;
     return StepLine(step);
@@ -103,6 +122,11 @@ std::string MemoryTable::LocationCounterText() const {
 
 std::string MemoryTable::SwitchesText(int value) {
     return "Switches " + OctalText(value);
+}
+
+void MemoryTable::ClearLoadSummary() {
+    hasSummary_ = false;
+    ++changes_;
 }
 
 void MemoryTable::ShowLoadSummary(std::string summary) {

@@ -20,9 +20,12 @@ struct MemoryRow {
     std::string labels;       // "A, START": the latest definition of each name
     std::string instruction;  // "TAD A (004)"
     std::string toolTip;
+    int breakpoint = 0;  // 1 a breakpoint, 2 Run to Here's address, 0 neither
 };
 
-class MemoryTable final : private MemoryObserver, private AssemblerObserver {
+class MemoryTable final : private MemoryObserver,
+                          private AssemblerObserver,
+                          private BreakpointObserver {
 public:
     MemoryTable(const Processor& processor, const Assembler& assembler);
 
@@ -36,18 +39,22 @@ public:
     std::string Note() const;
     std::string LocationCounterText() const;
     static std::string SwitchesText(int value);
-    // The load summary to show until the machine performs its next major state.
+    // The load summary to show until the machine performs its next major state, or until
+    // a step back takes the machine back past it.
     void ShowLoadSummary(std::string summary);
+    void ClearLoadSummary();
 
 private:
     void WordChanged(int address) override;
     void AssemblerChanged() override;
+    void BreakpointsChanged() override;
     void RebuildLabels() const;
 
     const Processor& processor_;
     const Assembler& assembler_;
     MemoryAttachment memoryWatch_;
     Attachment<AssemblerObserver> assemblerWatch_;
+    Attachment<BreakpointObserver> breakpointsWatch_;
     std::uint64_t changes_ = 0;
     mutable bool labelsStale_ = true;
     mutable std::array<std::string, kMemorySize> labels_;

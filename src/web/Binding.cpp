@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/Console.h"
@@ -16,6 +17,7 @@
 #include "console/PanelLamps.h"
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
+#include "processor/HistoryText.h"
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
 #include "words/Application.h"
@@ -167,7 +169,8 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_memory_rows() {
     for (int address = 0; address < torvex::kMemorySize; ++address) {
         const torvex::console::MemoryRow row = Panel().memoryTable().Row(address);
         json.Open('[').String(row.address).String(row.marks).String(row.word);
-        json.String(row.labels).String(row.instruction).String(row.toolTip).Close(']');
+        json.String(row.labels).String(row.instruction).String(row.toolTip);
+        json.Number(static_cast<long long>(row.breakpoint)).Close(']');
     }
     json.Close(']');
     return Hand(json.Text());
@@ -231,8 +234,45 @@ EMSCRIPTEN_KEEPALIVE void tvx_release(int index, int onSwitch) {
     Panel().Release(index, onSwitch != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int tvx_key(int key, int down, int autoRepeat, int modifier) {
-    return Panel().Key(key, down != 0, autoRepeat != 0, modifier != 0) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int tvx_key(int key, int down, int autoRepeat, int modifier, int shift) {
+    return Panel().Key(key, down != 0, autoRepeat != 0, modifier != 0, shift != 0) ? 1 : 0;
+}
+
+// The debugger: breakpoints and Run to Here at an address, stepping back, the history.
+EMSCRIPTEN_KEEPALIVE void tvx_toggle_breakpoint(int address) {
+    Panel().processor().breakpoints.Toggle(address);
+}
+
+EMSCRIPTEN_KEEPALIVE void tvx_clear_breakpoints() {
+    Panel().processor().breakpoints.ClearAll();
+}
+
+EMSCRIPTEN_KEEPALIVE int tvx_has_breakpoints() {
+    return Panel().processor().breakpoints.Empty() ? 0 : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void tvx_run_to_here(int address) {
+    Panel().processor().RunToHere(address);
+}
+
+EMSCRIPTEN_KEEPALIVE int tvx_step_back(int instruction) {
+    return Panel().StepBack(instruction != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int tvx_is_stopped() {
+    return Panel().processor().IsStopped() ? 1 : 0;
+}
+
+// The newest count lines of the history, oldest first, and how far back one can step.
+EMSCRIPTEN_KEEPALIVE const char* tvx_history(int count) {
+    torvex::web::JsonText json;
+    json.Open('{').Key("reach").String(torvex::HistoryReach(Panel().history()));
+    json.Key("lines").Open('[');
+    for (const std::string& line :
+         torvex::HistoryLines(Panel().processor(), static_cast<std::size_t>(count > 0 ? count : 0)))
+        json.String(line);
+    json.Close(']').Close('}');
+    return Hand(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_release_keys() {
@@ -250,8 +290,7 @@ EMSCRIPTEN_KEEPALIVE void tvx_power_on(double seed) {
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_power_on_zero() {
-    Panel().processor().PowerOn(0);
-    Panel().processor().memory = {};
+    Panel().processor().PowerOn(torvex::MemoryFill{true, std::nullopt});
 }
 
 EMSCRIPTEN_KEEPALIVE int tvx_register(int which) {

@@ -133,6 +133,33 @@ TEST_F(Keyed, HaltHeldStopsTheRunAtTheEndOfTheInstruction) {
     EXPECT_TRUE(c.Key('H', false, false, false));
 }
 
+TEST_F(Keyed, BStepsBackAStateAndShiftBAnInstruction) {
+    Type("0");
+    Tap('L');
+    Deposit("341");  // 000 IAC
+    Deposit("341");  // 001 IAC
+    Deposit("361");  // 002 HLT
+    Type("0");
+    Tap('L');
+    c.processor().AC.SetValue(0);
+    Tap('R');
+    c.Advance(100);
+    ASSERT_TRUE(c.processor().IsStopped());
+    ASSERT_EQ(c.processor().AC.GetValue(), 2);
+    EXPECT_TRUE(c.Key('B', true, false, false, true));  // Shift+B: back to the HLT's fetch
+    EXPECT_TRUE(c.Key('B', false, false, false, true));
+    EXPECT_EQ(c.processor().PC.GetValue(), 2);
+    EXPECT_EQ(c.processor().MajorState, kFetch);
+    Tap('B');  // one major state: into the second IAC's execute
+    EXPECT_EQ(c.processor().MajorState, kExecute);
+    EXPECT_EQ(c.processor().AC.GetValue(), 1);
+    c.processor().breakpoints.Set(1, true);
+    EXPECT_EQ(c.memoryTable().Row(1).breakpoint, 1);
+    c.processor().RunToHere(2);
+    EXPECT_EQ(c.memoryTable().Row(2).breakpoint, 2);
+    EXPECT_NE(c.memoryTable().Row(2).toolTip.find("Run to Here"), std::string::npos);
+}
+
 TEST(ConsolePointer, ALatchingSwitchFlipsOnlyWhenReleasedOnIt) {
     Console c;
     const int single = Command(layout::kSingleCont);

@@ -346,6 +346,43 @@ def memory_window_rows(p):
            "add.asm: 9 words at 000-010, no complaints, no warnings", "the load summary")
 
 
+def debugger(p):
+    # The memory window is open; F9 on a chosen row sets its breakpoint, and a run stops there.
+    p.b.evaluate("document.querySelectorAll('#memory-table tbody tr')[4].click()")
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "F9", "code": "F9",
+                                        "windowsVirtualKeyCode": 120})
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "F9", "code": "F9",
+                                        "windowsVirtualKeyCode": 120})
+    p.frames()
+    marked = p.b.evaluate("Array.from(document.querySelectorAll('#memory-table tbody tr'))"
+                          ".map((r, i) => r.classList.contains('breakpoint') ? i : -1)"
+                          ".filter(i => i >= 0)")
+    expect(marked == [4], "breakpoints at %s" % marked)
+    p.type_octal("0")
+    p.key("L")
+    p.key("R")
+    p.b.wait_for("window.torvex.core._tvx_is_stopped() === 1", timeout=5)
+    p.frames()
+    regs = p.registers()
+    expect(regs["PC"] == 4, "the run stopped at %s" % regs)
+    status = p.b.evaluate("document.getElementById('memory-status').textContent")
+    expect(status.startswith("Breakpoint at 004"), "status: %s" % status)
+    # B steps back one major state: the execute of DCA SUM, with AC as it was before it.
+    p.key("B")
+    p.frames()
+    regs = p.registers()
+    expect(regs["PC"] == 4 and regs["AC"] == 0o14, "after B: %s" % regs)
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "h", "code": "KeyH",
+                                        "windowsVirtualKeyCode": 72, "modifiers": 2})
+    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "h", "code": "KeyH",
+                                        "windowsVirtualKeyCode": 72, "modifiers": 2})
+    p.frames()
+    lines = p.b.evaluate("Array.from(document.querySelectorAll('#history-list li'))"
+                         ".map(l => l.textContent)")
+    expect(lines and lines[-1].startswith("FETCH 003"), "history ends %s" % lines[-3:])
+    p.b.evaluate("document.getElementById('Debug_ClearBreakpoints').click()")
+
+
 def file_errors_box(p, scratch):
     source = os.path.join(scratch, "far.asm")
     with open(source, "w") as f:
@@ -450,6 +487,7 @@ def main():
                 results.case(prefix + "Open, run, Save: the download is torvex-asm's image",
                              open_run_save_and_compare, p, examples, asm, browser.downloads)
                 results.case(prefix + "the memory window's rows", memory_window_rows, p)
+                results.case(prefix + "breakpoints, stepping back and the history", debugger, p)
                 with tempfile.TemporaryDirectory() as scratch:
                     results.case(prefix + "the File errors box", file_errors_box, p, scratch)
             finally:

@@ -21,14 +21,37 @@ function torvexMemory({ core, text, listeners, commands }) {
     const cells = [row.insertCell(), row.insertCell(), row.insertCell(), row.insertCell()];
     rows.push({ row, cells, shown: null });
   }
+  const tools = document.createElement("div");
+  tools.className = "tools";
+  const tool = (id, label, tip) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.id = id;
+    b.textContent = label;
+    b.title = tip;
+    tools.appendChild(b);
+    return b;
+  };
+  tool("ToggleBreakpoint", "Breakpoint (F9)", "Set or remove a breakpoint at the chosen word");
+  tool("RunToHere", "Run to Here", "Run until the machine is about to fetch the chosen word");
+  tool("ClearBreakpoints", "Clear Breakpoints",
+       "Remove every breakpoint; F9 sets or removes the chosen word's");
+  const follow = document.createElement("label");
+  const followBox = document.createElement("input");
+  followBox.type = "checkbox";
+  followBox.id = "FollowPc";
+  followBox.checked = true;
+  follow.title = "Keep the word at PC in view";
+  follow.append(followBox, " Follow PC");
+  tools.appendChild(follow);
   const status = document.createElement("div");
   status.className = "status";
   status.id = "memory-status";
   status.setAttribute("role", "status");
-  section.append(table, status);
+  section.append(tools, table, status);
+  rows.forEach((r, address) => r.row.addEventListener("click", () => choose(address)));
 
   let version = -1;
-  let followPc = true;
   function show() {
     if (section.hidden) return;
     const now = core._tvx_memory_version();
@@ -38,9 +61,9 @@ function torvexMemory({ core, text, listeners, commands }) {
     version = now;
     const data = JSON.parse(text(core._tvx_memory_rows()));
     let pcRow = null;
-    data.forEach(([address, marks, word, labels, instruction, tip], i) => {
+    data.forEach(([address, marks, word, labels, instruction, tip, breakpoint], i) => {
       const r = rows[i];
-      const key = marks + "|" + word + "|" + labels + "|" + instruction;
+      const key = marks + "|" + word + "|" + labels + "|" + instruction + "|" + breakpoint + tip;
       const marked = marks.split(" ");
       if (marked.includes("PC")) pcRow = r.row;
       if (r.shown === key) return;
@@ -50,10 +73,12 @@ function torvexMemory({ core, text, listeners, commands }) {
       r.cells[2].textContent = labels;
       r.cells[3].textContent = instruction;
       r.row.title = tip;
+      r.row.classList.toggle("breakpoint", breakpoint === 1);
+      r.row.classList.toggle("here", breakpoint === 2);
       r.row.classList.toggle("pc", marked.includes("PC"));
       r.row.classList.toggle("ma", !marked.includes("PC") && marked.includes("MA"));
     });
-    if (followPc && pcRow) {
+    if (followBox.checked && pcRow) {
       const box = section.getBoundingClientRect();
       const at = pcRow.getBoundingClientRect();
       if (at.top < box.top + 20 || at.bottom > box.bottom - status.offsetHeight)
@@ -68,15 +93,20 @@ function torvexMemory({ core, text, listeners, commands }) {
   }
   // A message's word: the window opens on it, and it is the chosen row until another is.
   let chosen = null;
+  let chosenAddress = -1;
+  function choose(address) {
+    if (chosen) chosen.classList.remove("chosen");
+    chosenAddress = address & 0xff;
+    chosen = rows[chosenAddress].row;
+    chosen.classList.add("chosen");
+  }
   function showWord(address) {
     if (section.hidden) toggle();
-    if (chosen) chosen.classList.remove("chosen");
-    chosen = rows[address & 0xff].row;
-    chosen.classList.add("chosen");
+    choose(address);
     chosen.scrollIntoView({ block: "center" });
   }
   button.addEventListener("click", toggle);
   commands["Ctrl+M"] = toggle;
   listeners.push(show);
-  return { toggle, show, showWord };
+  return { toggle, show, showWord, chosenWord: () => chosenAddress };
 }

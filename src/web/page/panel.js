@@ -237,7 +237,7 @@
     const code = keyCode(e);
     if (code === 0) return;
     const modifier = e.ctrlKey || e.altKey || e.metaKey;
-    if (core._tvx_key(code, down ? 1 : 0, e.repeat ? 1 : 0, modifier ? 1 : 0)) {
+    if (core._tvx_key(code, down ? 1 : 0, e.repeat ? 1 : 0, modifier ? 1 : 0, e.shiftKey ? 1 : 0)) {
       e.preventDefault();
       refresh();
     }
@@ -276,6 +276,7 @@
   parts.files = torvexFiles(parts);
   parts.memory = torvexMemory(parts);
   parts.messages = torvexMessages(parts);
+  parts.debug = torvexDebug(parts);
   parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 })();
