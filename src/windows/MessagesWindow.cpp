@@ -1,20 +1,24 @@
 #include "windows/MessagesWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
 #include <utility>
 
 #include "drawing/Pictures.h"
+#include "messages/MessageText.h"
 #include "windows/MessagesModel.h"
 
 namespace torvex::windows {
 
 MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()> clear,
                                QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), messages_(messages) {
     setWindowTitle(QStringLiteral("Torvex Messages"));
     setWindowIcon(drawing::LampIcon());
 
@@ -44,6 +48,11 @@ MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()
     clearAll->setObjectName(QStringLiteral("ClearMessages"));
     clearAll->setToolTip(QStringLiteral("Forget the messages listed so far"));
     connect(clearAll, &QAction::triggered, this, [clear = std::move(clear)] { clear(); });
+    QAction* copy = tools->addAction(QStringLiteral("Copy"));
+    copy->setObjectName(QStringLiteral("CopyMessages"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setToolTip(QStringLiteral("Copy the messages chosen as torvex-asm prints them"));
+    connect(copy, &QAction::triggered, this, &MessagesWindow::CopyChosen);
 
     // New messages come in at the end, the latest load's summary last: keep them in view.
     connect(model_, &QAbstractItemModel::rowsInserted, this,
@@ -65,6 +74,24 @@ MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()
     // Eight rows, and columns wide enough for most messages: below the panel on a screen of
     // 768 lines.
     resize(character * 110, (list_->fontMetrics().height() + 8) * 8 + 64);
+}
+
+QString MessagesWindow::ChosenText() const {
+    QList<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QString text;
+    for (const int row : rows)
+        text += QString::fromUtf8(MessageText(messages_.At(static_cast<std::size_t>(row)))) +
+                QLatin1Char('\n');
+    return text;
+}
+
+void MessagesWindow::CopyChosen() {
+    const QString text = ChosenText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void MessagesWindow::SpanWholeRows(int first, int last) {

@@ -24,6 +24,8 @@ public:
                    QWidget* parent = nullptr);
 
     QTreeView& List() const { return *list_; }
+    // The rows chosen, as Copy (Ctrl+C) puts them on the clipboard: as torvex-asm prints them.
+    QString ChosenText() const;
     MessagesModel& Model() const { return *model_; }
 
 signals:
@@ -32,8 +34,10 @@ signals:
 
 private:
     void SpanWholeRows(int first, int last);
+    void CopyChosen();
     void Choose(const QModelIndex& index);
 
+    const MessageList& messages_;
     MessagesModel* model_ = nullptr;
     QTreeView* list_ = nullptr;
 };

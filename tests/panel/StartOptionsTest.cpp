@@ -51,12 +51,9 @@ QList<int> ExaminedWords(FrontPanel& panel) {
     return words;
 }
 
-// torvex-asm's memory image of an empty program, one octal word a line.
-QList<int> ToolWords(const QStringList& fill) {
-    QTemporaryDir dir;
-    const QString empty = dir.filePath(QStringLiteral("empty.asm"));
-    QFile(empty).open(QIODevice::WriteOnly);
-    const Ran ran = Run(QStringLiteral(TORVEX_ASM), fill + QStringList{"-o", "-", empty});
+// torvex-asm's memory image of the program, one octal word a line.
+QList<int> ToolWords(const QStringList& fill, const QString& program) {
+    const Ran ran = Run(QStringLiteral(TORVEX_ASM), fill + QStringList{"-o", "-", program});
     QList<int> words;
     for (const QByteArray& line : ran.out.split('\n')) {
         if (!line.trimmed().isEmpty())
@@ -135,22 +132,34 @@ private slots:
         QCOMPARE(wrong.err, QByteArray("torvex: Unknown option 'bogus'.\nTry 'torvex --help'.\n"));
     }
 
-    // torvex --seed N and --fill zero: every word read back on the panel is the word
-    // torvex-asm gives with the same fill; the registers are the power-on's as always.
+    // torvex --seed N and --fill zero, with a program or none: every word read back on the
+    // panel is the word torvex-asm gives for the same program and fill; the registers are the
+    // power-on's as always.
     void theWindowStartsWithTheToolsMemory_data() {
         QTest::addColumn<QStringList>("fill");
-        QTest::newRow("--seed 12345") << QStringList{"--fill", "random", "--seed", "12345"};
-        QTest::newRow("--seed 0") << QStringList{"--fill", "random", "--seed", "0"};
-        QTest::newRow("--fill zero") << QStringList{"--fill", "zero"};
+        QTest::addColumn<QByteArray>("program");
+        const QByteArray sum = "START,  CLA\n        TAD A\n        HLT\nA,      5\n";
+        QTest::newRow("--seed 12345") << QStringList{"--fill", "random", "--seed", "12345"} << sum;
+        QTest::newRow("--seed 0, nothing")
+            << QStringList{"--fill", "random", "--seed", "0"} << QByteArray();
+        QTest::newRow("--fill zero") << QStringList{"--fill", "zero"} << sum;
     }
     void theWindowStartsWithTheToolsMemory() {
         QFETCH(QStringList, fill);
-        const StartOptions options = panel::ParseStartOptions(fill);
+        QFETCH(QByteArray, program);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prog.asm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(program) == program.size());
+        file.close();
+        const StartOptions options = panel::ParseStartOptions(fill + QStringList{path});
         QCOMPARE(options.action, Action::kRun);
         FrontPanel window(nullptr, std::make_unique<FakeDialogs>(), options.fill);
         QCOMPARE(window.processor().PC.GetValue(), 007);
         QCOMPARE(window.processor().AC.GetValue(), 0236);
-        const QList<int> tool = ToolWords(fill);
+        window.OpenAtStart(options.files);
+        QTRY_COMPARE(window.files().LastRead(), path);
+        const QList<int> tool = ToolWords(fill, path);
         QCOMPARE(tool.size(), 256);
         QCOMPARE(ExaminedWords(window), tool);
     }

@@ -3,6 +3,7 @@
 // concerns chosen in the memory window, what a save kept, and the boxes that name a file the
 // user did not just choose.
 #include <QApplication>
+#include <QClipboard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +159,23 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(table.currentIndex().row(), 003);
         QVERIFY(table.selectionModel()->isSelected(table.currentIndex()));
+    }
+
+    // The messages chosen copy as torvex-asm prints them, so that they can be pasted into a
+    // question to a teacher.
+    void chosenMessagesCopyAsTheToolPrintsThem() {
+        Messages s;
+        s.OpenSource("mistakes.asm", kMistakes);
+        QTreeView& list = s.Window()->List();
+        list.selectionModel()->select(s.Window()->Model().index(2, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list.selectionModel()->select(s.Window()->Model().index(4, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        s.Window()->findChild<QAction*>(QStringLiteral("CopyMessages"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("mistakes.asm:3: warning: Prod is never defined: the word at 002 "
+                                "keeps its bare code 140\n            DCA Prod\n"
+                                "mistakes.asm: 6 words at 000-005, no complaints, 4 warnings\n"));
     }
 
     // One window, from View > Messages or Ctrl+Shift+M; it closes with the panel.
