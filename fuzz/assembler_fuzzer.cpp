@@ -40,16 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         assembler.ClearLoadErrors();
         AssembleAll(assembler, input);
         Check(assembler.LocationCounter() == expectedAddress);
-        Check(assembler.SymbolCount() <= torvex::Assembler::kTableSize);
-        Check(assembler.PendingCount() <= torvex::Assembler::kTableSize);
+        Check(assembler.Symbols().Count() <= torvex::Assembler::kTableSize);
+        Check(assembler.Pending().Count() <= torvex::Assembler::kTableSize);
         const std::string& errors = assembler.LoadErrors();
         Check(errors.empty() || errors.back() == '\r');
-        for (int e = 1; e <= assembler.PendingCount(); ++e) {
-            Check(assembler.PendingAddress(e) >= 0 && assembler.PendingAddress(e) <= 255);
+        for (int e = 1; e <= assembler.Pending().Count(); ++e) {
+            Check(assembler.Pending().Address(e) >= 0 && assembler.Pending().Address(e) <= 255);
         }
-        for (int e = 1; e <= assembler.SymbolCount(); ++e) {
-            Check(!assembler.SymbolName(e).empty());
-            Check(assembler.SymbolValue(e) >= 0 && assembler.SymbolValue(e) <= 255);
+        for (int e = 1; e <= assembler.Symbols().Count(); ++e) {
+            Check(!assembler.Symbols().Name(e).empty());
+            Check(assembler.Symbols().Value(e) >= 0 && assembler.Symbols().Value(e) <= 255);
         }
     }
     return 0;

@@ -57,32 +57,12 @@ std::uint64_t Assembler::WordsStored() const {
     return state_->WordsStored;
 }
 
-int Assembler::SymbolCount() const {
-    return state_->symbols.Count();
+const SymbolTable& Assembler::Symbols() const {
+    return state_->symbols;
 }
 
-const std::string& Assembler::SymbolName(int entry) const {
-    return state_->symbols.Name(entry);
-}
-
-int Assembler::SymbolValue(int entry) const {
-    return state_->symbols.Value(entry);
-}
-
-int Assembler::PendingCount() const {
-    return state_->pending.Count();
-}
-
-const std::string& Assembler::PendingName(int entry) const {
-    return state_->pending.Name(entry);
-}
-
-int Assembler::PendingAddress(int entry) const {
-    return state_->pending.Address(entry);
-}
-
-bool Assembler::PendingPageRelative(int entry) const {
-    return state_->pending.PageRelative(entry);
+const PendingTable& Assembler::Pending() const {
+    return state_->pending;
 }
 
 void Assembler::SetStoreObserver(std::function<void(int address)> observer) {

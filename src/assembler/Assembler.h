@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/SymbolTables.h"
 #include "words/Memory.h"
 #include "words/Watchers.h"
 
@@ -76,14 +77,10 @@ public:
     // empty. Memory is left as it is; the observers stay.
     void Reset();
 
-    // The tables, entries 1 to the count, in the order they were recorded.
-    int SymbolCount() const;
-    const std::string& SymbolName(int entry) const;
-    int SymbolValue(int entry) const;
-    int PendingCount() const;
-    const std::string& PendingName(int entry) const;  // empty once dealt with
-    int PendingAddress(int entry) const;
-    bool PendingPageRelative(int entry) const;
+    // The tables, to read: entries 1 to the count, in the order they were recorded. A pending
+    // entry's name is empty once it has been dealt with.
+    const SymbolTable& Symbols() const;
+    const PendingTable& Pending() const;
 
     // Told of the address of every word stored (listings) and of the message of every report
     // as it is made (tools that number the lines). Either may be empty.

@@ -8,7 +8,7 @@ bool SymbolTable::Define(std::string_view name, int value) {
     if (Count() >= Assembler::kTableSize)
         return false;
     entries_.push_back({std::string(name), value});
-    latest_.insert_or_assign(std::string(name), value);
+    latest_.insert_or_assign(std::string(name), Count());
     lengths_.insert(name.size());
     return true;
 }
@@ -17,7 +17,12 @@ int SymbolTable::Lookup(std::string_view name) const {
     if (!lengths_.contains(name.size()))
         return NoValue;
     const auto found = latest_.find(name);
-    return found == latest_.end() ? NoValue : found->second;
+    return found == latest_.end() ? NoValue : entries_[Index(found->second)].value;
+}
+
+bool SymbolTable::IsLatest(int entry) const {
+    const auto found = latest_.find(Name(entry));
+    return found != latest_.end() && found->second == entry;
 }
 
 bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {

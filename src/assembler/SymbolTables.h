@@ -1,5 +1,8 @@
 // The symbol table and the pending table: Assembler::kTableSize (255) entries each for the whole
-// life of the assembler, numbered from 1, only ever appended to.
+// life of the assembler, numbered from 1, only ever appended to. The assembler writes them; its
+// readers (listings, JSON, the memory window, grading) get them from Assembler::Symbols() and
+// Assembler::Pending() as const, so they read the entries and ask Lookup which definition of a
+// name counts, and never write.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +28,11 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     // Appends a definition; false, and nothing recorded, when the table is full.
     bool Define(std::string_view name, int value);
-    // The value of the latest definition of name (case counts), or NoValue.
+    // The value of the latest definition of name (case counts), or NoValue: a name defined
+    // again counts from then on with its new value.
     int Lookup(std::string_view name) const;
+    // Whether entry is the latest definition of its name, the one Lookup finds.
+    bool IsLatest(int entry) const;
 
     const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
     int Value(int entry) const { return entries_.at(Index(entry)).value; }
@@ -39,7 +45,7 @@ private:
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
 
     std::vector<Entry> entries_;
-    NameMap<int> latest_;
+    NameMap<int> latest_;  // the entry of each name's latest definition
     // The lengths of the names defined: a text of any other length is not hashed at all, so
     // a long operand costs nothing however often the relative forms look it up.
     std::unordered_set<std::size_t> lengths_;

@@ -28,7 +28,7 @@ const Memory& CaseRunner::Start(const Processor* poweredOn) {
         memory = poweredOn->memory;
     // The assembler reads no word it has not stored, so its words on any fill are these.
     for (std::size_t address = 0; address < kMemorySize; ++address) {
-        if (program_.session.wordOrigins[address].file >= 0)
+        if (program_.session.wordOrigins[address].line != 0)
             memory.Store(static_cast<int>(address), program_.memory[address]);
     }
     return memory;

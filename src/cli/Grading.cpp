@@ -25,11 +25,10 @@ bool IsRegisterName(std::string_view name) {
 std::optional<int> AddressOf(const Assembler& assembler, const std::string& where) {
     if (const auto address = OctalWord(where))
         return address;
-    for (int entry = assembler.SymbolCount(); entry >= 1; --entry) {
-        if (assembler.SymbolName(entry) == where)
-            return assembler.SymbolValue(entry) & 0xFF;
-    }
-    return std::nullopt;
+    const int value = assembler.Symbols().Lookup(where);
+    if (value == NoValue)
+        return std::nullopt;
+    return value & 0xFF;
 }
 
 }  // namespace

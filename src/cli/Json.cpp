@@ -201,36 +201,36 @@ bool JsonReports::Finish(const JsonSummary& s) {
 
     Json words = Json::array();
     for (std::size_t address = 0; address < s.session.wordOrigins.size(); ++address) {
-        const Origin& origin = s.session.wordOrigins[address];
-        if (origin.file < 0)
+        const Place& origin = s.session.wordOrigins[address];
+        if (origin.line == 0)
             continue;
         Json word;
         PutNumber(word, "address", static_cast<int>(address));
         PutNumber(word, "word", s.assembled[address]);
-        PutText(word, "file", files_[static_cast<std::size_t>(origin.file)]);
+        PutText(word, "file", files_[origin.file]);
         word["line"] = origin.line;
         words.push_back(std::move(word));
     }
     rest["words"] = std::move(words);
 
     Json symbols = Json::array();
-    for (int entry = 1; entry <= s.assembler.SymbolCount(); ++entry) {
+    for (int entry = 1; entry <= s.assembler.Symbols().Count(); ++entry) {
         Json symbol;
-        PutText(symbol, "name", s.assembler.SymbolName(entry));
-        PutNumber(symbol, "value", s.assembler.SymbolValue(entry));
+        PutText(symbol, "name", s.assembler.Symbols().Name(entry));
+        PutNumber(symbol, "value", s.assembler.Symbols().Value(entry));
         symbols.push_back(std::move(symbol));
     }
     rest["symbols"] = std::move(symbols);
 
     Json pending = Json::array();
-    for (int entry = 1; entry <= s.assembler.PendingCount(); ++entry) {
+    for (int entry = 1; entry <= s.assembler.Pending().Count(); ++entry) {
         if (!s.session.StillPending(entry))
             continue;
-        const Origin& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].origin;
+        const Place& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].place;
         Json reference;
-        PutText(reference, "name", s.assembler.PendingName(entry));
-        PutNumber(reference, "address", s.assembler.PendingAddress(entry));
-        PutText(reference, "file", files_[static_cast<std::size_t>(origin.file)]);
+        PutText(reference, "name", s.assembler.Pending().Name(entry));
+        PutNumber(reference, "address", s.assembler.Pending().Address(entry));
+        PutText(reference, "file", files_[origin.file]);
         reference["line"] = origin.line;
         pending.push_back(std::move(reference));
     }

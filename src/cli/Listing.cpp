@@ -41,20 +41,20 @@ std::uint64_t Tag(int firstAddress, std::uint64_t words) {
 // Follows the pending table: new entries with a name start waiting, and a label definition
 // may have completed some.
 void ListingWriter::Watch() {
-    for (; pendingSeen_ < assembler_.PendingCount(); ++pendingSeen_) {
+    for (; pendingSeen_ < assembler_.Pending().Count(); ++pendingSeen_) {
         const int entry = pendingSeen_ + 1;
-        if (!assembler_.PendingName(entry).empty()) {
+        if (!assembler_.Pending().Name(entry).empty()) {
             waiting_.push_back(entry);
-            ++waitingAt_[static_cast<std::size_t>(assembler_.PendingAddress(entry))];
+            ++waitingAt_[static_cast<std::size_t>(assembler_.Pending().Address(entry))];
         }
     }
-    if (symbolsSeen_ == assembler_.SymbolCount())
+    if (symbolsSeen_ == assembler_.Symbols().Count())
         return;
-    symbolsSeen_ = assembler_.SymbolCount();
+    symbolsSeen_ = assembler_.Symbols().Count();
     std::erase_if(waiting_, [this](int entry) {
-        if (!assembler_.PendingName(entry).empty())
+        if (!assembler_.Pending().Name(entry).empty())
             return false;
-        --waitingAt_[static_cast<std::size_t>(assembler_.PendingAddress(entry))];
+        --waitingAt_[static_cast<std::size_t>(assembler_.Pending().Address(entry))];
         return true;
     });
 }
@@ -119,16 +119,16 @@ bool ListingWriter::Finish(const Session& session) {
     const bool whole = held_.Error() == 0;
 
     std::vector<Entry> symbols;
-    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
-        symbols.emplace_back(assembler_.SymbolName(entry), assembler_.SymbolValue(entry));
+    for (int entry = 1; entry <= assembler_.Symbols().Count(); ++entry)
+        symbols.emplace_back(assembler_.Symbols().Name(entry), assembler_.Symbols().Value(entry));
 
     std::vector<Entry> pending;
-    for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
+    for (int entry = 1; entry <= assembler_.Pending().Count(); ++entry) {
         if (session.StillPending(entry))
             pending.emplace_back(session.EmptyOperand(entry)
                                      ? "(empty)"
-                                     : std::string_view(assembler_.PendingName(entry)),
-                                 assembler_.PendingAddress(entry));
+                                     : std::string_view(assembler_.Pending().Name(entry)),
+                                 assembler_.Pending().Address(entry));
     }
 
     out_ << '\n';

@@ -13,13 +13,17 @@
 
 namespace torvex::cli {
 
-// Where something was found: the file (its index among the inputs), its line from 1, and the
-// line's bytes, whole or already cut as a report holds it.
+// Where something was found: the file (its index among the inputs), its line from 1 (0 for
+// nowhere, as for a word no line stored), and the line's bytes, whole or already cut as a
+// report holds it. A place kept for later holds no bytes: its line is gone by then.
 struct Place {
     std::size_t file = 0;
     std::uint64_t line = 0;  // a stream has no bound on its lines
     std::string_view source;
     bool cut = false;
+
+    // The file and line alone, to be kept past the line.
+    Place Kept() const { return {file, line, {}, false}; }
 };
 
 // The source line as a report shows it.

@@ -24,8 +24,7 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
     assembler_.SetStoreObserver([this](int address) {
         ++words_;
         lastStored = std::max(lastStored, address);
-        wordOrigins[static_cast<std::size_t>(address)] = {static_cast<int>(place_.file),
-                                                          place_.line};
+        wordOrigins[static_cast<std::size_t>(address)] = place_.Kept();
     });
     if (warnings_) {
         assembler_.SetNoteObserver([this](const Note& note) {
@@ -43,11 +42,9 @@ Session::~Session() {
 }
 
 void Session::NoteLine(std::string_view line, int pendingBefore) {
-    for (int entry = pendingBefore + 1; entry <= assembler_.PendingCount(); ++entry) {
-        const std::string& name = assembler_.PendingName(entry);
-        pendingOrigins.push_back({{static_cast<int>(place_.file), place_.line},
-                                  ReportLine(line),
-                                  notes_.Explained(name)});
+    for (int entry = pendingBefore + 1; entry <= assembler_.Pending().Count(); ++entry) {
+        const std::string& name = assembler_.Pending().Name(entry);
+        pendingOrigins.push_back({place_.Kept(), ReportLine(line), notes_.Explained(name)});
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
         if (name.empty())
@@ -60,7 +57,7 @@ bool Session::EmptyOperand(int entry) const {
 }
 
 bool Session::StillPending(int entry) const {
-    return !assembler_.PendingName(entry).empty() || EmptyOperand(entry);
+    return !assembler_.Pending().Name(entry).empty() || EmptyOperand(entry);
 }
 
 bool Session::Assemble(const LineObserver& onLine) {
@@ -76,9 +73,9 @@ bool Session::Assemble(const LineObserver& onLine) {
                 words_ = 0;
                 notes_.StartLine();
                 const int first = assembler_.LocationCounter();
-                const int pendingBefore = assembler_.PendingCount();
+                const int pendingBefore = assembler_.Pending().Count();
                 assembler_.AssembleLine(line);
-                if (assembler_.PendingCount() != pendingBefore)
+                if (assembler_.Pending().Count() != pendingBefore)
                     NoteLine(line, pendingBefore);
                 if (onLine)
                     onLine(line, first, words_);
@@ -96,14 +93,14 @@ bool Session::Assemble(const LineObserver& onLine) {
 }
 
 void Session::WarnOfNamesNeverDefined() {
-    for (int entry = 1; entry <= assembler_.PendingCount(); ++entry) {
-        const std::string& name = assembler_.PendingName(entry);
+    for (int entry = 1; entry <= assembler_.Pending().Count(); ++entry) {
+        const std::string& name = assembler_.Pending().Name(entry);
         const PendingOrigin& from = pendingOrigins[static_cast<std::size_t>(entry - 1)];
         if (name.empty() || from.warned)
             continue;
-        const int address = assembler_.PendingAddress(entry);
+        const int address = assembler_.Pending().Address(entry);
         reports_.Warning(
-            {static_cast<std::size_t>(from.origin.file), from.origin.line, from.source, true},
+            {from.place.file, from.place.line, from.source, true},
             NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)]));
     }
 }

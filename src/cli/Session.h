@@ -19,15 +19,9 @@
 
 namespace torvex::cli {
 
-// A file and line, or none (file -1).
-struct Origin {
-    int file = -1;
-    std::uint64_t line = 0;
-};
-
 // Where a pending reference was recorded, with its line as a report holds it.
 struct PendingOrigin {
-    Origin origin;
+    Place place;  // the file and line only
     std::string source;
     bool warned = false;  // a warning of its line named it already (a lone i, a 9)
 };
@@ -64,10 +58,10 @@ public:
 
     std::size_t failedFile = 0;
     fileio::Status failure;
-    std::vector<std::uint64_t> lineCounts;        // of each file assembled
-    int lastStored = -1;                          // the highest address stored, -1 for none
-    std::vector<PendingOrigin> pendingOrigins;    // of pending entry n at n - 1
-    std::array<Origin, kMemorySize> wordOrigins;  // the line that last stored each word
+    std::vector<std::uint64_t> lineCounts;       // of each file assembled
+    int lastStored = -1;                         // the highest address stored, -1 for none
+    std::vector<PendingOrigin> pendingOrigins;   // of pending entry n at n - 1
+    std::array<Place, kMemorySize> wordOrigins;  // the line that last stored each word
 
 private:
     void NoteLine(std::string_view line, int pendingBefore);

@@ -1,6 +1,5 @@
 #include "console/MemoryTable.h"
 
-#include <unordered_map>
 #include <utility>
 
 #include "isa/Disassembly.h"
@@ -42,19 +41,17 @@ std::uint64_t MemoryTable::Version() const {
 
 void MemoryTable::RebuildLabels() const {
     labelsStale_ = false;
-    // The latest definition of each name is the one that counts.
-    std::unordered_map<std::string, int> latest;
-    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
-        latest[assembler_.SymbolName(entry)] = entry;
     for (std::string& at : labels_)
         at.clear();
     for (std::string& at : firstLabels_)
         at.clear();
-    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry) {
-        const std::string& name = assembler_.SymbolName(entry);
-        if (latest[name] != entry)
+    // A name shows where its latest definition put it, the one that counts.
+    const SymbolTable& symbols = assembler_.Symbols();
+    for (int entry = 1; entry <= symbols.Count(); ++entry) {
+        if (!symbols.IsLatest(entry))
             continue;
-        const auto address = static_cast<std::size_t>(assembler_.SymbolValue(entry) & 0xFF);
+        const std::string& name = symbols.Name(entry);
+        const auto address = static_cast<std::size_t>(symbols.Value(entry) & 0xFF);
         if (labels_.at(address).empty()) {
             firstLabels_.at(address) = name;
         } else {

@@ -40,11 +40,11 @@ void LoadRecorder::AssembleLine(std::string_view line) {
     source_ = line;
     lineStart_ = assembler_.LocationCounter();
     filter_.StartLine();
-    const int pendingBefore = assembler_.PendingCount();
+    const int pendingBefore = assembler_.Pending().Count();
     assembler_.AssembleLine(line);
-    for (int entry = pendingBefore + 1; entry <= assembler_.PendingCount(); ++entry) {
+    for (int entry = pendingBefore + 1; entry <= assembler_.Pending().Count(); ++entry) {
         // A name a warning of this line explained already is not warned of again.
-        if (!filter_.Explained(assembler_.PendingName(entry)))
+        if (!filter_.Explained(assembler_.Pending().Name(entry)))
             waiting_.push_back({entry, line_, ReportLine(line)});
     }
     source_ = {};
@@ -54,10 +54,10 @@ std::string LoadRecorder::Finish(int first, std::uint64_t words) {
     // A name is completed only by a label, which empties its entry: one with a name left
     // still waits. (An empty operand never had a name, and -W says nothing of it either.)
     for (const Waiting& w : waiting_) {
-        const std::string& name = assembler_.PendingName(w.entry);
+        const std::string& name = assembler_.Pending().Name(w.entry);
         if (name.empty())
             continue;
-        const int address = assembler_.PendingAddress(w.entry);
+        const int address = assembler_.Pending().Address(w.entry);
         ++warnings_;
         Message message{
             MessageKind::kWarning,

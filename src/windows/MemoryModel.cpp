@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QStringList>
 #include <string>
-#include <unordered_map>
 
 #include "drawing/OctalString.h"
 #include "isa/Disassembly.h"
@@ -234,16 +233,14 @@ void MemoryModel::MoveMarker(int& shown, int now) {
 }
 
 void MemoryModel::RebuildLabels() {
-    // The latest definition of each name is the one that counts.
-    std::unordered_map<std::string, int> latest;
-    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry)
-        latest[assembler_.SymbolName(entry)] = entry;
+    // A name shows where its latest definition put it, the one that counts.
+    const SymbolTable& symbols = assembler_.Symbols();
     std::array<QString, kMemorySize> next;
-    for (int entry = 1; entry <= assembler_.SymbolCount(); ++entry) {
-        const std::string& name = assembler_.SymbolName(entry);
-        if (latest[name] != entry)
+    for (int entry = 1; entry <= symbols.Count(); ++entry) {
+        if (!symbols.IsLatest(entry))
             continue;
-        QString& at = next[static_cast<std::size_t>(assembler_.SymbolValue(entry) & 0xFF)];
+        const std::string& name = symbols.Name(entry);
+        QString& at = next[static_cast<std::size_t>(symbols.Value(entry) & 0xFF)];
         if (!at.isEmpty())
             at += QStringLiteral(", ");
         at += QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));

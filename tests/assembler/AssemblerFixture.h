@@ -38,8 +38,8 @@ public:
 
     std::vector<std::string> PendingNamesFrom(int firstEntry) const {
         std::vector<std::string> names;
-        for (int e = firstEntry; e <= assembler.PendingCount(); ++e)
-            names.push_back(assembler.PendingName(e));
+        for (int e = firstEntry; e <= assembler.Pending().Count(); ++e)
+            names.push_back(assembler.Pending().Name(e));
         return names;
     }
 

@@ -47,8 +47,8 @@ TEST(LongLineTest, LongWordsLabelsTextsAndNumbersAreWhole) {
     r.assembler.AssembleLine(name + ", " + Repeat("7", kLong));
     EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kNumberTooLarge)}));
     EXPECT_EQ(r.Word(0), 041);
-    EXPECT_EQ(r.assembler.SymbolName(1), name);
-    EXPECT_EQ(r.assembler.PendingName(1), "");
+    EXPECT_EQ(r.assembler.Symbols().Name(1), name);
+    EXPECT_EQ(r.assembler.Pending().Name(1), "");
     r.assembler.AssembleLine("'" + Repeat("\xff\0A"s, kLong / 3));
     EXPECT_EQ(r.assembler.LocationCounter(), 0377);
     EXPECT_EQ(r.Word(0377), 1);

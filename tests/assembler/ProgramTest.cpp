@@ -35,8 +35,8 @@ TEST(WorkedExampleTest, FirstLoadDefinesItsLabelsInOrderAndLeavesNothingWaiting)
     r.Assemble(Demonstration());
 
     std::vector<std::pair<std::string, int>> symbols;
-    for (int e = 1; e <= r.assembler.SymbolCount(); ++e)
-        symbols.emplace_back(r.assembler.SymbolName(e), r.assembler.SymbolValue(e));
+    for (int e = 1; e <= r.assembler.Symbols().Count(); ++e)
+        symbols.emplace_back(r.assembler.Symbols().Name(e), r.assembler.Symbols().Value(e));
     EXPECT_EQ(symbols, (std::vector<std::pair<std::string, int>>{{"START", 0},
                                                                  {"WAIT", 04},
                                                                  {"A", 011},
@@ -47,10 +47,10 @@ TEST(WorkedExampleTest, FirstLoadDefinesItsLabelsInOrderAndLeavesNothingWaiting)
                                                                  {"FAR", 020}}));
     // A, PB, SUM, FAR and B waited, and all were dealt with.
     EXPECT_EQ(r.PendingNamesFrom(1), std::vector<std::string>(5, ""));
-    EXPECT_EQ(r.assembler.PendingAddress(1), 1);
-    EXPECT_TRUE(r.assembler.PendingPageRelative(1));
-    EXPECT_EQ(r.assembler.PendingAddress(5), 012);
-    EXPECT_FALSE(r.assembler.PendingPageRelative(5));
+    EXPECT_EQ(r.assembler.Pending().Address(1), 1);
+    EXPECT_TRUE(r.assembler.Pending().PageRelative(1));
+    EXPECT_EQ(r.assembler.Pending().Address(5), 012);
+    EXPECT_FALSE(r.assembler.Pending().PageRelative(5));
 }
 
 TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
@@ -68,8 +68,8 @@ TEST(WorkedExampleTest, SecondLoadContinuesWithTheFirstLoadsLabels) {
               "        TAD I PB\r>Operand not on current page (020)\r"
               "        DCA SUM\r>Operand not on current page (020)\r"
               "        JMP START\r>Operand not on current page (040)\r");
-    EXPECT_EQ(r.assembler.SymbolCount(), 16);
-    EXPECT_EQ(r.assembler.PendingCount(), 5);  // nothing new waited
+    EXPECT_EQ(r.assembler.Symbols().Count(), 16);
+    EXPECT_EQ(r.assembler.Pending().Count(), 5);  // nothing new waited
     // The first load's words are untouched.
     EXPECT_EQ(r.Word(1), 051);
     EXPECT_EQ(r.Word(010), 0240);

@@ -30,8 +30,8 @@ TEST(ResetTest, AFixedSourceOpenedAgainLandsWhereItFirstDid) {
 
     r.assembler.Reset();
     EXPECT_EQ(r.assembler.LocationCounter(), 0);
-    EXPECT_EQ(r.assembler.SymbolCount(), 0);
-    EXPECT_EQ(r.assembler.PendingCount(), 0);
+    EXPECT_EQ(r.assembler.Symbols().Count(), 0);
+    EXPECT_EQ(r.assembler.Pending().Count(), 0);
     EXPECT_EQ(r.assembler.LoadErrors(), "");
     EXPECT_EQ(r.assembler.Complaints(), 0u);
     EXPECT_EQ(r.memory, firstTry);  // nothing cleared
@@ -52,8 +52,8 @@ TEST(ResetTest, TheTablesStartEmpty) {
     r.Assemble({"OLD", "LATER, 5"});
     EXPECT_EQ(r.Word(0), 0);  // OLD has no value any more: a value with none stores 0
     EXPECT_EQ(r.Word(1), 5);
-    EXPECT_EQ(r.assembler.SymbolCount(), 1);
-    EXPECT_EQ(r.assembler.PendingName(1), "OLD");
+    EXPECT_EQ(r.assembler.Symbols().Count(), 1);
+    EXPECT_EQ(r.assembler.Pending().Name(1), "OLD");
 }
 
 TEST(ResetTest, StoresAndComplaintsAreCounted) {

@@ -154,8 +154,8 @@ TEST(StatementTest, EachLineStoresItsWordsAndReports) {
         r.Assemble(Zeros(c.at));
         r.Assemble(c.setup);
         r.Forget();
-        const int firstPending = r.assembler.PendingCount() + 1;
-        const int firstSymbol = r.assembler.SymbolCount() + 1;
+        const int firstPending = r.assembler.Pending().Count() + 1;
+        const int firstSymbol = r.assembler.Symbols().Count() + 1;
 
         r.assembler.AssembleLine(c.line);
 
@@ -169,8 +169,8 @@ TEST(StatementTest, EachLineStoresItsWordsAndReports) {
         EXPECT_EQ(r.reports, std::vector<std::string>(c.reports.begin(), c.reports.end()));
         EXPECT_EQ(r.PendingNamesFrom(firstPending), c.pending);
         std::vector<std::pair<std::string, int>> defined;
-        for (int e = firstSymbol; e <= r.assembler.SymbolCount(); ++e)
-            defined.emplace_back(r.assembler.SymbolName(e), r.assembler.SymbolValue(e));
+        for (int e = firstSymbol; e <= r.assembler.Symbols().Count(); ++e)
+            defined.emplace_back(r.assembler.Symbols().Name(e), r.assembler.Symbols().Value(e));
         EXPECT_EQ(defined, c.defines);
     }
 }

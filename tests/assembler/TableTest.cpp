@@ -25,14 +25,14 @@ TEST(TableTest, FullSymbolTableAssemblesTheRestOfTheLine) {
     r.Forget();
     r.Assemble({"LATE, TAD L1", "X, 5", "L7, 7", "TAD L7", "IAC"});
 
-    EXPECT_EQ(r.assembler.SymbolCount(), 255);
-    EXPECT_EQ(r.assembler.SymbolName(255), "LATE");
+    EXPECT_EQ(r.assembler.Symbols().Count(), 255);
+    EXPECT_EQ(r.assembler.Symbols().Name(255), "LATE");
     EXPECT_EQ(r.Word(0), 042);  // the 255th label still completes its reference
     EXPECT_EQ(r.stores, (std::vector<Store>{{2, 042}, {3, 5}, {4, 7}, {5, 042}, {6, 0341}}));
     // X never became a label, so the value waiting for it stays 0 and waits on; L7 keeps
     // its first definition.
     EXPECT_EQ(r.Word(1), 0);
-    EXPECT_EQ(r.assembler.PendingName(2), "X");
+    EXPECT_EQ(r.assembler.Pending().Name(2), "X");
     EXPECT_EQ(r.reports, (std::vector<std::string>{std::string(reports::kSymbolTableFull),
                                                    std::string(reports::kSymbolTableFull)}));
     EXPECT_EQ(r.assembler.LoadErrors(), "X, 5\r>Symbol table full\rL7, 7\r>Symbol table full\r");
@@ -45,7 +45,7 @@ TEST(TableTest, FullPendingTableStoresTheWordWithoutItsReference) {
     r.Forget();
     r.Assemble({"TAD Q", "Q", "JMP .+X", "P254, 3", "LAST, CLA", "Q, 1", "KRB 1"});
 
-    EXPECT_EQ(r.assembler.PendingCount(), 255);
+    EXPECT_EQ(r.assembler.Pending().Count(), 255);
     EXPECT_EQ(r.stores, (std::vector<Store>{{0377, 040},
                                             {0377, 0},
                                             {0377, 0240},
@@ -58,9 +58,9 @@ TEST(TableTest, FullPendingTableStoresTheWordWithoutItsReference) {
                                                    std::string(reports::kOffsetHasNoValue)}));
     // The references recorded before are still completed.
     EXPECT_EQ(r.Word(0375), 057);
-    EXPECT_EQ(r.assembler.PendingName(254), "");
+    EXPECT_EQ(r.assembler.Pending().Name(254), "");
     EXPECT_EQ(r.Word(0376), 0377);
-    EXPECT_EQ(r.assembler.PendingName(255), "");
+    EXPECT_EQ(r.assembler.Pending().Name(255), "");
 }
 
 TEST(TableTest, CompletionWorksOnTheWordAsItStandsNow) {

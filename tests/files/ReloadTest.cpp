@@ -56,8 +56,8 @@ private slots:
 
         s.Item("Mem_ResetAssembler")->trigger();
         QCOMPARE(s.assembler().LocationCounter(), 0);
-        QCOMPARE(s.assembler().SymbolCount(), 0);
-        QCOMPARE(s.assembler().PendingCount(), 0);
+        QCOMPARE(s.assembler().Symbols().Count(), 0);
+        QCOMPARE(s.assembler().Pending().Count(), 0);
         QVERIFY(s.processor().memory == memory);
         QCOMPARE(int(s.processor().PC.GetValue()), pc);
         QCOMPARE(int(s.processor().MA.GetValue()), ma);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(s.assembler().LocationCounter(), 5);
         QCOMPARE(int(s.processor().memory[0]), 0100 | 3);  // ISZ A, A at 003
         QCOMPARE(int(s.processor().memory[4]), 0350);      // the fix, as it is on disk now
-        QCOMPARE(s.assembler().SymbolCount(), 2);          // LOOP and A, once each
+        QCOMPARE(s.assembler().Symbols().Count(), 2);      // LOOP and A, once each
     }
 
     // Reload is Open without the dialog, the "File errors" box included.
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(s.dialogs->shown.size(), 1);
         QVERIFY(s.dialogs->shown.first().startsWith(QStringLiteral("warning ")));
         QCOMPARE(s.assembler().LocationCounter(), 2);
-        QCOMPARE(s.assembler().SymbolCount(), 1);
-        QCOMPARE(s.assembler().PendingName(1), std::string("B"));
+        QCOMPARE(s.assembler().Symbols().Count(), 1);
+        QCOMPARE(s.assembler().Pending().Name(1), std::string("B"));
         QVERIFY(s.processor().memory == memory);
     }
 
