@@ -1,5 +1,7 @@
 #include "cli/CaseRun.h"
 
+#include <algorithm>
+
 #include "processor/Processor.h"
 
 namespace torvex::cli {
@@ -23,9 +25,8 @@ const Memory& CaseRunner::Start(const Processor* poweredOn) {
         if (from == poweredOn)
             return memory;
     }
-    Memory& memory = starts_.emplace_back(poweredOn, Memory{}).second;
-    if (poweredOn != nullptr)
-        memory = poweredOn->memory;
+    Memory& memory =
+        starts_.emplace_back(poweredOn, poweredOn != nullptr ? poweredOn->memory : Memory{}).second;
     // The assembler reads no word it has not stored, so its words on any fill are these.
     for (std::size_t address = 0; address < kMemorySize; ++address) {
         if (program_.session.wordOrigins[address].line != 0)
@@ -48,7 +49,17 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options,
         return result;
     }
     Processor& processor = machine_;
-    processor.memory = Start(poweredOn);
+    // Back to the start: a case changes few words, so only the blocks that differ are stored.
+    const Memory& start = Start(poweredOn);
+    constexpr std::size_t kBlock = 16;
+    for (std::size_t at = 0; at < kMemorySize; at += kBlock) {
+        const auto from = start.begin() + static_cast<std::ptrdiff_t>(at);
+        if (std::equal(from, from + kBlock,
+                       processor.memory.begin() + static_cast<std::ptrdiff_t>(at)))
+            continue;
+        for (std::size_t address = at; address < at + kBlock; ++address)
+            processor.memory.Store(static_cast<int>(address), start[address]);
+    }
     for (const NamedRegister& named : kNamedRegisters) {
         (processor.*(named.member))
             .SetValue(poweredOn != nullptr ? (poweredOn->*(named.member)).GetValue() : 0);
