@@ -6,7 +6,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps release run test unit fuzz bench package core format format-check clean web \
-	serve-web web-test
+	serve-web web-test web-core-tests
 
 all: release
 
@@ -70,9 +70,20 @@ $(WEB_TREE)/CMakeCache.txt:
 web: deps $(WEB_TREE)/CMakeCache.txt
 	cmake --build $(WEB_TREE) -j $(JOBS)
 
+# The core's test tables compiled by emscripten and run under node, as the page runs the core.
+WEB_TESTS := build/web-tests
+$(WEB_TESTS)/CMakeCache.txt:
+	emcmake cmake -S . -B $(WEB_TESTS) -DCMAKE_BUILD_TYPE=Debug -DTORVEX_WEB=ON -DTORVEX_GUI=OFF \
+		-DTORVEX_BENCHMARKS=OFF -DBUILD_TESTING=ON -DTORVEX_WERROR=ON \
+		-DTORVEX_WEB_OUTPUT=$(abspath $(WEB_TESTS))/page
+
+web-core-tests: deps $(WEB_TESTS)/CMakeCache.txt
+	cmake --build $(WEB_TESTS) -j $(JOBS)
+	ctest --test-dir $(WEB_TESTS) --output-on-failure -j $(JOBS)
+
 # The page in a headless Chromium, driven as a user would; its saves are compared with
-# torvex-asm's images.
-web-test: web $(TEST_DIR)/CMakeCache.txt
+# torvex-asm's images. Its "N passed, N failed" line comes last.
+web-test: web web-core-tests $(TEST_DIR)/CMakeCache.txt
 	cmake --build $(TEST_DIR) -j $(JOBS) --target torvex-asm
 	python3 tests/web/web_test.py $(WEB_DIR) $(TEST_DIR)/src/cli/torvex-asm examples
 

@@ -106,8 +106,8 @@ def measure_first_paint(browser, url, loads):
 
 def sizes(web):
     rows = []
-    for name in ("torvex.wasm", "torvex.js", "panel.js", "files.js", "memory.js", "panel.css",
-                 "index.html"):
+    for name in ("torvex.wasm", "torvex.js", "panel.js", "files.js", "memory.js", "messages.js",
+                 "debug.js", "panel.css", "index.html"):
         data = open(os.path.join(web, name), "rb").read()
         rows.append((name, len(data), len(gzip.compress(data, 9, mtime=0))))
     return rows
