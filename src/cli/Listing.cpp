@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cli/VisibleText.h"
 #include "words/OctalText.h"
@@ -16,19 +18,34 @@ constexpr int kLastAddress = kMemorySize - 1;
 
 using Entry = std::pair<std::string_view, int>;  // a name and an address or value
 
+// Blanks up to count, a few at a time: a long name beside short ones needs no long string.
+void Pad(Output& out, std::size_t count) {
+    constexpr std::string_view kBlanks = "                                ";
+    for (; count > kBlanks.size(); count -= kBlanks.size())
+        out << kBlanks;
+    out << kBlanks.substr(0, count);
+}
+
 void Table(Output& out, std::string_view title, const std::vector<Entry>& entries) {
     out << title << '\n';
     if (entries.empty()) {
         out << "  (none)\n";
         return;
     }
-    std::vector<std::string> names;
+    // A name is shown as the table holds it unless it has a control character to escape; only
+    // those are copied, so a long name is not held a second time.
+    std::vector<std::string> escaped(entries.size());
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
     std::size_t width = 0;
-    for (const auto& entry : entries)
-        width = std::max(width, names.emplace_back(VisibleText(entry.first)).size());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        out << "  " << names[i] << std::string(width - names[i].size() + 2, ' ')
-            << OctalText(entries[i].second) << '\n';
+        width =
+            std::max(width, names.emplace_back(VisibleText(entries[i].first, escaped[i])).size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        out << "  " << names[i];
+        Pad(out, width - names[i].size() + 2);
+        out << OctalText(entries[i].second) << '\n';
+    }
 }
 
 // The record of a held line: its first address in the low 8 bits, its word count above.

@@ -67,10 +67,28 @@ void Spool::Add(std::uint64_t tag, std::string_view bytes) {
     if (error_ != 0)
         return;
     const Header header{tag, bytes.size()};
-    memory_.append(reinterpret_cast<const char*>(&header), sizeof header).append(bytes);
+    const std::string_view head(reinterpret_cast<const char*>(&header), sizeof header);
     ++records_;
+    if (bytes.size() > kMemoryLimit) {
+        // A record beyond the memory bound goes to the file as it is, never copied: a line of
+        // hundreds of megabytes is not held twice.
+        Spill();
+        if (error_ == 0 && WriteOut(head))
+            WriteOut(bytes);
+        return;
+    }
+    memory_.append(head).append(bytes);
     if (memory_.size() > kMemoryLimit)
         Spill();
+}
+
+bool Spool::WriteOut(std::string_view bytes) {
+    if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), file_.Get(), bytes)) {
+        // Part of them may be in the file: only those there whole come out again.
+        Fail(error, Reason("write error on a temporary file", error));
+        return false;
+    }
+    return true;
 }
 
 void Spool::Fail(int error, std::string what) {
@@ -89,11 +107,7 @@ void Spool::Spill() {
             return Fail(error,
                         Reason(std::string("cannot make a temporary file in ") + folder, error));
     }
-    if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), file_.Get(), memory_)) {
-        // Part of them may be in the file: only those there whole come out again.
-        std::string().swap(memory_);
-        return Fail(error, Reason("write error on a temporary file", error));
-    }
+    WriteOut(memory_);
     std::string().swap(memory_);
 }
 
@@ -121,6 +135,12 @@ bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view b
                 break;
             pending.append(buffer.get(), static_cast<std::size_t>(got));
             pending.erase(0, Replay(pending, each));
+            // A record longer than a chunk is gathered in room of its own size, taken once.
+            if (pending.size() >= sizeof(Header)) {
+                Header header{};
+                std::memcpy(&header, pending.data(), sizeof header);
+                pending.reserve(sizeof header + header.size);
+            }
         }
         file_.Close();
     }

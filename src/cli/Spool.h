@@ -37,6 +37,8 @@ public:
 
 private:
     void Spill();
+    // Appends bytes to the file; false, and the spool failed, when they could not all go.
+    bool WriteOut(std::string_view bytes);
     void Fail(int error, std::string what);
 
     std::string memory_;  // records not yet in the file, each a header and its bytes

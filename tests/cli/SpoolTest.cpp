@@ -35,8 +35,11 @@ TEST(Spool, RecordsComeBackWholeAndInOrderFromMemoryAndFromDisk) {
         Records in;
         std::size_t bytes = 0;
         for (std::uint64_t i = 0; bytes < total; ++i) {
-            // Sizes that straddle the file's chunks, empty records and a large one among them.
-            const std::size_t size = i == 7 ? 3 * 1024 * 1024 : (i * 7919) % 5000;
+            // Sizes that straddle the file's chunks, empty records and large ones among them,
+            // one beyond the memory bound (it goes to the file as it is).
+            const std::size_t size = i == 7    ? 3 * 1024 * 1024
+                                     : i == 11 ? cli::Spool::kMemoryLimit + 4321
+                                               : (i * 7919) % 5000;
             in.emplace_back(i << 8 | (i & 0xFF),
                             std::string(size, static_cast<char>('a' + i % 26)));
             spool.Add(in.back().first, in.back().second);
