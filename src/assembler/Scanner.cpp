@@ -1,14 +1,8 @@
 #include "assembler/Scanner.h"
 
+#include <cstring>
+
 namespace torvex {
-
-namespace {
-
-bool IsOctalDigit(std::string_view ch) {
-    return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '7';
-}
-
-}  // namespace
 
 void Scanner::Start(std::string_view line) {
     SourceLine = line;
@@ -36,45 +30,61 @@ std::string_view Scanner::ReadSince(std::size_t start) const {
     return SourceLine.substr(start - 1, CurPos() - start);
 }
 
+void Scanner::MoveTo(std::size_t index) {
+    if (index < SourceLine.size()) {
+        CurChar = SourceLine.substr(index, 1);
+        LinePos = index + 2;
+    } else {
+        CurChar = {};
+        LinePos = SourceLine.size() + 1;
+    }
+}
+
+// Each token is found by indexing the line, and the scanner's state is set once at its end,
+// as reading it character by character would leave it; a comment's characters are not read
+// at all, and a quoted text's end is found with memchr.
 void Scanner::NextToken() {
-    Token = {};
-    SkipBlanks();
-    if (CurChar.empty()) {
+    const std::string_view line = SourceLine;
+    const std::size_t size = line.size();
+    std::size_t i = CurPos() - 1;  // CurChar's index, or size once the line is used up
+    while (i < size && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    if (i == size) {
+        MoveTo(size);
+        Token = {};
         TokenType = TokenEnd;
         return;
     }
-    const char first = CurChar[0];
+    const char first = line[i];
     if (first == '/') {
-        NextChar();
-        const std::size_t start = CurPos();
-        while (!CurChar.empty())
-            NextChar();
-        Token = ReadSince(start);
+        Token = line.substr(i + 1);
+        MoveTo(size);
         TokenType = TokenComment;
         return;
     }
     if (first == '"' || first == '\'') {
-        NextChar();
-        const std::size_t start = CurPos();
-        while (!CurChar.empty() && CurChar[0] != first)
-            NextChar();
-        Token = ReadSince(start);
-        NextChar();  // the closing quote, if there is one
+        const void* found = std::memchr(line.data() + i + 1, first, size - i - 1);
+        const std::size_t close =
+            found == nullptr
+                ? size
+                : static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+        Token = line.substr(i + 1, close - i - 1);
+        MoveTo(close + 1);  // past the closing quote, if there is one
         TokenType = TokenText;
         return;
     }
-    const std::size_t start = CurPos();
-    if (IsOctalDigit(CurChar)) {
-        while (IsOctalDigit(CurChar))
-            NextChar();
-        Token = ReadSince(start);
+    std::size_t end = i;
+    if (first >= '0' && first <= '7') {
+        while (end < size && line[end] >= '0' && line[end] <= '7')
+            ++end;
         TokenType = TokenNumber;
-        return;
+    } else {
+        while (end < size && line[end] != ' ' && line[end] != '\t')
+            ++end;
+        TokenType = TokenWord;
     }
-    while (!CurChar.empty() && !IsBlank(CurChar))
-        NextChar();
-    Token = ReadSince(start);
-    TokenType = TokenWord;
+    Token = line.substr(i, end - i);
+    MoveTo(end);
 }
 
 }  // namespace torvex

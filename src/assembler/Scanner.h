@@ -1,4 +1,5 @@
-// The lexical layer: walks one source line character by character and cuts it into tokens.
+// The lexical layer: cuts one source line into tokens, leaving its position as reading it
+// character by character would.
 // What a token means is left to the line assembler; any byte sequence yields tokens.
 #pragma once
 
@@ -43,6 +44,8 @@ public:
 
 private:
     std::size_t CurPos() const { return CurChar.empty() ? LinePos : LinePos - 1; }
+    // Makes the character at index (0-based) the current one, or none past the end.
+    void MoveTo(std::size_t index);
 };
 
 }  // namespace torvex

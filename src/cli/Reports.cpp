@@ -7,6 +7,31 @@
 
 namespace torvex::cli {
 
+namespace {
+
+// n in decimal, written backwards from end, two digits at a time; returns where it begins.
+char* Decimal(std::uint64_t n, char* end) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (n >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (n >= 10) {
+        *--end = kPairs[n * 2 + 1];
+        *--end = kPairs[n * 2];
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
+}
+
+}  // namespace
+
 TextReports::TextReports(Output& err, std::span<const std::string> files) : err_(err) {
     shownFiles_.reserve(files.size());
     for (const std::string& file : files)
@@ -24,9 +49,7 @@ void TextReports::Print(const Place& place, std::string_view kind, std::string_v
     std::string cut, line;
     char digits[24];
     char* const end = digits + sizeof digits;
-    char* first = end;
-    for (std::uint64_t n = place.line; first == end || n != 0; n /= 10)
-        *--first = static_cast<char>('0' + n % 10);
+    char* const first = Decimal(place.line, end);
     err_.Put(shownFiles_[place.file], ':',
              std::string_view(first, static_cast<std::size_t>(end - first)), ": ", kind, message,
              "\n    ", VisibleText(ShownLine(place, cut), line), '\n');

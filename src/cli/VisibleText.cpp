@@ -43,8 +43,28 @@ constexpr bool MaySpeak(std::uint64_t x) {
     return ((Below(x, 0x20) & ~Equal(x, '\t')) | Equal(x, 0x7F) | Equal(x, 0xC2)) != 0;
 }
 
+// The same for sixteen bytes at once, with the compilers' vector types (one or two
+// instructions a test on common processors).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+bool MaySpeak16(const char* at) {
+    Bytes16 v;
+    std::memcpy(&v, at, sizeof v);
+    const auto speaks = ((v < 0x20) & (v != '\t')) | (v == 0x7F) | (v == 0xC2);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &speaks, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 bool AnyMaySpeak(std::string_view bytes) {
     const std::size_t n = bytes.size();
+    if (n >= sizeof(Bytes16)) {
+        for (std::size_t at = 0; at + sizeof(Bytes16) <= n; at += sizeof(Bytes16)) {
+            if (MaySpeak16(bytes.data() + at))
+                return true;
+        }
+        return MaySpeak16(bytes.data() + n - sizeof(Bytes16));  // the last bytes, overlapping
+    }
     if (n < sizeof(std::uint64_t))
         return std::ranges::any_of(bytes, [](char ch) {
             const auto byte = static_cast<unsigned char>(ch);

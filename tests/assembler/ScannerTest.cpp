@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@ namespace {
 
 using Tokens = std::vector<std::pair<int, std::string>>;
 
-// Every token of line up to the first TokenEnd.
+// Every token of line up to the first TokenEnd. After each, the scanner stands where
+// reading the line character by character would leave it: just after a number or a word, past
+// a text's closing quote, at the end after a comment.
 Tokens Scan(std::string_view line) {
     Scanner s;
     s.Start(line);
@@ -19,6 +22,18 @@ Tokens Scan(std::string_view line) {
     do {
         s.NextToken();
         tokens.emplace_back(s.TokenType, std::string(s.Token));
+        const std::size_t read = s.ReadSince(1).size();  // the characters before CurChar
+        EXPECT_EQ(s.CurChar, line.substr(read, 1));
+        EXPECT_EQ(s.LinePos, s.CurChar.empty() ? line.size() + 1 : read + 2);
+        const auto tokenEnd = [&] {
+            return static_cast<std::size_t>(s.Token.data() - line.data()) + s.Token.size();
+        };
+        if (s.TokenType == TokenNumber || s.TokenType == TokenWord)
+            EXPECT_EQ(read, tokenEnd());
+        else if (s.TokenType == TokenText)
+            EXPECT_EQ(read, std::min(tokenEnd() + 1, line.size()));
+        else
+            EXPECT_EQ(read, line.size());
     } while (s.TokenType != TokenEnd && tokens.size() < 100);
     // Once the line is used up it stays used up.
     s.NextToken();
