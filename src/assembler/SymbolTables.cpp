@@ -1,14 +1,21 @@
 #include "assembler/SymbolTables.h"
 
+#include <utility>
+
 #include "assembler/Assembler.h"
 
 namespace torvex {
 
+SymbolTable::SymbolTable() {
+    entries_.reserve(Assembler::kTableSize);
+}
+
 bool SymbolTable::Define(std::string_view name, int value) {
     if (Count() >= Assembler::kTableSize)
         return false;
-    entries_.push_back({std::string(name), value});
-    latest_.insert_or_assign(std::string(name), Count());
+    const std::string& held = entries_.emplace_back(Entry{std::string(name), value}).name;
+    // The key stays the first definition's view; the entry it names is the latest.
+    latest_.insert_or_assign(held, Count());
     lengths_.insert(name.size());
     return true;
 }
@@ -25,13 +32,19 @@ bool SymbolTable::IsLatest(int entry) const {
     return found != latest_.end() && found->second == entry;
 }
 
+PendingTable::PendingTable() {
+    entries_.reserve(Assembler::kTableSize);
+}
+
 bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {
     if (Count() >= Assembler::kTableSize)
         return false;
-    entries_.push_back({std::string(name), address, pageRelative});
-    // An empty name can never be completed, so it is not looked for.
+    const std::string& held =
+        entries_.emplace_back(Entry{std::string(name), address, pageRelative}).name;
+    // An empty name can never be completed, so it is not looked for. A name waited for
+    // already keeps the view of its first entry.
     if (!name.empty())
-        waiting_[std::string(name)].push_back(Count());
+        waiting_[held].push_back(Count());
     return true;
 }
 
@@ -39,12 +52,14 @@ void PendingTable::Resolve(std::string_view name, const std::function<void(int, 
     const auto found = waiting_.find(name);
     if (found == waiting_.end())
         return;
-    for (const int e : found->second) {
+    // Out of the map before any name goes: its key is a view of one of them.
+    const std::vector<int> entries = std::move(found->second);
+    waiting_.erase(found);
+    for (const int e : entries) {
         Entry& entry = entries_[Index(e)];
         complete(entry.address, entry.pageRelative);
         std::string().swap(entry.name);  // frees a long name at once
     }
-    waiting_.erase(found);
 }
 
 }  // namespace torvex

@@ -15,7 +15,7 @@
 
 namespace torvex {
 
-// Lets the maps below be searched with a string_view, without building a string.
+// Lets a map be searched with a string_view, without building a string.
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -23,8 +23,20 @@ struct NameHash {
 template <typename T>
 using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
+// The tables' maps are keyed by views of the names their entries hold, so that each name is
+// held once however long it is. The entries' room is reserved for the whole table when it is
+// made and never moves, so the views stay good; a table is moved, never copied.
+template <typename T>
+using HeldNameMap = std::unordered_map<std::string_view, T>;
+
 class SymbolTable {
 public:
+    SymbolTable();
+    SymbolTable(SymbolTable&&) = default;
+    SymbolTable& operator=(SymbolTable&&) = default;
+    SymbolTable(const SymbolTable&) = delete;
+    SymbolTable& operator=(const SymbolTable&) = delete;
+
     int Count() const { return static_cast<int>(entries_.size()); }
     // Appends a definition; false, and nothing recorded, when the table is full.
     bool Define(std::string_view name, int value);
@@ -45,7 +57,7 @@ private:
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
 
     std::vector<Entry> entries_;
-    NameMap<int> latest_;  // the entry of each name's latest definition
+    HeldNameMap<int> latest_;  // the entry of each name's latest definition
     // The lengths of the names defined: a text of any other length is not hashed at all, so
     // a long operand costs nothing however often the relative forms look it up.
     std::unordered_set<std::size_t> lengths_;
@@ -53,6 +65,12 @@ private:
 
 class PendingTable {
 public:
+    PendingTable();
+    PendingTable(PendingTable&&) = default;
+    PendingTable& operator=(PendingTable&&) = default;
+    PendingTable(const PendingTable&) = delete;
+    PendingTable& operator=(const PendingTable&) = delete;
+
     int Count() const { return static_cast<int>(entries_.size()); }
     // Appends a reference; false, and nothing recorded, when the table is full.
     bool Add(std::string_view name, int address, bool pageRelative);
@@ -75,7 +93,7 @@ private:
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
 
     std::vector<Entry> entries_;
-    NameMap<std::vector<int>> waiting_;  // the entries whose name is not empty yet, by name
+    HeldNameMap<std::vector<int>> waiting_;  // the entries whose name is not empty yet, by name
 };
 
 }  // namespace torvex

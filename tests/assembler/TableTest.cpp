@@ -78,5 +78,28 @@ TEST(TableTest, CompletionWorksOnTheWordAsItStandsNow) {
     EXPECT_EQ(r.stores, (std::vector<Store>{{2, 0}, {3, 0}}));
 }
 
+// Each name is held once, by its entry, and the tables find it through that entry: a long name
+// and short ones, one waited for twice before its label, a label defined again, a table
+// filled to its last entry, and both tables made new by a reset.
+TEST(TableTest, NamesStayWholeForTheTablesWholeLife) {
+    const std::string name(100, 'N');
+    Recorder r;
+    r.Assemble(
+        {"TAD " + name, name, "JMP S", name + ", 7", "TAD " + name, "S, 5", "S, 6", "TAD S"});
+    r.Assemble(Numbered("L", 252, ","));  // the symbol table's entries 4 to 255, all at 010
+    r.Assemble({"TAD " + name, "TAD S"});
+    EXPECT_EQ(r.assembler.Symbols().Count(), 255);
+    EXPECT_EQ(r.assembler.Symbols().Name(1), name);
+    EXPECT_EQ(r.assembler.Pending().Name(1), "");
+    const std::vector<int> words = {043, 3, 0245, 7, 043, 5, 6, 046, 043, 046};
+    for (std::size_t address = 0; address < words.size(); ++address)
+        EXPECT_EQ(r.Word(static_cast<int>(address)), words[address]) << address;
+
+    r.assembler.Reset();
+    r.Assemble({"TAD " + name, name + ", 1"});
+    EXPECT_EQ(r.Word(0), 041);
+    EXPECT_EQ(r.assembler.Symbols().Name(1), name);
+}
+
 }  // namespace
 }  // namespace torvex::test
