@@ -21,7 +21,7 @@ void Assembler::Reset() {
     s.symbols = SymbolTable();
     s.pending = PendingTable();
     s.LocationCounter = 0;
-    s.WordsStored = 0;
+    s.wordsStored = 0;
     s.lastWordStored = false;
     ClearLoadErrors();
     s.Tell();
@@ -32,17 +32,17 @@ const std::string& Assembler::LoadErrors() const {
 }
 
 std::uint64_t Assembler::Complaints() const {
-    return state_->Complaints;
+    return state_->complaints;
 }
 
 void Assembler::ClearLoadErrors() {
     std::string().swap(state_->LoadErrors);  // a long report's memory goes with it
-    state_->Complaints = 0;
+    state_->complaints = 0;
     state_->keptComplaints = 0;
 }
 
 std::uint64_t Assembler::OmittedComplaints() const {
-    return state_->Complaints - state_->keptComplaints;
+    return state_->complaints - state_->keptComplaints;
 }
 
 void Assembler::KeepLoadErrors(bool keep) {
@@ -54,7 +54,7 @@ int Assembler::LocationCounter() const {
 }
 
 std::uint64_t Assembler::WordsStored() const {
-    return state_->WordsStored;
+    return state_->wordsStored;
 }
 
 const SymbolTable& Assembler::Symbols() const {

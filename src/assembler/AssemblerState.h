@@ -57,9 +57,9 @@ struct Assembler::State {
     int LocationCounter = 0;
     std::string LoadErrors;
     // Both grow with the input: 64 bits, so that no file, however often read, wraps them.
-    std::uint64_t Complaints = 0;      // the reports made since LoadErrors was last cleared
-    std::uint64_t WordsStored = 0;     // since the assembler was made or reset
-    std::uint64_t keptComplaints = 0;  // of Complaints, those LoadErrors holds
+    std::uint64_t complaints = 0;      // the reports made since LoadErrors was last cleared
+    std::uint64_t wordsStored = 0;     // since the assembler was made or reset
+    std::uint64_t keptComplaints = 0;  // of complaints, those LoadErrors holds
     int reportAddress = 0;             // of the report being told
     bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;

@@ -42,7 +42,7 @@ std::string_view Assembler::State::PageReport(int address) {
 }
 
 void Assembler::State::ReportError(std::string_view text, int address) {
-    ++Complaints;
+    ++complaints;
     if (keepLoadErrors && keptComplaints < kKeptReports && LoadErrors.size() < kKeptReportBytes) {
         ++keptComplaints;
         AppendReportLine(LoadErrors, scanner.SourceLine);

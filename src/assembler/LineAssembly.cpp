@@ -138,7 +138,7 @@ std::string_view Assembler::State::WordStatement() {
 
 void Assembler::State::StoreWord(int value) {
     memory.Store(LocationCounter, value);
-    ++WordsStored;
+    ++wordsStored;
     if (storeObserver)
         storeObserver(LocationCounter);
     if (LocationCounter == kMemorySize - 1) {

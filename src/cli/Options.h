@@ -64,7 +64,7 @@ std::optional<int> OctalWord(std::string_view text);
 // The text --help prints, made from the option table.
 std::string UsageText();
 
-// "torvex-asm (Torvex) 1.0.1".
+// The line --version prints: "torvex-asm (Torvex)" and the version the build was given.
 std::string VersionText();
 
 }  // namespace torvex::cli

@@ -9,7 +9,7 @@ namespace torvex::panel {
 
 class Dialogs {
 public:
-    enum class Answer { Yes, No, Cancel };
+    enum class Answer { kYes, kNo, kCancel };
 
     virtual ~Dialogs() = default;
 

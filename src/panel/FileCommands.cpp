@@ -179,7 +179,7 @@ void FileCommands::Mem_SaveAs_Click() {
             return;
         if (FileExists(*chosen) &&
             dialogs_.Question(QStringLiteral("Replace existing file - ") + *chosen +
-                              QLatin1Char('?')) != Dialogs::Answer::Yes)
+                              QLatin1Char('?')) != Dialogs::Answer::kYes)
             continue;  // No, like Cancel, asks for a name again
         if (chosen->isEmpty())
             return;

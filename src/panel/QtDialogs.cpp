@@ -168,11 +168,11 @@ Dialogs::Answer QtDialogs::Question(const QString& text) {
     switch (ShowBox(parent_, QMessageBox::Question, kTitle, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
         case QMessageBox::Yes:
-            return Answer::Yes;
+            return Answer::kYes;
         case QMessageBox::No:
-            return Answer::No;
+            return Answer::kNo;
         default:
-            return Answer::Cancel;  // Escape and the close box too
+            return Answer::kCancel;  // Escape and the close box too
     }
 }
 

@@ -40,7 +40,7 @@ public:
         shown << QStringLiteral("question ") + text;
         if (answers.isEmpty()) {
             shown << QStringLiteral("unscripted");
-            return Answer::Cancel;
+            return Answer::kCancel;
         }
         return answers.takeFirst();
     }

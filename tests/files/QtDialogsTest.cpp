@@ -81,9 +81,9 @@ void QtDialogsTest::theMessageBoxesAreShownAsGiven() {
 void QtDialogsTest::theQuestionTellsItsThreeAnswers_data() {
     QTest::addColumn<QMessageBox::StandardButton>("click");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("yes") << QMessageBox::Yes << Answer::Yes;
-    QTest::newRow("no") << QMessageBox::No << Answer::No;
-    QTest::newRow("cancel") << QMessageBox::Cancel << Answer::Cancel;
+    QTest::newRow("yes") << QMessageBox::Yes << Answer::kYes;
+    QTest::newRow("no") << QMessageBox::No << Answer::kNo;
+    QTest::newRow("cancel") << QMessageBox::Cancel << Answer::kCancel;
 }
 
 void QtDialogsTest::theQuestionTellsItsThreeAnswers() {

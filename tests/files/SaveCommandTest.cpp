@@ -124,12 +124,12 @@ void SaveCommandTest::anExistingFileBringsTheReplaceQuestion_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("yes replaces") << QStringLiteral("prog.asm") << Answer::Yes << true;
-    QTest::newRow("no asks for a name again") << QStringLiteral("prog.asm") << Answer::No << false;
+    QTest::newRow("yes replaces") << QStringLiteral("prog.asm") << Answer::kYes << true;
+    QTest::newRow("no asks for a name again") << QStringLiteral("prog.asm") << Answer::kNo << false;
     QTest::newRow("cancel asks for a name again")
-        << QStringLiteral("prog.asm") << Answer::Cancel << false;
+        << QStringLiteral("prog.asm") << Answer::kCancel << false;
     QTest::newRow("a hidden file is asked about too")
-        << QStringLiteral(".prog.asm") << Answer::Yes << true;
+        << QStringLiteral(".prog.asm") << Answer::kYes << true;
 }
 
 void SaveCommandTest::anExistingFileBringsTheReplaceQuestion() {
@@ -169,8 +169,8 @@ void SaveCommandTest::enterEnterOverTheOpenedFileKeepsASource() {
     bench.Write(QStringLiteral("prog.asm"), opened);
     bench.Open(QStringLiteral("prog.asm"));
     const QString proposed = bench.files.CurrentFile();
-    bench.dialogs.names << proposed;       // Enter: the name proposed
-    bench.dialogs.answers << Answer::Yes;  // Enter: the default answer
+    bench.dialogs.names << proposed;        // Enter: the name proposed
+    bench.dialogs.answers << Answer::kYes;  // Enter: the default answer
     bench.files.Mem_SaveAs_Click();
 
     const QString question = QStringLiteral("question Replace existing file - %1?").arg(proposed);
@@ -215,7 +215,7 @@ void SaveCommandTest::aFailedSaveChangesNothingAndSaysWhy() {
     if (failAfter >= 0)
         bench.output.writeLimit = static_cast<std::size_t>(failAfter);
     bench.dialogs.names << bench.Path(name);
-    bench.dialogs.answers << Answer::Yes;
+    bench.dialogs.answers << Answer::kYes;
     bench.files.Mem_SaveAs_Click();
 
     QCOMPARE(bench.dialogs.shown.last(), Reason(reason));

@@ -114,7 +114,7 @@ void SystemNamesTest::aNameWithLostBytesIsNeverSavedTo() {
 
     bench.Write(QStringLiteral("bad\uFFFD.asm"), "007\n");
     bench.dialogs.names << lost;
-    bench.dialogs.answers << torvex::panel::Dialogs::Answer::Yes;
+    bench.dialogs.answers << torvex::panel::Dialogs::Answer::kYes;
     bench.files.Mem_SaveAs_Click();
     QCOMPARE(bench.files.CurrentFile(), lost);
     QCOMPARE(bench.Read(QStringLiteral("bad\uFFFD.asm")),
