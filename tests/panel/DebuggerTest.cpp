@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <vector>
 
 #include "PanelDriver.h"
 #include "Pixels.h"
@@ -118,10 +119,15 @@ private slots:
         torvex::Processor& p = panel.processor();
         KeyLoop(panel);
         const torvex::Memory keyed = p.memory;
+        p.breakpoints.Set(0377, true);
         ScratchDir dir;
         dir.Write("five.asm", "5\r\n6\r\n");
         panel.files().OpenFile(QString::fromStdString(dir.Path("five.asm")));
         QCOMPARE(p.memory[0], 5);
+        // Open, Reload and Reset Assembler keep the breakpoints (the Reload stores the same).
+        panel.Mem_Reload_Click();
+        panel.Mem_ResetAssembler_Click();
+        QCOMPARE(p.breakpoints.Addresses(), std::vector<int>{0377});
         panel.View_Memory_Click();
         torvex::windows::MemoryWindow& memory = *panel.MemoryWindow();
         QVERIFY(memory.Model().setData(memory.Model().index(7, MemoryModel::kWord),
@@ -134,6 +140,8 @@ private slots:
         QCOMPARE(p.PC.GetValue(), 0);
         Key(panel, Qt::Key_B);  // the edit
         QCOMPARE(p.memory[7], keyed[7]);
+        Key(panel, Qt::Key_B);  // the Reload, which stored the same words
+        QCOMPARE(p.memory[0], 5);
         Key(panel, Qt::Key_B);  // the Open
         QVERIFY(p.memory == keyed);
 
