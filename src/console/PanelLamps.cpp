@@ -34,7 +34,11 @@ std::array<PanelLamp, kPanelLamps> PanelLamps(const Processor& processor) {
 }
 
 std::string SpokenName(const PanelLamp& lamp) {
-    return lamp.name + ", " + (lamp.lamp->State() == 1 ? kLampLitWord : kLampDarkWord);
+    return SpokenName(lamp, lamp.lamp->State());
+}
+
+std::string SpokenName(const PanelLamp& lamp, int state) {
+    return lamp.name + ", " + (state == 1 ? kLampLitWord : kLampDarkWord);
 }
 
 }  // namespace torvex::console

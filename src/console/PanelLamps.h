@@ -26,5 +26,7 @@ std::array<PanelLamp, kPanelLamps> PanelLamps(const Processor& processor);
 
 // What a screen reader says of a lamp: "PC bit 7, lit".
 std::string SpokenName(const PanelLamp& lamp);
+// The same for the lamp in the given state, 1 lit or 0 dark.
+std::string SpokenName(const PanelLamp& lamp, int state);
 
 }  // namespace torvex::console

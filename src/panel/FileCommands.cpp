@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assembler/KeptReports.h"
+#include "console/FileSession.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
 #include "messages/LoadRecorder.h"
@@ -38,6 +39,11 @@ std::string ShownName(const QString& name) {
     return SystemName(QFileInfo(name).fileName());
 }
 
+// The dialogs' titles and the proposed name are the core's, the browser's too.
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 FileCommands::FileCommands(Memory& memory, Assembler& assembler, MessageList& messages,
@@ -50,7 +56,7 @@ FileCommands::FileCommands(Memory& memory, Assembler& assembler, MessageList& me
 
 void FileCommands::Mem_Read_Click() {
     assembler_.ClearLoadErrors();
-    const std::optional<QString> chosen = dialogs_.ShowOpen(QStringLiteral("Open *.ASM File"));
+    const std::optional<QString> chosen = dialogs_.ShowOpen(FromView(console::kOpenTitle));
     if (!chosen)
         return;
     Load(*chosen, Named::kChosen);
@@ -171,10 +177,11 @@ void FileCommands::Mem_Save_Click() {
 void FileCommands::Mem_SaveAs_Click() {
     // "Temp.asm" is only proposed, never stored: a cancelled Save As leaves no name that a
     // later Save would write to unasked.
-    const QString proposed = CurrentFile_.isEmpty() ? QStringLiteral("Temp.asm") : CurrentFile_;
+    const QString proposed =
+        CurrentFile_.isEmpty() ? FromView(console::kProposedName) : CurrentFile_;
     for (;;) {
         const std::optional<QString> chosen =
-            dialogs_.ShowSave(QStringLiteral("Save *.ASM File"), proposed);
+            dialogs_.ShowSave(FromView(console::kSaveTitle), proposed);
         if (!chosen)
             return;
         if (FileExists(*chosen) &&

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "console/FileErrorsText.h"
 #include "panel/FileErrorsText.h"
 #include "words/Application.h"
 
@@ -20,7 +21,7 @@ const QString kTitle = QString::fromUtf8(kApplicationTitle);
 
 // The line under a box's text that names the file it is about.
 QString FileLine(const QString& file) {
-    return QStringLiteral("File: ") + QDir::toNativeSeparators(file);
+    return QString::fromStdString(console::FileLine(QDir::toNativeSeparators(file).toStdString()));
 }
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -42,7 +43,10 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 class FileErrorsBox final : public QMessageBox {
 public:
     FileErrorsBox(const QString& report, const QString& file, QWidget* parent)
-        : QMessageBox(NoIcon, QStringLiteral("File errors"), QString(), Ok, parent),
+        : QMessageBox(NoIcon,
+                      QString::fromUtf8(console::kFileErrorsTitle.data(),
+                                        static_cast<qsizetype>(console::kFileErrorsTitle.size())),
+                      QString(), Ok, parent),
           report_(report) {
         setTextFormat(Qt::PlainText);  // a source line is never markup
         if (!file.isEmpty())

@@ -201,6 +201,10 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_lamp_spoken(int index) {
     return Hand(torvex::console::SpokenName(Lamps().at(static_cast<std::size_t>(index))));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tvx_lamp_spoken_as(int index, int state) {
+    return Hand(torvex::console::SpokenName(Lamps().at(static_cast<std::size_t>(index)), state));
+}
+
 EMSCRIPTEN_KEEPALIVE int tvx_switch_count() {
     return Console::kSwitches;
 }

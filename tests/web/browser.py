@@ -51,6 +51,8 @@ class Browser:
                 "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--disable-extensions", "--no-default-browser-check",
                 "--mute-audio", "--remote-debugging-pipe",
+                # Containers often give /dev/shm a few megabytes, too few for a renderer.
+                "--disable-dev-shm-usage",
                 "--user-data-dir=" + self.profile,
                 "--window-size=%d,%d" % (width, height),
                 "--force-device-scale-factor=%s" % ratio]

@@ -26,11 +26,16 @@ function torvexDebug({ core, text, refresh, listeners, commands, memory }) {
   list.id = "history-list";
   section.append(reach, list);
   let shown = "";
+  let enabled = "";
   function show() {
     const stopped = core._tvx_is_stopped() === 1;
-    $("Debug_StepBack").disabled = !stopped;
-    $("Debug_StepBackInstruction").disabled = !stopped;
-    $("Debug_ClearBreakpoints").disabled = core._tvx_has_breakpoints() === 0;
+    const some = core._tvx_has_breakpoints() === 1;
+    if (enabled !== `${stopped} ${some}`) {
+      enabled = `${stopped} ${some}`;
+      $("Debug_StepBack").disabled = !stopped;
+      $("Debug_StepBackInstruction").disabled = !stopped;
+      $("Debug_ClearBreakpoints").disabled = !some;
+    }
     if (section.hidden) return;
     const raw = text(core._tvx_history(200));
     if (raw === shown) return;

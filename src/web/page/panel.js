@@ -122,7 +122,7 @@
   }
 
   const [dx, dy, dw, dh] = layout.shapes.disc;
-  const lamps = layout.lamps.map((l) => {
+  const lamps = layout.lamps.map((l, index) => {
     const lamp = document.createElement("div");
     lamp.className = "lamp";
     lamp.setAttribute("role", "img");
@@ -132,7 +132,10 @@
     place(disc, [dx, dy, dw, dh]);
     lamp.appendChild(disc);
     panel.appendChild(lamp);
-    return { element: lamp, disc, shown: -1 };
+    // Both of its spoken names, as the core words them, for the frames to choose between.
+    const spoken = [text(core._tvx_lamp_spoken_as(index, 0)),
+                    text(core._tvx_lamp_spoken_as(index, 1))];
+    return { element: lamp, disc, spoken, shown: -1 };
   });
   const lit = rgb(layout.colours.lit);
   const dark = rgb(layout.colours.dark);
@@ -201,7 +204,7 @@
       if (states[i] === lamp.shown) continue;
       lamp.shown = states[i];
       lamp.disc.style.background = states[i] ? lit : dark;
-      lamp.element.setAttribute("aria-label", text(core._tvx_lamp_spoken(i)));
+      lamp.element.setAttribute("aria-label", lamp.spoken[states[i]]);
     }
   }
 
