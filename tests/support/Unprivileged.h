@@ -1,8 +1,7 @@
 // For the cases whose faults root's rights would hide (a file root reads whatever its mode, a
 // folder root writes in read-only): run as root, as CI does, such a case runs this same test
 // program again as the user nobody, on that case alone, and passes only if that run passes.
-// So the case is checked under every user instead of being skipped, and so counted as a pass,
-// under root.
+// Under root the case is checked too, where a skip would have counted as a pass.
 //
 // The program is copied into a folder of nobody's own first, since the build tree may lie
 // beyond nobody's reach; LeakSanitizer's suppressions, which it must read, go with it.
