@@ -6,7 +6,8 @@
 # alternating in each of --rounds rounds. The cases run from the memory assembly left, so
 # grading should cost little more than the assembly. Then the same with one submission in
 # --loops (default 50) that never halts, each of its cases run to --max-instructions 10000.
-# Figures for the record, not a test.
+# Last, for scale, the way grading went before --each: one torvex-asm process for each file,
+# assembling it once (three rounds). Figures for the record, not a test.
 # Usage: scripts/measure-grading.sh [--rounds N] [--files N] [--loops N] [TORVEX-ASM]
 #                                   [WORK-FOLDER]
 set -euo pipefail
@@ -105,3 +106,18 @@ for class in halting looping; do
     echo "$files files, $class: $("${grade[@]}" 2>/dev/null | tail -n 1 || true)"
     compare "${assemble[@]}" -- "${grade[@]}"
 done
+
+# Scale: one process a file, assembling it once, as a shell loop did before --each.
+python3 - "$asm" "$work/halting" <<'PY'
+import glob, statistics, subprocess, sys, time
+asm, folder = sys.argv[1], sys.argv[2]
+files = sorted(glob.glob(folder + "/*.asm"))
+runs = []
+for _ in range(3):
+    start = time.perf_counter()
+    for f in files:
+        subprocess.run([asm, "--fill", "random", "--seed", "7", "-W", f],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    runs.append(time.perf_counter() - start)
+print(f"{len(files)} files, one process each, assembling once: wall {statistics.median(runs):.4f}")
+PY
