@@ -2,14 +2,10 @@
 // that hold only Unicode: JSON and XML.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace torvex::cli {
-
-// The length of the valid UTF-8 sequence at the start of bytes (not empty), or 0.
-std::size_t SequenceLength(std::string_view bytes);
 
 struct ValidUtf8 {
     std::string text;   // valid UTF-8
