@@ -8,16 +8,11 @@
 namespace torvex {
 namespace {
 
-class Breakpoint : public ::testing::Test {
+class Breakpoint : public ::testing::Test, protected test::ClockedMachine {
 protected:
     Breakpoint() {
-        p.BindTimer(&timer);
-        p.BindRunSwitches(&halt, &singleCont, &fast);
         // 000: IAC, 001: JMP I 3, 002: HLT, 003: 005 (the pointer), 004: HLT, 005: JMP 0
-        p.memory = {};
-        test::Load(p, {{0, 0341}, {1, 0263}, {2, 0361}, {3, 5}, {4, 0361}, {5, 0240}});
-        p.PC.SetValue(0);
-        p.AC.SetValue(0);
+        Program({{0, 0341}, {1, 0263}, {2, 0361}, {3, 5}, {4, 0361}, {5, 0240}});
     }
     // Ticks until stopped, at most n; returns the ticks.
     int Run(int n = 100) {
@@ -29,10 +24,6 @@ protected:
         }
         return ticks;
     }
-
-    Processor p;
-    ManualTimer timer;
-    FixedSwitch halt{0}, singleCont{1}, fast{1};
 };
 
 TEST_F(Breakpoint, RunStopsBeforeFetchingThereAndRunGoesOn) {

@@ -54,24 +54,17 @@ std::ostream& operator<<(std::ostream& out, const Picture& p) {
                << p.instruction << " state " << p.state << " [" << p.note << "]";
 }
 
-class HistoryFixture : public ::testing::Test {
+class HistoryFixture : public ::testing::Test, protected test::ClockedMachine {
 protected:
-    HistoryFixture() {
-        p.BindTimer(&timer);
-        p.BindRunSwitches(&halt, &singleCont, &fast);
-        p.AttachHistory(&history);
-    }
+    HistoryFixture() { p.AttachHistory(&history); }
     // Ticks until the clock has switched itself off.
     void TickUntilStopped() {
         while (!p.IsStopped())
             p.Timer2_Timer();
     }
 
-    Processor p;
     // Small stretches between points, so that runs cross many of them.
     History history{100000, 16};
-    ManualTimer timer;
-    FixedSwitch halt{0}, singleCont{1}, fast{1};
 };
 
 struct RandomRun {

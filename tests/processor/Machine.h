@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "processor/Processor.h"
+#include "processor/SwitchPosition.h"
+#include "processor/Timer.h"
 
 namespace torvex::test {
 
@@ -39,6 +41,29 @@ inline void Load(Processor& p, std::initializer_list<std::pair<int, int>> words)
     for (auto [address, word] : words)
         p.memory.Store(address, word);
 }
+
+// A machine with its own timer and switches, as the panel binds them: HALT not held, CONT,
+// FAST. The ticks are the test's to give.
+struct ClockedMachine {
+    ClockedMachine() {
+        p.BindTimer(&timer);
+        p.BindRunSwitches(&halt, &singleCont, &fast);
+    }
+    ClockedMachine(const ClockedMachine&) = delete;
+    ClockedMachine& operator=(const ClockedMachine&) = delete;
+
+    // Memory cleared but for words, PC at 000 and AC as given.
+    void Program(std::initializer_list<std::pair<int, int>> words, int ac = 0) {
+        p.memory = {};
+        Load(p, words);
+        p.PC.SetValue(0);
+        p.AC.SetValue(ac);
+    }
+
+    Processor p;
+    ManualTimer timer;
+    FixedSwitch halt{0}, singleCont{1}, fast{1};
+};
 
 // Performs the major states after a fetch until the machine is back in the fetch state.
 inline void FinishInstruction(Processor& p) {

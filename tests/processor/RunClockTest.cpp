@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
-
 #include "Machine.h"
 
 namespace torvex {
 namespace {
 
 // A machine with its own timer and switches, as the panel binds them.
-class RunClock : public ::testing::Test {
+class RunClock : public ::testing::Test, protected test::ClockedMachine {
 protected:
-    RunClock() {
-        p.BindTimer(&timer);
-        p.BindRunSwitches(&halt, &singleCont, &fast);
-    }
-    // Memory cleared but for words, PC at 000 and AC as given.
-    void Program(std::initializer_list<std::pair<int, int>> words, int ac = 0) {
-        p.memory = {};
-        test::Load(p, words);
-        p.PC.SetValue(0);
-        p.AC.SetValue(ac);
-    }
     // Ticks until the timer goes off, at most n ticks; returns the ticks taken.
     int TickUntilStopped(int n = 1000) {
         int ticks = 0;
@@ -31,10 +17,6 @@ protected:
         }
         return ticks;
     }
-
-    Processor p;
-    ManualTimer timer;
-    FixedSwitch halt{0}, singleCont{1}, fast{1};
 };
 
 TEST_F(RunClock, FirstTickAfterLoadFindsRunDarkAndSwitchesTheTimerOff) {
