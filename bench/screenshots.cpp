@@ -14,21 +14,13 @@
 #include <QTreeView>
 #include <cstdio>
 
+#include "Programs.h"
 #include "panel/FrontPanel.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesModel.h"
 #include "windows/MessagesWindow.h"
 
 namespace {
-
-const char kSum[] =
-    "/ SUM.ASM: add two numbers\n"
-    "START,  CLA\n"
-    "        TAD A\n"
-    "        TAD B\n"
-    "        HLT\n"
-    "A,      5\n"
-    "B,      7\n";
 
 const char kProgram[] =
     "/ PROD <- A x B, by adding A to PROD B times\n"
@@ -96,7 +88,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     const QString sum = dir.filePath(QStringLiteral("sum.asm"));
     const QString source = dir.filePath(QStringLiteral("prod.asm"));
-    if (!Write(sum, kSum) || !Write(source, kProgram))
+    if (!Write(sum, torvex::test::kSumSource) || !Write(source, kProgram))
         return 1;
     panel.files().OpenFile(sum);
     panel.findChild<QAction*>(QStringLiteral("View_Memory"))->trigger();

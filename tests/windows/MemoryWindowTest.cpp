@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Programs.h"
 #include "ScriptedPanel.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
@@ -25,14 +26,7 @@ using windows::MemoryWindow;
 
 namespace {
 
-const QByteArray kSum =
-    "/ SUM.ASM: add two numbers\n"
-    "START,  CLA\n"
-    "        TAD A\n"
-    "        TAD B\n"
-    "        HLT\n"
-    "A,      5\n"
-    "B,      7\n";
+const QByteArray kSum = kSumSource;
 
 // A panel with its memory window open, and files in a scratch folder. The run clock is a
 // stand-in, so that the machine performs the states the test ticks and no more while the
