@@ -19,6 +19,9 @@ std::string FileErrorsReport(std::string_view loadErrors);
 // there were more, a line saying how many; a line longer than kFileErrorsLineLength is cut
 // short, so that one huge source line cannot swamp the box.
 std::string FileErrorsText(std::string_view report, int lines = kFileErrorsLines);
+// The same for a report held as UTF-16, as Qt holds text: a character that is no byte, of a
+// file name, stays what it is.
+std::u16string FileErrorsText(std::u16string_view report, int lines = kFileErrorsLines);
 
 // The line under a box's text that names the file it is about, for a file the user did not just
 // choose (the one Reload reads again): "File: sum.asm".

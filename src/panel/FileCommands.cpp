@@ -158,7 +158,7 @@ void FileCommands::Assemble(const QString& name, bool reset, Named named) {
     QString report = FileErrorsReport(assembler_.LoadErrors());
     // A long report is cut short in the assembler, so that the box appears at once.
     if (const std::uint64_t omitted = assembler_.OmittedComplaints(); omitted != 0)
-        report += FileErrorsReport(OmittedReportsLine(omitted, ShownName(name)) + '\r');
+        report += NameFromSystem(OmittedReportsLine(omitted, ShownName(name))) + QLatin1Char('\n');
     if (named == Named::kNamed)
         dialogs_.FileErrorsOf(name, report);
     else

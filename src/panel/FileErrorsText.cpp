@@ -15,7 +15,9 @@ QString FileErrorsReport(std::string_view loadErrors) {
 }
 
 QString FileErrorsText(const QString& report, int lines) {
-    return FromBytes(console::FileErrorsText(report.toLatin1().toStdString(), lines));
+    const QStringView text(report);
+    return QString::fromStdU16String(console::FileErrorsText(
+        std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())), lines));
 }
 
 }  // namespace torvex::panel

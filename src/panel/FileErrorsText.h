@@ -14,7 +14,8 @@ using console::kFileErrorsLines;
 // LoadErrors whole, each byte taken as one character and each CR shown as a line break.
 QString FileErrorsReport(std::string_view loadErrors);
 
-// See console::FileErrorsText.
+// See console::FileErrorsText. A character of the report that is no byte (of a file name in a
+// line the window adds) is kept.
 QString FileErrorsText(const QString& report, int lines = kFileErrorsLines);
 
 }  // namespace torvex::panel

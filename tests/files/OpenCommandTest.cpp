@@ -7,6 +7,7 @@
 #include "Bench.h"
 #include "Unprivileged.h"
 #include "assembler/KeptReports.h"
+#include "panel/FileErrorsText.h"
 
 using torvex::test::Bench;
 using torvex::test::kUntouched;
@@ -25,6 +26,7 @@ private slots:
     void cancelKeepsTheNameAndAnEmptyNameClearsIt();
     void showsTheAssemblersComplaintsOnceAfterTheFile();
     void theBoxIsGivenTheWholeReport();
+    void aLongReportEndsWithHowManyMoreThereWere_data();
     void aLongReportEndsWithHowManyMoreThereWere();
 };
 
@@ -186,22 +188,34 @@ void OpenCommandTest::showsTheAssemblersComplaintsOnceAfterTheFile() {
 }
 
 // Past the first reports the box is told how many more there were and how to see them, so
-// that it appears at once whatever the size of the source.
+// that it appears at once whatever the size of the source. The file is named as the window
+// names it elsewhere, a UTF-8 name as its characters, while the source lines keep their bytes.
+void OpenCommandTest::aLongReportEndsWithHowManyMoreThereWere_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII") << QStringLiteral("many.asm");
+    QTest::newRow("UTF-8") << QStringLiteral("\u00dcbung \u65e5\u672c.asm");
+}
+
 void OpenCommandTest::aLongReportEndsWithHowManyMoreThereWere() {
+    QFETCH(QString, name);
     Bench bench;
     // The 16 at 020-037 are on page 020 and make none.
     const std::size_t total = torvex::kKeptReports + 4321 + 16;
     QByteArray source;
     for (std::size_t i = 0; i < total; ++i)
-        source += "        JMP 20\n";
-    bench.Write(QStringLiteral("many.asm"), source);
-    bench.Open(QStringLiteral("many.asm"));
+        source += "        JMP 20 / \xc3\xa9\n";
+    bench.Write(name, source);
+    bench.Open(name);
     QCOMPARE(bench.dialogs.shown.size(), 2);
     const QString report = bench.dialogs.shown.last();
     QCOMPARE(report.count(QStringLiteral(">Operand not on current page")), qsizetype{1000});
-    QVERIFY2(report.endsWith(QStringLiteral(
-                 "\n... and 4321 more complaints; torvex-asm many.asm lists them all\n")),
+    QVERIFY(report.contains(QStringLiteral("JMP 20 / \u00c3\u00a9\n>Operand")));
+    const QString closing = QStringLiteral("... and 4321 more complaints; torvex-asm ") + name +
+                            QStringLiteral(" lists them all");
+    QVERIFY2(report.endsWith(QLatin1Char('\n') + closing + QLatin1Char('\n')),
              qPrintable(report.right(200)));
+    // The box's own text keeps the name's characters too when it reaches that line.
+    QCOMPARE(torvex::panel::FileErrorsText(closing, 1), closing);
 }
 
 // More lines than the box's text shows, each longer than it shows: the box is given them all,
