@@ -41,19 +41,21 @@ void PaintLogo(QPainter& painter) {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), kLogoPictureSize), kPanelGrey);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Qt::black, layout::kLogoPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    // A lamp with its rays ...
-    painter.drawEllipse(QPointF(20, 12), 6, 6);
-    painter.drawLine(QPointF(20, 1.5), QPointF(20, 3.5));
-    painter.drawLine(QPointF(9.5, 12), QPointF(11.5, 12));
-    painter.drawLine(QPointF(28.5, 12), QPointF(30.5, 12));
-    painter.drawLine(QPointF(12.5, 4.5), QPointF(14, 6));
-    painter.drawLine(QPointF(27.5, 4.5), QPointF(26, 6));
-    // ... over a toggle switch: its plate, pivot and lever.
-    painter.drawRoundedRect(QRectF(8, 27, 24, 10), 2, 2);
-    painter.drawEllipse(QPointF(20, 32), 2, 2);
-    painter.drawLine(QPointF(21.5, 30.5), QPointF(27, 22));
+    const auto circle = [&](const layout::LogoCircle& c) {
+        painter.drawEllipse(QPointF(c.x, c.y), c.radius, c.radius);
+    };
+    const auto line = [&](const layout::LogoLine& l) {
+        painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    };
+    circle(layout::kLogoLamp);
+    for (const layout::LogoLine& ray : layout::kLogoRays)
+        line(ray);
+    const layout::LogoPlate& p = layout::kLogoPlate;
+    painter.drawRoundedRect(QRectF(p.x, p.y, p.width, p.height), p.radius, p.radius);
+    circle(layout::kLogoPivot);
+    line(layout::kLogoLever);
     painter.restore();
 }
 

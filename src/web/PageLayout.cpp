@@ -123,6 +123,25 @@ std::string PageLayoutJson(const console::Console& console) {
     json.Close(']');
     json.Key("logo").Open('{').Key("name").String(kLogoName).Key("box");
     Put(json, ToPixelBox(kLogo.box));
+    // Its strokes in the order they are drawn: ["circle", x, y, r], ["line", x1, y1, x2, y2],
+    // ["plate", x, y, width, height, radius].
+    const auto circle = [&](const LogoCircle& c) {
+        json.Open('[').String("circle").Number(c.x).Number(c.y).Number(c.radius).Close(']');
+    };
+    const auto line = [&](const LogoLine& l) {
+        json.Open('[').String("line").Number(l.x1).Number(l.y1).Number(l.x2).Number(l.y2);
+        json.Close(']');
+    };
+    json.Key("pen").Number(kLogoPen).Key("strokes").Open('[');
+    circle(kLogoLamp);
+    for (const LogoLine& ray : kLogoRays)
+        line(ray);
+    const LogoPlate& p = kLogoPlate;
+    json.Open('[').String("plate").Number(p.x).Number(p.y).Number(p.width).Number(p.height);
+    json.Number(p.radius).Close(']');
+    circle(kLogoPivot);
+    line(kLogoLever);
+    json.Close(']');
     json.Close('}');
 
     json.Key("captions").Open('[');

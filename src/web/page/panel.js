@@ -56,35 +56,29 @@
       for (const r of layout.shapes.arrow) g.fillRect(a[0] + r[0], a[1] + r[1], r[2], r[3]);
     paintLogo(g, layout.logo.box[0], layout.logo.box[1]);
   }
-  // The logo: a lamp with its rays over a toggle switch, in black line art.
+  // The logo, stroked from the core's shapes.
   function paintLogo(g, x, y) {
+    const logo = layout.logo;
     g.save();
     g.translate(x, y);
-    g.strokeStyle = "#000";
-    g.lineWidth = 2;
+    g.strokeStyle = rgb(layout.colours.black);
+    g.lineWidth = logo.pen;
     g.lineCap = "round";
     g.lineJoin = "round";
-    const line = (x1, y1, x2, y2) => {
+    for (const [kind, ...n] of logo.strokes) {
       g.beginPath();
-      g.moveTo(x1, y1);
-      g.lineTo(x2, y2);
+      if (kind === "circle") {
+        g.arc(n[0], n[1], n[2], 0, 2 * Math.PI);
+      } else if (kind === "line") {
+        g.moveTo(n[0], n[1]);
+        g.lineTo(n[2], n[3]);
+      } else if (g.roundRect) {
+        g.roundRect(n[0], n[1], n[2], n[3], n[4]);
+      } else {
+        g.rect(n[0], n[1], n[2], n[3]);
+      }
       g.stroke();
-    };
-    g.beginPath();
-    g.arc(20, 12, 6, 0, 2 * Math.PI);
-    g.stroke();
-    line(20, 1.5, 20, 3.5);
-    line(9.5, 12, 11.5, 12);
-    line(28.5, 12, 30.5, 12);
-    line(12.5, 4.5, 14, 6);
-    line(27.5, 4.5, 26, 6);
-    g.beginPath();
-    g.roundRect ? g.roundRect(8, 27, 24, 10, 2) : g.rect(8, 27, 24, 10);
-    g.stroke();
-    g.beginPath();
-    g.arc(20, 32, 2, 0, 2 * Math.PI);
-    g.stroke();
-    line(21.5, 30.5, 27, 22);
+    }
     g.restore();
   }
   paintFace();
