@@ -13,9 +13,8 @@ public:
     explicit RandomSource(std::uint64_t seed = kFixedSeed) : state_(seed) {}
 
     void Reseed(std::uint64_t seed) { state_ = seed; }
-    void ReseedFromClock() { Reseed(ClockSeed()); }
-    // The seed ReseedFromClock takes now; a tool that must be able to repeat a power-on can
-    // take it itself and tell it.
+    // A seed from the clock, different at every start. The power-on reseeds with one taken
+    // here and keeps it, so that whoever shows the seed shows the one used.
     static std::uint64_t ClockSeed();
 
     // Uniform in [0, 1), with 53 bits of resolution.

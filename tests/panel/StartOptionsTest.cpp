@@ -183,9 +183,12 @@ private slots:
         QVERIFY(!copy->isEnabled());
         QCOMPARE(copy->text(), QStringLiteral("Power-on Memory Zero"));
 
-        // Without a seed given, the clock's is told, and it repeats the memory.
+        // Without a seed given, the clock's is told, a fresh one at each start, and it
+        // repeats the memory.
         FrontPanel clocked(nullptr, std::make_unique<FakeDialogs>());
         QVERIFY(clocked.processor().MemorySeed().has_value());
+        FrontPanel later(nullptr, std::make_unique<FakeDialogs>());
+        QVERIFY(later.processor().MemorySeed() != clocked.processor().MemorySeed());
         Processor again;
         again.PowerOn(*clocked.processor().MemorySeed());
         QVERIFY(again.memory == clocked.processor().memory);
