@@ -45,22 +45,6 @@ void Processor::LoadState(const MachineState& state) {
     lastStep_ = state.lastStep;
 }
 
-void Processor::PerformState() {
-    switch (MajorState) {
-        case kFetch:
-            FetchCycle();
-            break;
-        case kDefer:
-            DeferCycle();
-            break;
-        case kExecute:
-            ExecuteCycle();
-            break;
-        default:
-            break;
-    }
-}
-
 void Processor::AttachHistory(History* history) {
     history_ = history;
     if (history_ != nullptr)

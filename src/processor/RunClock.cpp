@@ -33,21 +33,10 @@ void Processor::RunToHere(int address) {
     Start();
 }
 
-void Processor::Timer2_Timer() {
+void Processor::PerformState() {
     switch (MajorState) {
         case kFetch:
-            if (RunLED.State() == 1) {
-                if (!passBreakpoint_ && breakpoints.StopsAt(PC.GetValue()) &&
-                    singleCont_->State() == 1) {
-                    StopAtBreakpoint();
-                    break;
-                }
-                passBreakpoint_ = false;
-                FetchCycle();
-            } else {
-                timer_->SetEnabled(false);
-                breakpoints.ClearOneShot();  // the run has ended
-            }
+            FetchCycle();
             break;
         case kDefer:
             DeferCycle();
@@ -57,6 +46,21 @@ void Processor::Timer2_Timer() {
             break;
         default:
             break;
+    }
+}
+
+void Processor::Timer2_Timer() {
+    if (MajorState != kFetch) {
+        PerformState();
+    } else if (RunLED.State() != 1) {
+        timer_->SetEnabled(false);
+        breakpoints.ClearOneShot();  // the run has ended
+    } else if (!passBreakpoint_ && breakpoints.StopsAt(PC.GetValue()) &&
+               singleCont_->State() == 1) {
+        StopAtBreakpoint();
+    } else {
+        passBreakpoint_ = false;
+        FetchCycle();
     }
     timer_->SetInterval(fast_->State() == 1 ? kFastPeriod : kSlowPeriod);
 }
