@@ -1,13 +1,10 @@
 #include "console/MemoryTable.h"
 
+#include <cstddef>
 #include <utility>
 
-#include "isa/Disassembly.h"
-#include "isa/InstructionName.h"
-#include "processor/HistoryText.h"
 #include "processor/MajorStep.h"
 #include "words/OctalText.h"
-#include "words/SixBitChars.h"
 
 namespace torvex::console {
 
@@ -39,82 +36,32 @@ std::uint64_t MemoryTable::Version() const {
            static_cast<std::uint64_t>(assembler_.LocationCounter() & 0xFF);
 }
 
-void MemoryTable::RebuildLabels() const {
-    labelsStale_ = false;
-    for (std::string& at : labels_)
-        at.clear();
-    for (std::string& at : firstLabels_)
-        at.clear();
-    // A name shows where its latest definition put it, the one that counts.
-    const SymbolTable& symbols = assembler_.Symbols();
-    for (int entry = 1; entry <= symbols.Count(); ++entry) {
-        if (!symbols.IsLatest(entry))
-            continue;
-        const std::string& name = symbols.Name(entry);
-        const auto address = static_cast<std::size_t>(symbols.Value(entry) & 0xFF);
-        if (labels_.at(address).empty()) {
-            firstLabels_.at(address) = name;
-        } else {
-            labels_.at(address) += ", ";
-        }
-        labels_.at(address) += name;
-    }
-}
-
 MemoryRow MemoryTable::Row(int address) const {
-    if (labelsStale_)
-        RebuildLabels();
+    if (labelsStale_) {
+        labelsStale_ = false;
+        labels_.Rebuild(assembler_.Symbols());
+    }
     address &= 0xFF;
-    const auto at = static_cast<std::size_t>(address);
-    const int word = processor_.memory[at];
-    const int pc = processor_.PC.GetValue();
-    const int ma = processor_.MA.GetValue();
-    const int lc = assembler_.LocationCounter();
-    MemoryRow row;
-    row.address = OctalText(address);
-    row.word = OctalText(word);
-    row.labels = labels_.at(at);
-    row.instruction = Disassemble(address, word, [this](int target) -> std::string_view {
-        return firstLabels_.at(static_cast<std::size_t>(target & 0xFF));
-    });
-    row.toolTip = row.address + ": " + row.word + " = " + std::to_string(word) +
-                  " decimal, six-bit character \"" +
-                  SixBitChars[static_cast<std::size_t>(word & 077)] + '"';
-    if (const std::string note = NoMnemonicNote(word); !note.empty())
-        row.toolTip += '\n' + note;
-    const auto mark = [&](bool here, const char* name, const char* tip) {
-        if (!here)
-            return;
-        if (!row.marks.empty())
-            row.marks += ' ';
-        row.marks += name;
-        row.toolTip += tip;
-    };
-    mark(address == pc, "PC", "\nPC: the next instruction to fetch");
-    mark(address == ma, "MA", "\nMA: the address the machine last used");
-    mark(address == lc, "LC", "\nLC: the next File > Open stores here");
-    if (processor_.breakpoints.Has(address)) {
-        row.breakpoint = 1;
-        row.toolTip += "\nBreakpoint: a run at CONT stops before fetching here (F9)";
-    }
-    if (address == processor_.breakpoints.OneShot()) {
-        row.breakpoint = row.breakpoint == 0 ? 2 : row.breakpoint;
-        row.toolTip += "\nRun to Here stops before fetching here";
-    }
-    return row;
+    RowMarks marks;
+    marks.pc = processor_.PC.GetValue();
+    marks.ma = processor_.MA.GetValue();
+    marks.lc = assembler_.LocationCounter();
+    marks.breakpoint = processor_.breakpoints.Has(address);
+    marks.runToHere = address == processor_.breakpoints.OneShot();
+    return DescribeRow(address, processor_.memory[static_cast<std::size_t>(address)], marks,
+                       labels_);
 }
 
 std::string MemoryTable::Note() const {
-    const MajorStep& step = processor_.LastStep();
-    if (processor_.BreakpointStop() >= 0)
-        return BreakpointNote(processor_.BreakpointStop());
-    if (hasSummary_ && step.number == summaryStep_)
-        return summary_;
-    return StepLine(step);
+    return note_.Text(processor_);
 }
 
 std::string MemoryTable::LocationCounterText() const {
-    return "LC " + OctalText(assembler_.LocationCounter());
+    return LocationCounterText(assembler_.LocationCounter());
+}
+
+std::string MemoryTable::LocationCounterText(int locationCounter) {
+    return "LC " + OctalText(locationCounter);
 }
 
 std::string MemoryTable::SwitchesText(int value) {
@@ -122,14 +69,12 @@ std::string MemoryTable::SwitchesText(int value) {
 }
 
 void MemoryTable::ClearLoadSummary() {
-    hasSummary_ = false;
+    note_.ClearSummary();
     ++changes_;
 }
 
 void MemoryTable::ShowLoadSummary(std::string summary) {
-    summary_ = std::move(summary);
-    summaryStep_ = processor_.LastStep().number;
-    hasSummary_ = true;
+    note_.ShowSummary(std::move(summary), processor_.LastStep().number);
     ++changes_;
 }
 

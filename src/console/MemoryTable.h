@@ -3,25 +3,16 @@
 // word read as an instruction; the status line's note, location counter and switches.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "assembler/Assembler.h"
+#include "console/MemoryCells.h"
 #include "processor/Processor.h"
+#include "processor/StatusNote.h"
 #include "words/Memory.h"
 
 namespace torvex::console {
-
-struct MemoryRow {
-    std::string address;      // "017"
-    std::string marks;        // "PC MA LC", those that stand here, or empty
-    std::string word;         // "341"
-    std::string labels;       // "A, START": the latest definition of each name
-    std::string instruction;  // "TAD A (004)"
-    std::string toolTip;
-    int breakpoint = 0;  // 1 a breakpoint, 2 Run to Here's address, 0 neither
-};
 
 class MemoryTable final : private MemoryObserver,
                           private AssemblerObserver,
@@ -38,6 +29,7 @@ public:
     // after it; "LC 000"; "Switches 000".
     std::string Note() const;
     std::string LocationCounterText() const;
+    static std::string LocationCounterText(int locationCounter);
     static std::string SwitchesText(int value);
     // The load summary to show until the machine performs its next major state, or until
     // a step back takes the machine back past it.
@@ -48,7 +40,6 @@ private:
     void WordChanged(int address) override;
     void AssemblerChanged() override;
     void BreakpointsChanged() override;
-    void RebuildLabels() const;
 
     const Processor& processor_;
     const Assembler& assembler_;
@@ -57,11 +48,8 @@ private:
     Attachment<BreakpointObserver> breakpointsWatch_;
     std::uint64_t changes_ = 0;
     mutable bool labelsStale_ = true;
-    mutable std::array<std::string, kMemorySize> labels_;
-    mutable std::array<std::string, kMemorySize> firstLabels_;
-    std::string summary_;
-    std::uint64_t summaryStep_ = 0;
-    bool hasSummary_ = false;
+    mutable MemoryLabels labels_;
+    StatusNote note_;
 };
 
 }  // namespace torvex::console

@@ -4,14 +4,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
-#include <QStringList>
+#include <cstddef>
 #include <string>
+#include <utility>
 
-#include "drawing/OctalString.h"
-#include "isa/Disassembly.h"
-#include "isa/InstructionName.h"
 #include "words/OctalText.h"
-#include "words/SixBitChars.h"
 
 namespace torvex::windows {
 
@@ -84,33 +81,36 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const int address = index.row();
-    const int word = processor_.memory[static_cast<std::size_t>(address)];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
+        case Qt::EditRole: {
+            const console::MemoryRow row = Row(address);
             switch (index.column()) {
                 case kAddress:
-                    return role == Qt::EditRole || Markers(address).isEmpty()
-                               ? drawing::OctalString(address)
-                               : drawing::OctalString(address) + QLatin1Char(' ') +
-                                     Markers(address);
+                    return QString::fromStdString(role == Qt::EditRole || row.marks.empty()
+                                                      ? row.address
+                                                      : row.address + ' ' + row.marks);
                 case kWord:
-                    return drawing::OctalString(word);
+                    return QString::fromStdString(row.word);
                 case kLabels:
-                    return labels_[static_cast<std::size_t>(address)];
+                    return QString::fromStdString(row.labels);
                 default:
-                    return Disassembly(address);
+                    return QString::fromStdString(row.instruction);
             }
+        }
         case Qt::ToolTipRole:
-            return ToolTip(address);
+            return QString::fromStdString(Row(address).toolTip);
         case Qt::DecorationRole:
             if (index.column() != kAddress)
                 return {};
-            if (shownBreakpoints_.test(static_cast<std::size_t>(address)))
-                return BreakpointMark(true);
-            if (address == shownOneShot_)
-                return BreakpointMark(false);
-            return {};
+            switch (Row(address).breakpoint) {
+                case 1:
+                    return BreakpointMark(true);
+                case 2:
+                    return BreakpointMark(false);
+                default:
+                    return {};
+            }
         case Qt::BackgroundRole:
             if (address == shownPc_)
                 return kPcRow;
@@ -233,71 +233,37 @@ void MemoryModel::MoveMarker(int& shown, int now) {
 }
 
 void MemoryModel::RebuildLabels() {
-    // A name shows where its latest definition put it, the one that counts.
-    const SymbolTable& symbols = assembler_.Symbols();
-    std::array<QString, kMemorySize> next;
-    for (int entry = 1; entry <= symbols.Count(); ++entry) {
-        if (!symbols.IsLatest(entry))
-            continue;
-        const std::string& name = symbols.Name(entry);
-        QString& at = next[static_cast<std::size_t>(symbols.Value(entry) & 0xFF)];
-        if (!at.isEmpty())
-            at += QStringLiteral(", ");
-        at += QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    if (next == labels_)
+    console::MemoryLabels next;
+    next.Rebuild(assembler_.Symbols());
+    std::bitset<kMemorySize> changed;
+    for (int address = 0; address < kMemorySize; ++address)
+        changed.set(static_cast<std::size_t>(address), next.At(address) != labels_.At(address));
+    if (changed.none())
         return;
+    labels_ = std::move(next);
     for (int address = 0; address < kMemorySize; ++address) {
-        const auto a = static_cast<std::size_t>(address);
-        if (next[a] != labels_[a]) {
-            firstLabels_[a] = next[a].section(QStringLiteral(", "), 0, 0).toStdString();
-            labels_[a] = next[a];
+        if (changed.test(static_cast<std::size_t>(address)))
             emit dataChanged(index(address, kLabels), index(address, kLabels));
-        }
     }
     // Any instruction may refer to a label that came or went.
     emit dataChanged(index(0, kDisassembly), index(kMemorySize - 1, kDisassembly));
 }
 
-QString MemoryModel::Disassembly(int address) const {
-    const int word = processor_.memory[static_cast<std::size_t>(address)];
-    return QString::fromStdString(
-        Disassemble(address, word, [this](int target) -> std::string_view {
-            return firstLabels_[static_cast<std::size_t>(target & 0xFF)];
-        }));
-}
-
-QString MemoryModel::ToolTip(int address) const {
-    const int word = processor_.memory[static_cast<std::size_t>(address)];
-    QString tip = QStringLiteral("%1: %2 = %3 decimal, six-bit character \"%4\"")
-                      .arg(drawing::OctalString(address), drawing::OctalString(word))
-                      .arg(word)
-                      .arg(QLatin1Char(SixBitChars[static_cast<std::size_t>(word & 077)]));
-    if (const std::string note = NoMnemonicNote(word); !note.empty())
-        tip += QLatin1Char('\n') + QString::fromStdString(note);
-    if (address == shownPc_)
-        tip += QStringLiteral("\nPC: the next instruction to fetch");
-    if (address == shownMa_)
-        tip += QStringLiteral("\nMA: the address the machine last used");
-    if (address == shownLc_)
-        tip += QStringLiteral("\nLC: the next File > Open stores here");
-    if (shownBreakpoints_.test(static_cast<std::size_t>(address)))
-        tip += QStringLiteral("\nBreakpoint: a run at CONT stops before fetching here (F9)");
-    if (address == shownOneShot_)
-        tip += QStringLiteral("\nRun to Here stops before fetching here");
-    return tip;
+// The row as the views last heard of it: the markers and breakpoints move at a flush.
+console::MemoryRow MemoryModel::Row(int address) const {
+    address &= 0xFF;
+    console::RowMarks marks;
+    marks.pc = shownPc_;
+    marks.ma = shownMa_;
+    marks.lc = shownLc_;
+    marks.breakpoint = shownBreakpoints_.test(static_cast<std::size_t>(address));
+    marks.runToHere = address == shownOneShot_;
+    return console::DescribeRow(address, processor_.memory[static_cast<std::size_t>(address)],
+                                marks, labels_);
 }
 
 QString MemoryModel::Markers(int address) const {
-    address &= 0xFF;
-    QStringList marks;
-    if (address == shownPc_)
-        marks << QStringLiteral("PC");
-    if (address == shownMa_)
-        marks << QStringLiteral("MA");
-    if (address == shownLc_)
-        marks << QStringLiteral("LC");
-    return marks.join(QLatin1Char(' '));
+    return QString::fromStdString(Row(address).marks);
 }
 
 }  // namespace torvex::windows

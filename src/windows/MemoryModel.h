@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
+#include "console/MemoryCells.h"
 #include "processor/Processor.h"
 
 namespace torvex::windows {
@@ -61,8 +62,7 @@ private:
     void Wake();
     void RebuildLabels();
     void MoveMarker(int& shown, int now);
-    QString Disassembly(int address) const;
-    QString ToolTip(int address) const;
+    console::MemoryRow Row(int address) const;
     int Pc() const { return processor_.PC.GetValue(); }
     int Ma() const { return processor_.MA.GetValue(); }
 
@@ -76,8 +76,7 @@ private:
     bool waiting_ = false;
     std::bitset<kMemorySize> changedWords_;
     bool labelsChanged_ = false;
-    std::array<QString, kMemorySize> labels_;           // as the table shows them: "A, START"
-    std::array<std::string, kMemorySize> firstLabels_;  // the name an instruction shows
+    console::MemoryLabels labels_;
     // The breakpoints and the markers as the views last showed them.
     std::bitset<kMemorySize> shownBreakpoints_;
     int shownOneShot_ = -1;

@@ -14,10 +14,8 @@
 #include <optional>
 #include <utility>
 
-#include "drawing/OctalString.h"
+#include "console/MemoryTable.h"
 #include "drawing/Pictures.h"
-#include "processor/HistoryText.h"
-#include "processor/MajorStep.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
 #include "windows/TextLine.h"
@@ -218,13 +216,11 @@ void MemoryWindow::ShowSeed() {
 }
 
 void MemoryWindow::ShowDataSwitches(int value) {
-    dataSwitches_->SetText(QStringLiteral("Switches ") + drawing::OctalString(value));
+    dataSwitches_->SetText(QString::fromStdString(console::MemoryTable::SwitchesText(value)));
 }
 
 void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNumber) {
-    summary_ = summary;
-    summaryStep_ = stepNumber;
-    hasSummary_ = true;
+    statusNote_.ShowSummary(summary.toStdString(), stepNumber);
     ShowNote();
 }
 
@@ -255,7 +251,7 @@ QMenu* MemoryWindow::RowMenu(int address) {
 }
 
 void MemoryWindow::ClearLoadSummary() {
-    hasSummary_ = false;
+    statusNote_.ClearSummary();
     ShowNote();
 }
 
@@ -272,21 +268,14 @@ void MemoryWindow::showEvent(QShowEvent* event) {
 
 void MemoryWindow::Flush() {
     model_->Flush();
-    locationCounter_->SetText(QStringLiteral("LC ") +
-                              drawing::OctalString(assembler_.LocationCounter()));
+    locationCounter_->SetText(QString::fromStdString(
+        console::MemoryTable::LocationCounterText(assembler_.LocationCounter())));
     ShowNote();
     KeepPcInView();
 }
 
 void MemoryWindow::ShowNote() {
-    const MajorStep& step = processor_.LastStep();
-    if (processor_.BreakpointStop() >= 0) {
-        note_->SetText(QString::fromStdString(BreakpointNote(processor_.BreakpointStop())));
-    } else if (hasSummary_ && step.number == summaryStep_) {
-        note_->SetText(summary_);
-    } else {
-        note_->SetText(QString::fromStdString(StepLine(step)));
-    }
+    note_->SetText(QString::fromStdString(statusNote_.Text(processor_)));
 }
 
 void MemoryWindow::KeepPcInView() {

@@ -9,6 +9,7 @@
 
 #include "assembler/Assembler.h"
 #include "processor/Processor.h"
+#include "processor/StatusNote.h"
 #include "windows/FramePacer.h"
 
 class QMenu;
@@ -70,9 +71,7 @@ private:
     TextLine* locationCounter_ = nullptr;
     TextLine* dataSwitches_ = nullptr;
     FramePacer pacer_;
-    QString summary_;
-    std::uint64_t summaryStep_ = 0;
-    bool hasSummary_ = false;
+    StatusNote statusNote_;
 };
 
 }  // namespace torvex::windows
