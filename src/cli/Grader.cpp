@@ -1,7 +1,5 @@
 #include "cli/Grader.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <map>
 #include <memory>
@@ -110,15 +108,10 @@ public:
         if (!options_.reportFile.empty()) {
             std::vector<std::string> read = options_.inputs;
             read.push_back(options_.cases);
-            if (const auto replaced = ReplacedInput(options_.reportFile, read)) {
-                err_ << "torvex-asm: --report-file " << VisibleText(options_.reportFile)
-                     << " would replace " << VisibleText(*replaced) << '\n';
-                return kFailure;
-            }
-            // The object and the report in one file would spoil both.
-            if (options_.json && WritesInto(options_.reportFile, STDOUT_FILENO)) {
-                err_ << "torvex-asm: --json and --report-file " << VisibleText(options_.reportFile)
-                     << " cannot share standard output\n";
+            const std::string refusal =
+                OutputFileRefusal("--report-file", options_.reportFile, read, "", options_.json);
+            if (!refusal.empty()) {
+                err_ << "torvex-asm: " << refusal << '\n';
                 return kFailure;
             }
         }

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 
+#include "cli/VisibleText.h"
 #include "fileio/FileOutput.h"
 #include "fileio/ReplaceTarget.h"
 #include "memfile/MemoryImage.h"
@@ -70,6 +72,19 @@ bool WritesInto(const std::string& path, int fd) {
     if (S_ISCHR(open.st_mode) && open.st_rdev == makedev(1, 3))
         return false;
     return open.st_dev == target.st_dev && open.st_ino == target.st_ino;
+}
+
+std::string OutputFileRefusal(std::string_view option, const std::string& path,
+                              std::span<const std::string> inputs, std::string_view inputsAre,
+                              bool json) {
+    if (const auto replaced = ReplacedInput(path, inputs)) {
+        return std::string(option) + ' ' + VisibleText(path) + " would replace " +
+               std::string(inputsAre) + VisibleText(*replaced);
+    }
+    if (json && WritesInto(path, STDOUT_FILENO))
+        return "--json and " + std::string(option) + ' ' + VisibleText(path) +
+               " cannot share standard output";
+    return {};
 }
 
 fileio::Status WriteOutputFile(const std::string& path, std::string_view content) {

@@ -26,6 +26,13 @@ std::optional<std::string> ReplacedInput(const std::string& path,
 // sent to. /dev/null, which keeps nothing, is shared by everyone without harm.
 bool WritesInto(const std::string& path, int fd);
 
+// Why the file that option (-o, --report-file) names at path is refused, as one line: it would
+// replace one of inputs (named after inputsAre, "the source " say), or, with --json, share
+// standard output with the object and spoil both. Empty when it is not refused.
+std::string OutputFileRefusal(std::string_view option, const std::string& path,
+                              std::span<const std::string> inputs, std::string_view inputsAre,
+                              bool json);
+
 // Writes content as the file at path, replaced atomically, or through the descriptor the name
 // stands for, at its current offset (flush buffered output first).
 fileio::Status WriteOutputFile(const std::string& path, std::string_view content);

@@ -67,15 +67,10 @@ public:
 
     int Run() {
         if (!options_.image.empty()) {
-            if (const auto replaced = ReplacedInput(options_.image, options_.inputs)) {
-                err_ << "torvex-asm: -o " << VisibleText(options_.image)
-                     << " would replace the source " << VisibleText(*replaced) << '\n';
-                return kFailure;
-            }
-            // The object and the image in one file would spoil both.
-            if (options_.json && WritesInto(options_.image, STDOUT_FILENO)) {
-                err_ << "torvex-asm: --json and -o " << VisibleText(options_.image)
-                     << " cannot share standard output\n";
+            const std::string refusal = OutputFileRefusal("-o", options_.image, options_.inputs,
+                                                          "the source ", options_.json);
+            if (!refusal.empty()) {
+                err_ << "torvex-asm: " << refusal << '\n';
                 return kFailure;
             }
         }
