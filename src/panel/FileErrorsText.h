@@ -8,7 +8,6 @@
 
 namespace torvex::panel {
 
-using console::kFileErrorsLineLength;
 using console::kFileErrorsLines;
 
 // LoadErrors whole, each byte taken as one character and each CR shown as a line break.
