@@ -57,6 +57,50 @@ void AppendText(std::string& out, std::string_view key, std::string_view bytes) 
     }
 }
 
+// Long texts are written a piece at a time, so that a name as long as a whole source line is
+// never copied whole: the table holds the one copy, and each piece is read, escaped and written
+// on its own. A piece ends before a byte that cannot continue a UTF-8 sequence, so that no
+// sequence spans two pieces and each piece reads as it does in the whole.
+constexpr std::size_t kPiece = 64 * 1024;
+
+std::size_t PieceEnd(std::string_view bytes, std::size_t from) {
+    std::size_t end = std::min(bytes.size(), from + kPiece);
+    while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        ++end;
+    return end;
+}
+
+// "key":value for a text, and "key_hex":... where the text is not UTF-8, written to out as
+// AppendText would build them.
+void WriteText(Output& out, std::string_view key, std::string_view bytes) {
+    out << '"' << key << "\":\""sv;
+    bool exact = true;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = PieceEnd(bytes, at);
+        ValidUtf8 text = Utf8Text(bytes.substr(at, end - at));
+        exact = exact && text.exact;
+        const std::string quoted = Json(std::move(text.text)).dump();
+        out << std::string_view(quoted).substr(1, quoted.size() - 2);
+        at = end;
+    }
+    out << '"';
+    if (exact)
+        return;
+    out << ",\""sv << key << "_hex\":\""sv;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), at + kPiece);
+        out << HexText(bytes.substr(at, end - at));
+        at = end;
+    }
+    out << '"';
+}
+
+// The members of object (not empty) as its dump has them, after a comma.
+void WriteMembers(Output& out, const Json& object) {
+    const std::string text = object.dump();
+    out << ',' << std::string_view(text).substr(1, text.size() - 2);
+}
+
 // Numbers are decimal, as JSON has them; where a user reads a value in octal, as every
 // option and message writes it, the same value follows as octal text in a member named with
 // _octal added.
@@ -213,28 +257,36 @@ bool JsonReports::Finish(const JsonSummary& s) {
     }
     rest["words"] = std::move(words);
 
-    Json symbols = Json::array();
+    // The names can be as long as a source line: they are written from the tables, one member
+    // at a time, where the rest is built as values first.
+    WriteMembers(out_, rest);
+    rest = Json::object();
+    out_ << ",\"symbols\":["sv;
     for (int entry = 1; entry <= s.assembler.Symbols().Count(); ++entry) {
-        Json symbol;
-        PutText(symbol, "name", s.assembler.Symbols().Name(entry));
-        PutNumber(symbol, "value", s.assembler.Symbols().Value(entry));
-        symbols.push_back(std::move(symbol));
+        out_ << (entry == 1 ? "{"sv : ",{"sv);
+        WriteText(out_, "name", s.assembler.Symbols().Name(entry));
+        Json value;
+        PutNumber(value, "value", s.assembler.Symbols().Value(entry));
+        WriteMembers(out_, value);
+        out_ << '}';
     }
-    rest["symbols"] = std::move(symbols);
-
-    Json pending = Json::array();
+    out_ << "],\"pending\":["sv;
+    bool firstPending = true;
     for (int entry = 1; entry <= s.assembler.Pending().Count(); ++entry) {
         if (!s.session.StillPending(entry))
             continue;
         const Place& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].place;
+        out_ << (firstPending ? "{"sv : ",{"sv);
+        firstPending = false;
+        WriteText(out_, "name", s.assembler.Pending().Name(entry));
         Json reference;
-        PutText(reference, "name", s.assembler.Pending().Name(entry));
         PutNumber(reference, "address", s.assembler.Pending().Address(entry));
         PutText(reference, "file", files_[origin.file]);
         reference["line"] = origin.line;
-        pending.push_back(std::move(reference));
+        WriteMembers(out_, reference);
+        out_ << '}';
     }
-    rest["pending"] = std::move(pending);
+    out_ << ']';
 
     rest["fill"] = FillJson(s.randomFill, s.seed);
     if (s.run) {
@@ -256,8 +308,8 @@ bool JsonReports::Finish(const JsonSummary& s) {
     rest["status"] = whole ? s.status : kFailure;
 
     // The members so far are written already; the rest follow them in the same object.
-    const std::string tail = rest.dump();
-    out_ << ',' << std::string_view(tail).substr(1) << '\n';
+    WriteMembers(out_, rest);
+    out_ << "}\n"sv;
     return whole;
 }
 
