@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -92,6 +93,52 @@ TEST(Json, BytesThatAreNotUtf8AreReplacedAndKeptInHex) {
     // A lead byte without its continuation is one replaced byte; the next stands.
     EXPECT_EQ(j["pending"][0]["name"], "\xef\xbf\xbd(");
     EXPECT_EQ(j["pending"][0]["name_hex"], "c328");
+}
+
+// Long names are written a piece of 64 KiB at a time: a sequence across the place where a piece
+// would end, valid or not, reads as it does in the whole name.
+TEST(Json, NamesLongerThanAPieceReadAsAWhole) {
+    const std::string a(65534, 'A');  // with the leading N, the next byte is the 65536th
+    const std::string fffd = "\xef\xbf\xbd";
+    std::string eacute;
+    for (int i = 0; i < 40000; ++i)
+        eacute += "\xc3\xa9";
+    std::string replaced;
+    for (int i = 0; i < 70000; ++i)
+        replaced += fffd;
+    const struct {
+        std::string name, text;
+    } cases[] = {
+        {"N" + eacute, "N" + eacute},
+        {"N" + a + "\xe2\x82\xac" + "B", "N" + a + "\xe2\x82\xac" + "B"},
+        {"N" + a + "\xf0\x9f\x98\x80", "N" + a + "\xf0\x9f\x98\x80"},
+        {"N" + a + "\xe2\x82" + "B", "N" + a + fffd + fffd + "B"},
+        {"N" + a + "A\xff" + "B", "N" + a + "A" + fffd + "B"},
+        {"N" + std::string(70000, '\x80'), "N" + replaced},
+    };
+    ScratchDir dir;
+    std::string source;
+    for (const auto& c : cases)
+        source += c.name + ", 0\n";
+    dir.Write("long.asm", source);
+    const json j = Parse(RunTool(dir, {"--json", "long.asm"}));
+    ASSERT_EQ(j["symbols"].size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const json& symbol = j["symbols"][i];
+        EXPECT_EQ(symbol["name"], cases[i].text) << "case " << i;
+        EXPECT_EQ(symbol["value"], i) << "case " << i;  // each label on a word of its own
+        if (cases[i].name == cases[i].text) {
+            EXPECT_FALSE(symbol.contains("name_hex")) << "case " << i;
+            continue;
+        }
+        std::string hex;
+        for (const char ch : cases[i].name) {
+            constexpr char kDigits[] = "0123456789abcdef";
+            hex += kDigits[static_cast<unsigned char>(ch) >> 4];
+            hex += kDigits[static_cast<unsigned char>(ch) & 0xF];
+        }
+        EXPECT_EQ(symbol["name_hex"], hex) << "case " << i;
+    }
 }
 
 TEST(Json, AFileThatCannotBeReadIsInTheObjectWithStatus2) {
