@@ -61,6 +61,7 @@ MemoryRow DescribeRow(int address, int word, const RowMarks& marks, const Memory
     mark(address == marks.pc, "PC", "\nPC: the next instruction to fetch");
     mark(address == marks.ma, "MA", "\nMA: the address the machine last used");
     mark(address == marks.lc, "LC", "\nLC: the next File > Open stores here");
+    row.addressCell = row.marks.empty() ? row.address : row.address + ' ' + row.marks;
     if (marks.breakpoint) {
         row.breakpoint = 1;
         row.toolTip += "\nBreakpoint: a run at CONT stops before fetching here (F9)";

@@ -11,9 +11,12 @@
 
 namespace torvex::console {
 
+constexpr std::array<const char*, 4> kMemoryTitles = {"Address", "Word", "Labels", "Instruction"};
+
 struct MemoryRow {
     std::string address;      // "017"
     std::string marks;        // "PC MA LC", those that stand here, or empty
+    std::string addressCell;  // the address with its marks after it: "017 PC MA"
     std::string word;         // "341"
     std::string labels;       // "A, START": the latest definition of each name
     std::string instruction;  // "TAD A (004)"

@@ -38,7 +38,14 @@ std::string SpokenName(const PanelLamp& lamp) {
 }
 
 std::string SpokenName(const PanelLamp& lamp, int state) {
-    return lamp.name + ", " + (state == 1 ? kLampLitWord : kLampDarkWord);
+    return SpokenLamp(lamp.name, state);
+}
+
+std::string SpokenLamp(std::string_view name, int state) {
+    std::string spoken(name);
+    spoken += ", ";
+    spoken += state == 1 ? kLampLitWord : kLampDarkWord;
+    return spoken;
 }
 
 }  // namespace torvex::console

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "layout/PanelLayout.h"
 #include "processor/Lamp.h"
@@ -28,5 +29,7 @@ std::array<PanelLamp, kPanelLamps> PanelLamps(const Processor& processor);
 std::string SpokenName(const PanelLamp& lamp);
 // The same for the lamp in the given state, 1 lit or 0 dark.
 std::string SpokenName(const PanelLamp& lamp, int state);
+// The same for a lamp called name.
+std::string SpokenLamp(std::string_view name, int state);
 
 }  // namespace torvex::console

@@ -20,9 +20,12 @@ std::string CommandToolTip(std::size_t k) {
     return std::string(place.toolTip) + " (key " + place.key + ')';
 }
 
-std::string SpokenSwitch(const std::string& name, const char* position0, const char* position1,
-                         int state) {
-    return name + ", " + (state == 1 ? position1 : position0);
+std::string SpokenSwitch(std::string_view name, std::string_view position0,
+                         std::string_view position1, int state) {
+    std::string spoken(name);
+    spoken += ", ";
+    spoken += state == 1 ? position1 : position0;
+    return spoken;
 }
 
 }  // namespace torvex::console

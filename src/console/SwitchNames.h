@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace torvex::console {
 
@@ -14,7 +15,7 @@ std::string DataSwitchToolTip(int i);
 std::string CommandToolTip(std::size_t k);
 
 // The name with the word for the position: "DEP switch, held".
-std::string SpokenSwitch(const std::string& name, const char* position0, const char* position1,
-                         int state);
+std::string SpokenSwitch(std::string_view name, std::string_view position0,
+                         std::string_view position1, int state);
 
 }  // namespace torvex::console

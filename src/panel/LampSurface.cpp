@@ -76,7 +76,7 @@ void LED::Show(LampSurface& surface, int index, const Lamp& lamp, const QRect& b
 }
 
 QString LED::SpokenName() const {
-    return label_ + (Lit() ? QStringLiteral(", lit") : QStringLiteral(", dark"));
+    return QString::fromStdString(console::SpokenLamp(label_.toStdString(), Lit() ? 1 : 0));
 }
 
 void LED::LampChanged(const Lamp&) {

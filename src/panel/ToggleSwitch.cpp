@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "console/SwitchNames.h"
 #include "drawing/Pictures.h"
 #include "drawing/Twips.h"
 #include "panel/Accessibility.h"
@@ -61,7 +62,8 @@ void ToggleSwitch::SetSpokenNames(const QString& name, const QString& position0,
 }
 
 QString ToggleSwitch::SpokenName() const {
-    return name_ + QStringLiteral(", ") + (state_ == 1 ? position1_ : position0_);
+    return QString::fromStdString(console::SpokenSwitch(
+        name_.toStdString(), position0_.toStdString(), position1_.toStdString(), state_));
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {

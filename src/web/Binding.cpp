@@ -99,6 +99,15 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {
     return Hand(json.Text());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tvx_memory_titles() {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (const char* title : torvex::console::kMemoryTitles)
+        json.String(title);
+    json.Close(']');
+    return Hand(json.Text());
+}
+
 EMSCRIPTEN_KEEPALIVE double tvx_messages_version() {
     return static_cast<double>(Panel().MessagesVersion());
 }
@@ -162,13 +171,14 @@ EMSCRIPTEN_KEEPALIVE double tvx_memory_version() {
     return static_cast<double>(Panel().memoryTable().Version());
 }
 
-// The memory window's 256 rows, as [address, marks, word, labels, instruction, tool tip].
+// The memory window's 256 rows, as [address with its marks, marks, word, labels, instruction,
+// tool tip, breakpoint].
 EMSCRIPTEN_KEEPALIVE const char* tvx_memory_rows() {
     torvex::web::JsonText json;
     json.Open('[');
     for (int address = 0; address < torvex::kMemorySize; ++address) {
         const torvex::console::MemoryRow row = Panel().memoryTable().Row(address);
-        json.Open('[').String(row.address).String(row.marks).String(row.word);
+        json.Open('[').String(row.addressCell).String(row.marks).String(row.word);
         json.String(row.labels).String(row.instruction).String(row.toolTip);
         json.Number(static_cast<long long>(row.breakpoint)).Close(']');
     }

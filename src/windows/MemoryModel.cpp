@@ -87,9 +87,8 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
             const console::MemoryRow row = Row(address);
             switch (index.column()) {
                 case kAddress:
-                    return QString::fromStdString(role == Qt::EditRole || row.marks.empty()
-                                                      ? row.address
-                                                      : row.address + ' ' + row.marks);
+                    return QString::fromStdString(role == Qt::EditRole ? row.address
+                                                                       : row.addressCell);
                 case kWord:
                     return QString::fromStdString(row.word);
                 case kLabels:
@@ -132,18 +131,9 @@ QVariant MemoryModel::data(const QModelIndex& index, int role) const {
 QVariant MemoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-        case kAddress:
-            return QStringLiteral("Address");
-        case kWord:
-            return QStringLiteral("Word");
-        case kLabels:
-            return QStringLiteral("Labels");
-        case kDisassembly:
-            return QStringLiteral("Instruction");
-        default:
-            return {};
-    }
+    if (section < 0 || section >= kColumnCount)
+        return {};
+    return QString::fromLatin1(console::kMemoryTitles.at(static_cast<std::size_t>(section)));
 }
 
 Qt::ItemFlags MemoryModel::flags(const QModelIndex& index) const {

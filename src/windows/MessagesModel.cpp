@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "drawing/OctalString.h"
+#include "console/MessageRows.h"
 
 namespace torvex::windows {
 
@@ -10,10 +10,6 @@ namespace {
 
 QString Text(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-bool Whole(MessageKind kind) {
-    return kind == MessageKind::kSummary || kind == MessageKind::kNotice;
 }
 
 }  // namespace
@@ -35,31 +31,14 @@ int MessagesModel::columnCount(const QModelIndex& parent) const {
 bool MessagesModel::WholeRow(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= messages_.Count())
         return false;
-    return Whole(messages_.At(static_cast<std::size_t>(row)).kind);
+    return console::RowOf(messages_.At(static_cast<std::size_t>(row))).whole;
 }
 
 QVariant MessagesModel::Display(const Message& message, int column) const {
-    if (Whole(message.kind)) {
-        if (column != kWhere)
-            return {};
-        // A summary names its file already.
-        if (message.kind == MessageKind::kSummary || message.file.empty())
-            return Text(message.text);
-        return Text(message.file + ": " + message.text);
-    }
-    switch (column) {
-        case kWhere:
-            return Text(message.file) + QLatin1Char(':') + QString::number(message.line);
-        case kWord:
-            return message.address < 0 ? QString() : drawing::OctalString(message.address);
-        case kKind:
-            return message.kind == MessageKind::kComplaint ? QStringLiteral("complaint")
-                                                           : QStringLiteral("warning");
-        case kText:
-            return Text(message.text);
-        default:
-            return Text(message.source);
-    }
+    const console::MessageRow row = console::RowOf(message);
+    if (column < 0 || column >= kColumnCount || (row.whole && column != kWhere))
+        return {};
+    return Text(row.cells.at(static_cast<std::size_t>(column)));
 }
 
 QVariant MessagesModel::data(const QModelIndex& index, int role) const {
@@ -69,17 +48,8 @@ QVariant MessagesModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return Display(message, index.column());
-        case Qt::ToolTipRole: {
-            if (WholeRow(index.row()))
-                return Display(message, kWhere);
-            QString tip = Display(message, kWhere).toString() + QStringLiteral(": ") +
-                          Display(message, kKind).toString() + QStringLiteral(": ") +
-                          Text(message.text) + QStringLiteral("\n    ") + Text(message.source);
-            if (message.address >= 0)
-                tip += QStringLiteral("\nChoose it to see the word at %1 in the memory window")
-                           .arg(drawing::OctalString(message.address));
-            return tip;
-        }
+        case Qt::ToolTipRole:
+            return Text(console::RowOf(message).toolTip);
         case Qt::FontRole:
             if (message.kind == MessageKind::kSummary) {
                 QFont bold;
@@ -95,20 +65,10 @@ QVariant MessagesModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MessagesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kColumnCount)
         return {};
-    switch (section) {
-        case kWhere:
-            return QStringLiteral("File:line");
-        case kWord:
-            return QStringLiteral("Word");
-        case kKind:
-            return QStringLiteral("Kind");
-        case kText:
-            return QStringLiteral("Message");
-        default:
-            return QStringLiteral("Source line");
-    }
+    return QString::fromLatin1(console::kMessageTitles.at(static_cast<std::size_t>(section)));
 }
 
 void MessagesModel::MessagesAdded(std::size_t) {

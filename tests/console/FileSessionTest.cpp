@@ -105,6 +105,8 @@ TEST_F(Files, TheMemoryRowsShowWordsLabelsMarksAndInstructions) {
     const MemoryRow a = table.Row(1);
     EXPECT_EQ(a.address, "001");
     EXPECT_EQ(a.marks, "PC MA");
+    EXPECT_EQ(a.addressCell, "001 PC MA");
+    EXPECT_EQ(table.Row(2).addressCell, "002");
     EXPECT_EQ(a.word, "005");
     EXPECT_EQ(a.labels, "A");
     EXPECT_NE(a.toolTip.find("PC: the next instruction"), std::string::npos);

@@ -8,7 +8,7 @@ function torvexMemory({ core, text, listeners, commands }) {
   const table = document.createElement("table");
   table.id = "memory-table";
   const head = table.createTHead().insertRow();
-  for (const title of ["Address", "Word", "Labels", "Instruction"]) {
+  for (const title of JSON.parse(text(core._tvx_memory_titles()))) {
     const th = document.createElement("th");
     th.textContent = title;
     th.scope = "col";
@@ -61,14 +61,14 @@ function torvexMemory({ core, text, listeners, commands }) {
     version = now;
     const data = JSON.parse(text(core._tvx_memory_rows()));
     let pcRow = null;
-    data.forEach(([address, marks, word, labels, instruction, tip, breakpoint], i) => {
+    data.forEach(([addressCell, marks, word, labels, instruction, tip, breakpoint], i) => {
       const r = rows[i];
       const key = marks + "|" + word + "|" + labels + "|" + instruction + "|" + breakpoint + tip;
       const marked = marks.split(" ");
       if (marked.includes("PC")) pcRow = r.row;
       if (r.shown === key) return;
       r.shown = key;
-      r.cells[0].textContent = marks ? address + " " + marks : address;
+      r.cells[0].textContent = addressCell;
       r.cells[1].textContent = word;
       r.cells[2].textContent = labels;
       r.cells[3].textContent = instruction;
