@@ -1,9 +1,11 @@
 #include "panel/StartOptions.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <cstdint>
+#include <optional>
 
 #include "words/Application.h"
+#include "words/DecimalText.h"
 
 namespace torvex::panel {
 
@@ -40,14 +42,12 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     }
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);
-        bool ok = false;
-        const qulonglong value = text.toULongLong(&ok, 10);
-        static const QRegularExpression kDigits(QStringLiteral("^[0-9]+$"));
-        if (!ok || !kDigits.match(text).hasMatch())
+        const std::optional<std::uint64_t> value = ReadDecimal(text.toStdString());
+        if (!value)
             return fail(QStringLiteral("--seed needs a decimal number, not '%1'").arg(text));
         if (result.fill.zero)
             return fail(QStringLiteral("--seed needs --fill random"));
-        result.fill.seed = value;
+        result.fill.seed = *value;
     }
     result.files = parser.positionalArguments();
     return result;

@@ -21,6 +21,7 @@
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
 #include "words/Application.h"
+#include "words/DecimalText.h"
 
 namespace {
 
@@ -299,8 +300,13 @@ EMSCRIPTEN_KEEPALIVE int tvx_advance(double milliseconds) {
 
 // The power-on again, with the memory from the given seed, as torvex-asm --fill random --seed
 // gives it; or with the memory cleared, as --fill zero gives it.
-EMSCRIPTEN_KEEPALIVE void tvx_power_on(double seed) {
-    Panel().processor().PowerOn(static_cast<std::uint64_t>(seed));
+// Powers on with the memory the seed typed as text gives, if it is a seed; 1 if it was.
+EMSCRIPTEN_KEEPALIVE int tvx_power_on_seed(const char* text) {
+    const std::optional<std::uint64_t> seed = torvex::ReadDecimal(text);
+    if (!seed)
+        return 0;
+    Panel().processor().PowerOn(*seed);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_power_on_zero() {

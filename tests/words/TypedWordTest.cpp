@@ -2,6 +2,10 @@
 // refused with its reason.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
+#include "words/DecimalText.h"
 #include "words/OctalText.h"
 
 namespace torvex::test {
@@ -33,6 +37,18 @@ TEST(TypedWord, OneToThreeOctalDigitsAreAWordAndAnythingElseIsRefused) {
         const TypedWord typed = ReadTypedWord(c.text);
         EXPECT_EQ(typed.value, c.value);
         EXPECT_EQ(typed.refusal, c.refusal);
+    }
+}
+
+// The power-on seed: every 64-bit value, and nothing a person might mistype into one.
+TEST(DecimalText, ReadsOnlyDigitsThatFitIn64Bits) {
+    EXPECT_EQ(ReadDecimal("0"), std::optional<std::uint64_t>(0));
+    EXPECT_EQ(ReadDecimal("0042"), std::optional<std::uint64_t>(42));
+    EXPECT_EQ(ReadDecimal("18446744073709551615"),
+              std::optional<std::uint64_t>(18446744073709551615u));
+    for (const char* refused : {"", "18446744073709551616", "+5", "-5", " 5", "5 ", "5x", "0x10"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(ReadDecimal(refused), std::nullopt);
     }
 }
 

@@ -22,8 +22,16 @@
   // ?seed=N powers on with the memory torvex-asm --fill random --seed N gives; ?fill=zero
   // with the memory cleared, as torvex-asm gives it by default.
   const query = new URLSearchParams(location.search);
-  if (query.get("fill") === "zero") core._tvx_power_on_zero();
-  else if (/^[0-9]{1,15}$/.test(query.get("seed") || "")) core._tvx_power_on(Number(query.get("seed")));
+  const seed = query.get("seed");
+  if (query.get("fill") === "zero") {
+    core._tvx_power_on_zero();
+  } else if (seed !== null) {
+    const p = core._malloc(seed.length + 1);
+    for (let i = 0; i < seed.length; i++) core.HEAPU8[p + i] = Math.min(seed.charCodeAt(i), 255);
+    core.HEAPU8[p + seed.length] = 0;
+    core._tvx_power_on_seed(p);
+    core._free(p);
+  }
   const layout = JSON.parse(text(core._tvx_layout()));
   const rgb = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
   const place = (element, box) => {
