@@ -325,6 +325,16 @@ def open_run_save_and_compare(p, examples, asm, downloads):
     expect(image == expected, "the download differs from torvex-asm -o")
 
 
+def seeded_power_on(browser, url):
+    def words(query):
+        p = Panel(browser, url + query)
+        return p.core("JSON.parse(c.UTF8ToString(c._tvx_memory_rows())).map(r => r[2]).join(' ')")
+    largest = words("?seed=18446744073709551615")
+    expect(largest == words("?seed=18446744073709551615"), "the largest seed was not taken")
+    five = words("?seed=5")
+    expect(five == words("?seed=0005") and five != largest, "seed 5 and 0005 differ")
+
+
 def memory_window_rows(p):
     p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "m", "code": "KeyM",
                                         "windowsVirtualKeyCode": 77, "modifiers": 2})
@@ -482,6 +492,8 @@ def main():
                 results.case(prefix + "the keys follow the desktop's rules",
                              keys_follow_the_desktop_rules, p)
                 results.case(prefix + "accessible names and states", accessible_names, p)
+                results.case(prefix + "?seed= powers on as the desktop's --seed", seeded_power_on,
+                             browser, server.url)
                 # A fresh page for the files: the first Open stores from 000.
                 p = Panel(browser, server.url + "?fill=zero&files")
                 results.case(prefix + "Open, run, Save: the download is torvex-asm's image",
