@@ -27,7 +27,7 @@ void FrontPanel::BuildDebugMenu() {
     clear->setObjectName(QStringLiteral("Debug_ClearBreakpoints"));
     // Stepping back works while the machine stands stopped; the items say so when shown.
     connect(debug, &QMenu::aboutToShow, this, [this, back, instruction, clear] {
-        const bool stopped = processor_.IsStopped();
+        const bool stopped = processor_.CanStepBack();
         back->setEnabled(stopped);
         instruction->setEnabled(stopped);
         clear->setEnabled(!processor_.breakpoints.Empty());

@@ -104,6 +104,9 @@ public:
     // register, lamp and word is back as it was before it, and RUN goes on from there. False
     // when running or stopping, or when there is nothing to undo.
     bool StepBack();
+    // Whether StepBack and StepBackInstruction may undo anything now: the one rule the Debug
+    // menu's items and the page's buttons are enabled by.
+    bool CanStepBack() const { return IsStopped() && history_ != nullptr; }
     // While stopped: back to the fetch state the last instruction began in; a change from
     // outside a run made since is undone on its own.
     bool StepBackInstruction();

@@ -116,7 +116,7 @@ bool Processor::NewestIsOutside() const {
 }
 
 bool Processor::StepBack() {
-    if (!IsStopped() || history_ == nullptr)
+    if (!CanStepBack())
         return false;
     history_->Settle(SaveState());
     if (!UndoOne())
@@ -127,7 +127,7 @@ bool Processor::StepBack() {
 }
 
 bool Processor::StepBackInstruction() {
-    if (!IsStopped() || history_ == nullptr)
+    if (!CanStepBack())
         return false;
     history_->Settle(SaveState());
     const bool outside = NewestIsOutside();

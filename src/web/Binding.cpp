@@ -278,6 +278,10 @@ EMSCRIPTEN_KEEPALIVE int tvx_is_stopped() {
     return Panel().processor().IsStopped() ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE int tvx_can_step_back() {
+    return Panel().processor().CanStepBack() ? 1 : 0;
+}
+
 // The newest count lines of the history, oldest first, and how far back one can step.
 EMSCRIPTEN_KEEPALIVE const char* tvx_history(int count) {
     torvex::web::JsonText json;

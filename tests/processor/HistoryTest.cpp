@@ -183,15 +183,22 @@ TEST_F(HistoryFixture, StepBackDoesNothingWhileRunningOrStopping) {
     p.Start();
     p.Timer2_Timer();
     const Picture running(p);
+    // CanStepBack is what the Debug menu and the page are enabled by: it agrees throughout.
+    EXPECT_FALSE(p.CanStepBack());
     EXPECT_FALSE(p.StepBack());
     EXPECT_FALSE(p.StepBackInstruction());
     p.StopRun();  // stopping: the instruction still has its execute to come
+    EXPECT_FALSE(p.CanStepBack());
     EXPECT_FALSE(p.StepBack());
     EXPECT_EQ(Picture(p), running);
     p.Timer2_Timer();
     p.Timer2_Timer();
     EXPECT_TRUE(p.IsStopped());
+    EXPECT_TRUE(p.CanStepBack());
     EXPECT_TRUE(p.StepBack());
+    p.AttachHistory(nullptr);
+    EXPECT_FALSE(p.CanStepBack());
+    EXPECT_FALSE(p.StepBack());
 }
 
 TEST_F(HistoryFixture, StepBackInstructionTakesAChangeFromOutsideOnItsOwn) {

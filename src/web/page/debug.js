@@ -28,7 +28,7 @@ function torvexDebug({ core, text, refresh, listeners, commands, memory }) {
   let shown = "";
   let enabled = "";
   function show() {
-    const stopped = core._tvx_is_stopped() === 1;
+    const stopped = core._tvx_can_step_back() === 1;
     const some = core._tvx_has_breakpoints() === 1;
     if (enabled !== `${stopped} ${some}`) {
       enabled = `${stopped} ${some}`;
