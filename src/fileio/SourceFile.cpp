@@ -86,7 +86,9 @@ SourceRead ReadSourceLines(const std::string& path,
     }
     if (start != kByteOrderMark)
         splitter.Feed(start);
-    const auto buffer = std::make_unique<char[]>(kSourceChunkSize);
+    // Left unset: each read fills what it returns, and zeroing 64 KiB for a file of a few
+    // hundred bytes cost more than reading it.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kSourceChunkSize);
     std::size_t total = start.size();
     for (;;) {
         const ssize_t got = ReadSome(file.Get(), buffer.get(), kSourceChunkSize);
