@@ -125,11 +125,19 @@ public:
         } else {
             Program(options_.inputs);
         }
-        if (options_.json && options_.each)
-            out_ << "],\"summary\":" << JsonTally() << ",\"status\":" << status_.Code() << "}\n";
-        else if (textLines_ && options_.each)
+        if (options_.json && options_.each) {
+            // The object says how the report went: it is written before the object closes.
+            if (report_)
+                WriteReport();
+            out_ << "],\"summary\":" << JsonTally();
+            if (!reportError_.empty())
+                out_ << ',' << JsonTextMember("error", reportError_);
+            out_ << ",\"status\":" << status_.Code() << "}\n";
+        } else if (textLines_ && options_.each) {
             out_ << tally_.Text();
-        if (report_)
+        }
+        // Without --each the program's object is the whole output, and Program wrote it.
+        if (report_ && !options_.json)
             WriteReport();
         return status_.Code();
     }
@@ -241,11 +249,18 @@ private:
         }
         status_.Add(status);
         tally_.Add(result, status.reported);
-        if (options_.json)
-            FinishJson(static_cast<JsonReports&>(*reports), session, assembler, memory, result,
-                       status);
         if (report_)
             report_->Add(result);
+        if (options_.json) {
+            // Without --each this object is the whole output, so it says how the report went.
+            if (report_ && !options_.each && !WriteReport()) {
+                status.failed = true;
+                if (result.error.empty())
+                    result.error = reportError_;
+            }
+            FinishJson(static_cast<JsonReports&>(*reports), session, assembler, memory, result,
+                       status);
+        }
     }
 
     void FinishJson(JsonReports& json, const Session& session, const Assembler& assembler,
@@ -281,20 +296,23 @@ private:
                ",\"files_not_read\":" + std::to_string(tally_.notRead) + "}";
     }
 
-    void WriteReport() {
+    // False when the report file could not be written; reportError_ then says why.
+    bool WriteReport() {
         const std::string text = report_->Finish();
         if (options_.reportFile.empty()) {
             out_ << text;
-            return;
+            return true;
         }
         out_.Flush();
         err_.Flush();
         const fileio::Status written = WriteOutputFile(options_.reportFile, text);
-        if (!written.ok()) {
-            err_ << "torvex-asm: " << VisibleText(options_.reportFile) << ": " << written.Text()
-                 << '\n';
-            status_.failed = true;
-        }
+        if (written.ok())
+            return true;
+        reportError_ = options_.reportFile + ": " + written.Text();
+        err_ << "torvex-asm: " << VisibleText(options_.reportFile) << ": " << written.Text()
+             << '\n';
+        status_.failed = true;
+        return false;
     }
 
     const Options& options_;
@@ -305,6 +323,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
     Processor machine_;  // every case of every program runs on it
     std::unique_ptr<ToolReport> report_;
+    std::string reportError_;  // why the report file could not be written
     bool textLines_ = true;
     std::size_t programs_ = 0;
     Tally tally_;

@@ -170,6 +170,12 @@ Json Cases(std::span<const CaseResult> results) {
 
 }  // namespace
 
+std::string JsonTextMember(std::string_view key, std::string_view bytes) {
+    std::string member;
+    AppendText(member, key, bytes);
+    return member;
+}
+
 JsonReports::JsonReports(Output& out, std::span<const std::string> files)
     : out_(out), files_(files) {
     for (const std::string& file : files_) {

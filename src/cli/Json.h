@@ -28,6 +28,10 @@
 
 namespace torvex::cli {
 
+// "key":"text" for any bytes, with "key_hex" beside it where they are not UTF-8, as every text
+// of the object is written.
+std::string JsonTextMember(std::string_view key, std::string_view bytes);
+
 // What the object holds besides the reports, gathered at the end.
 struct JsonSummary {
     const Session& session;

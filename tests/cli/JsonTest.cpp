@@ -190,5 +190,34 @@ TEST(Json, WarningsThatCouldNotBeKeptGiveStatus2AndTheReason) {
     EXPECT_LT(j["warnings"].size(), 3001u);
 }
 
+// A report that cannot be written is status 2, and the object, written after it, says so:
+// the outer object of --each, or the program's own without it.
+TEST(Json, AReportThatCannotBeWrittenIsInTheObjectWithStatus2) {
+    ScratchDir dir;
+    dir.Write("a.asm", "        HLT\n");
+    dir.Write("t.cases", "one --expect AC=0\n");
+    const std::string reason = "/dev/full: No space left on device";
+    for (const bool each : {true, false}) {
+        SCOPED_TRACE(each ? "--each" : "one program");
+        std::vector<std::string> args = {"--json", "--cases",       "t.cases",   "--report",
+                                         "csv",    "--report-file", "/dev/full", "a.asm"};
+        if (each)
+            args.insert(args.begin(), "--each");
+        const ToolResult result = RunTool(dir, args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "torvex-asm: " + reason + "\n");
+        const json j = json::parse(result.out);
+        EXPECT_EQ(j["status"], 2);
+        EXPECT_EQ(j["error"], reason);
+        // The case itself passed; only the report failed.
+        const json& program = each ? j["programs"][0] : j;
+        EXPECT_EQ(program["cases"][0]["outcome"], "PASS");
+        if (each) {
+            EXPECT_EQ(program["status"], 0);
+            EXPECT_FALSE(program.contains("error"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvex::test
