@@ -10,8 +10,10 @@ Assembler::Assembler(Memory& memory) : state_(std::make_unique<State>(memory)) {
 
 Assembler::~Assembler() = default;
 
-void Assembler::AssembleLine(std::string_view sourceLine) {
+void Assembler::AssembleLine(std::string_view sourceLine, TextBlock* block) {
+    state_->lineBlock = block;
     state_->AssembleLine(sourceLine);
+    state_->lineBlock = nullptr;
     state_->Tell();
 }
 

@@ -12,6 +12,7 @@
 
 #include "assembler/SymbolTables.h"
 #include "words/Memory.h"
+#include "words/TextBlock.h"
 #include "words/Watchers.h"
 
 namespace torvex {
@@ -54,8 +55,12 @@ public:
     Assembler(const Assembler&) = delete;
     Assembler& operator=(const Assembler&) = delete;
 
-    // Assembles one source line: raw bytes, without its terminator, any length.
-    void AssembleLine(std::string_view sourceLine);
+    // Assembles one source line: raw bytes, without its terminator, any length. block: the
+    // block that holds sourceLine, when the reader gives it up (TextBlock.h): a table whose new
+    // entry's name is most of a long line takes the block over instead of copying the name,
+    // leaving block empty. sourceLine stays good either way until the next line is assembled
+    // or the assembler is reset.
+    void AssembleLine(std::string_view sourceLine, TextBlock* block = nullptr);
 
     // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR;
     // of a long report only the first (KeptReports.h), the rest counted in OmittedComplaints.

@@ -12,6 +12,7 @@
 #include "assembler/Scanner.h"
 #include "assembler/SymbolTables.h"
 #include "words/Memory.h"
+#include "words/TextBlock.h"
 
 namespace torvex {
 
@@ -52,6 +53,7 @@ struct Assembler::State {
 
     Memory& memory;
     Scanner scanner;
+    TextBlock* lineBlock = nullptr;  // the block of the line being assembled, for the tables
     SymbolTable symbols;
     PendingTable pending;
     int LocationCounter = 0;

@@ -9,7 +9,7 @@ namespace torvex {
 
 void Assembler::State::DefineLabel(std::string_view name, int value) {
     const int before = noteObserver ? LookupSymbol(name) : NoValue;
-    if (!symbols.Define(name, value)) {
+    if (!symbols.Define(name, value, lineBlock)) {
         ReportError(reports::kSymbolTableFull);
         return;
     }

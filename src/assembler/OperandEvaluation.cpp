@@ -18,7 +18,7 @@ bool IsDigitName(std::string_view text) {
 }  // namespace
 
 void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
-    if (!pending.Add(name, address, pageRelative))
+    if (!pending.Add(name, address, pageRelative, lineBlock))
         ReportError(reports::kPendingTableFull);
 }
 

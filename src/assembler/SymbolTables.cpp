@@ -6,14 +6,33 @@
 
 namespace torvex {
 
+HeldName::HeldName(std::string_view name, TextBlock* line) {
+    if (line != nullptr && name.size() >= kTakenAt && name.size() >= line->Size() / 2 &&
+        line->Holds(name)) {
+        // Kept as it is, not shrunk: its room beyond the line was never written, so it takes
+        // no memory, and a shrink could move the bytes the line's readers still view.
+        block_ = std::move(*line);
+        taken_ = name;
+    } else {
+        copy_ = name;
+    }
+}
+
+void HeldName::Free() {
+    std::string().swap(copy_);  // frees a long name at once
+    block_ = TextBlock();
+    taken_ = {};
+}
+
 SymbolTable::SymbolTable() {
     entries_.reserve(Assembler::kTableSize);
 }
 
-bool SymbolTable::Define(std::string_view name, int value) {
+bool SymbolTable::Define(std::string_view name, int value, TextBlock* line) {
     if (Count() >= Assembler::kTableSize)
         return false;
-    const std::string& held = entries_.emplace_back(Entry{std::string(name), value}).name;
+    const std::string_view held =
+        entries_.emplace_back(Entry{HeldName(name, line), value}).name.View();
     // The key stays the first definition's view; the entry it names is the latest.
     latest_.insert_or_assign(held, Count());
     lengths_.insert(name.size());
@@ -36,11 +55,11 @@ PendingTable::PendingTable() {
     entries_.reserve(Assembler::kTableSize);
 }
 
-bool PendingTable::Add(std::string_view name, int address, bool pageRelative) {
+bool PendingTable::Add(std::string_view name, int address, bool pageRelative, TextBlock* line) {
     if (Count() >= Assembler::kTableSize)
         return false;
-    const std::string& held =
-        entries_.emplace_back(Entry{std::string(name), address, pageRelative}).name;
+    const std::string_view held =
+        entries_.emplace_back(Entry{HeldName(name, line), address, pageRelative}).name.View();
     // An empty name can never be completed, so it is not looked for. A name waited for
     // already keeps the view of its first entry.
     if (!name.empty())
@@ -58,7 +77,7 @@ void PendingTable::Resolve(std::string_view name, const std::function<void(int, 
     for (const int e : entries) {
         Entry& entry = entries_[Index(e)];
         complete(entry.address, entry.pageRelative);
-        std::string().swap(entry.name);  // frees a long name at once
+        entry.name.Free();
     }
 }
 

@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "words/TextBlock.h"
+
 namespace torvex {
 
 // Lets a map be searched with a string_view, without building a string.
@@ -29,6 +31,30 @@ using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 template <typename T>
 using HeldNameMap = std::unordered_map<std::string_view, T>;
 
+// The name an entry holds: a copy of its own, or, when the name is most of a long line, the
+// line's block itself, taken over from the reader, so that a name of hundreds of megabytes is
+// held once and never copied. Moving one leaves its bytes where they are.
+class HeldName {
+public:
+    // Takes line (the block holding the line the name is part of, or null) when it holds
+    // name, the name is at least kTakenAt bytes and at least half the line; else copies.
+    HeldName(std::string_view name, TextBlock* line);
+
+    std::string_view View() const { return block_.Capacity() != 0 ? taken_ : copy_; }
+    bool Empty() const { return View().empty(); }
+    // Holds nothing from now on, its room given back.
+    void Free();
+
+    // Below this a name is copied: an ordinary line that happens to span two reads keeps its
+    // room for the next line.
+    static constexpr std::size_t kTakenAt = 64 * 1024;
+
+private:
+    std::string copy_;
+    TextBlock block_;
+    std::string_view taken_;  // the name within block_
+};
+
 class SymbolTable {
 public:
     SymbolTable();
@@ -38,20 +64,23 @@ public:
     SymbolTable& operator=(const SymbolTable&) = delete;
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    // Appends a definition; false, and nothing recorded, when the table is full.
-    bool Define(std::string_view name, int value);
+    // Appends a definition; false, and nothing recorded, when the table is full. line: the
+    // block that holds the line the name was read from, if the entry may take it over
+    // (HeldName); it is left empty if taken.
+    bool Define(std::string_view name, int value, TextBlock* line = nullptr);
     // The value of the latest definition of name (case counts), or NoValue: a name defined
     // again counts from then on with its new value.
     int Lookup(std::string_view name) const;
     // Whether entry is the latest definition of its name, the one Lookup finds.
     bool IsLatest(int entry) const;
 
-    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    // A view of the name the table holds, good while the table lasts.
+    std::string_view Name(int entry) const { return entries_.at(Index(entry)).name.View(); }
     int Value(int entry) const { return entries_.at(Index(entry)).value; }
 
 private:
     struct Entry {
-        std::string name;
+        HeldName name;
         int value;
     };
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry - 1); }
@@ -72,21 +101,24 @@ public:
     PendingTable& operator=(const PendingTable&) = delete;
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    // Appends a reference; false, and nothing recorded, when the table is full.
-    bool Add(std::string_view name, int address, bool pageRelative);
+    // Appends a reference; false, and nothing recorded, when the table is full. line: as for
+    // SymbolTable::Define.
+    bool Add(std::string_view name, int address, bool pageRelative, TextBlock* line = nullptr);
 
     // Calls complete(address, pageRelative) for every entry waiting for name, in the order
     // they were recorded, and empties each entry's name so that it is never dealt with again.
     // An empty name matches nothing.
     void Resolve(std::string_view name, const std::function<void(int, bool)>& complete);
 
-    const std::string& Name(int entry) const { return entries_.at(Index(entry)).name; }
+    // A view of the name the table holds, good until the entry is completed (which empties
+    // its name) or the table goes.
+    std::string_view Name(int entry) const { return entries_.at(Index(entry)).name.View(); }
     int Address(int entry) const { return entries_.at(Index(entry)).address; }
     bool PageRelative(int entry) const { return entries_.at(Index(entry)).pageRelative; }
 
 private:
     struct Entry {
-        std::string name;
+        HeldName name;
         int address;
         bool pageRelative;
     };

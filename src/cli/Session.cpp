@@ -43,7 +43,7 @@ Session::~Session() {
 
 void Session::NoteLine(std::string_view line, int pendingBefore) {
     for (int entry = pendingBefore + 1; entry <= assembler_.Pending().Count(); ++entry) {
-        const std::string& name = assembler_.Pending().Name(entry);
+        const std::string_view name = assembler_.Pending().Name(entry);
         pendingOrigins.push_back({place_.Kept(), ReportLine(line), notes_.Explained(name)});
         // A reference is completed only by a later line, so an entry of this line that has
         // no name already was recorded for an empty operand; it stays pending for good.
@@ -67,14 +67,16 @@ bool Session::Assemble(const LineObserver& onLine) {
         struct stat status {};
         readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const fileio::SourceRead read =
-            fileio::ReadSourceLines(files_[file], [&](std::string_view line) {
+            // A line longer than a read is handed over with its block, so that a table whose
+            // name is most of it keeps the block itself: such a line is held once.
+            fileio::ReadSourceLines(files_[file], [&](std::string_view line, TextBlock* block) {
                 ++place_.line;
                 place_.source = line;
                 words_ = 0;
                 notes_.StartLine();
                 const int first = assembler_.LocationCounter();
                 const int pendingBefore = assembler_.Pending().Count();
-                assembler_.AssembleLine(line);
+                assembler_.AssembleLine(line, block);
                 if (assembler_.Pending().Count() != pendingBefore)
                     NoteLine(line, pendingBefore);
                 if (onLine)
@@ -94,7 +96,7 @@ bool Session::Assemble(const LineObserver& onLine) {
 
 void Session::WarnOfNamesNeverDefined() {
     for (int entry = 1; entry <= assembler_.Pending().Count(); ++entry) {
-        const std::string& name = assembler_.Pending().Name(entry);
+        const std::string_view name = assembler_.Pending().Name(entry);
         const PendingOrigin& from = pendingOrigins[static_cast<std::size_t>(entry - 1)];
         if (name.empty() || from.warned)
             continue;

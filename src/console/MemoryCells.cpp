@@ -17,7 +17,7 @@ void MemoryLabels::Rebuild(const SymbolTable& symbols) {
     for (int entry = 1; entry <= symbols.Count(); ++entry) {
         if (!symbols.IsLatest(entry))
             continue;
-        const std::string& name = symbols.Name(entry);
+        const std::string_view name = symbols.Name(entry);
         const auto address = static_cast<std::size_t>(symbols.Value(entry) & 0xFF);
         if (labels_.at(address).empty()) {
             first_.at(address) = name;

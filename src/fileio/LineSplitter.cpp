@@ -1,9 +1,7 @@
 #include "fileio/LineSplitter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace torvex::fileio {
 
@@ -21,37 +19,23 @@ const char* Find(const char* from, const char* end, char ch) {
 
 }  // namespace
 
-LineSplitter::~LineSplitter() {
-    std::free(partial_);
-}
+LineSplitter::LineSplitter(const LineHandler& onLine)
+    : onLine_([onLine](std::string_view line, TextBlock*) { onLine(line); }) {}
 
 void LineSplitter::Hold(std::string_view bytes) {
-    if (bytes.empty())
-        return;
-    if (capacity_ - size_ < bytes.size()) {
-        const std::size_t wanted = std::max(size_ + bytes.size(), std::max(capacity_ * 2, kKept));
-        void* grown = std::realloc(partial_, wanted);
-        if (grown == nullptr)
-            throw std::bad_alloc();
-        partial_ = static_cast<char*>(grown);
-        capacity_ = wanted;
-    }
-    std::memcpy(partial_ + size_, bytes.data(), bytes.size());
-    size_ += bytes.size();
+    partial_.Append(bytes, kKept);
 }
 
 void LineSplitter::Deliver(std::string_view tail) {
-    if (size_ == 0) {
-        onLine_(tail);  // the common case: the line lies whole in the chunk, no copy
+    if (partial_.Size() == 0) {
+        onLine_(tail, nullptr);  // the common case: the line lies whole in the chunk, no copy
         return;
     }
     Hold(tail);
-    onLine_(std::string_view(partial_, size_));
-    size_ = 0;
-    if (capacity_ > kKept) {
-        std::free(std::exchange(partial_, nullptr));
-        capacity_ = 0;
-    }
+    onLine_(partial_.View(), &partial_);
+    partial_.Clear();
+    if (partial_.Capacity() > kKept)
+        partial_ = TextBlock();
 }
 
 void LineSplitter::Feed(std::string_view chunk) {
@@ -87,7 +71,7 @@ void LineSplitter::Feed(std::string_view chunk) {
 }
 
 void LineSplitter::Finish() {
-    if (size_ != 0)
+    if (partial_.Size() != 0)
         Deliver({});
     afterCR_ = false;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "words/TextBlock.h"
+
 namespace torvex::fileio {
 
 // The UTF-8 byte-order mark some editors write at the start of a file. It tells nothing about
@@ -17,9 +19,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 class LineSplitter {
 public:
     using LineHandler = std::function<void(std::string_view line)>;
+    // Also given the block that holds the line when the line spanned chunks (else null). The
+    // handler may move the block out to keep the line's bytes without copying them; the
+    // splitter then gathers the next such line in a new block.
+    using BlockLineHandler = std::function<void(std::string_view line, TextBlock* block)>;
 
-    explicit LineSplitter(LineHandler onLine) : onLine_(std::move(onLine)) {}
-    ~LineSplitter();
+    explicit LineSplitter(BlockLineHandler onLine) : onLine_(std::move(onLine)) {}
+    explicit LineSplitter(const LineHandler& onLine);
     LineSplitter(const LineSplitter&) = delete;
     LineSplitter& operator=(const LineSplitter&) = delete;
 
@@ -31,14 +37,11 @@ private:
     void Deliver(std::string_view tail);
     void Hold(std::string_view bytes);
 
-    LineHandler onLine_;
+    BlockLineHandler onLine_;
     // The bytes of the line in progress from earlier chunks: the one copy of a line that
-    // spans chunks. Grown with realloc, which moves a large block's pages instead of copying
-    // them, so a long line never needs room for two copies of itself; given back after a
-    // long line.
-    char* partial_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    // spans chunks, never needing room for two copies of itself; given back (or given away)
+    // after a long line.
+    TextBlock partial_;
     bool afterCR_ = false;  // the previous chunk ended with a CR: an LF first belongs to it
 };
 

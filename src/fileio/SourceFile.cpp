@@ -11,7 +11,6 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileInput.h"
-#include "fileio/LineSplitter.h"
 
 namespace torvex::fileio {
 
@@ -54,6 +53,12 @@ Status Refusal(const struct stat& st, SourceKind kind) {
 
 SourceRead ReadSourceLines(const std::string& path,
                            const std::function<void(std::string_view line)>& onLine,
+                           SourceKind kind) {
+    return ReadSourceLines(
+        path, [&onLine](std::string_view line, TextBlock*) { onLine(line); }, kind);
+}
+
+SourceRead ReadSourceLines(const std::string& path, const LineSplitter::BlockLineHandler& onLine,
                            SourceKind kind) {
     struct stat status {};
     const bool regularOnly = kind == SourceKind::kRegularFile;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/LineSplitter.h"
 #include "fileio/Status.h"
 
 namespace torvex::fileio {
@@ -36,6 +37,10 @@ struct SourceRead {
 // Memory use is bounded by the longest line, not by the file.
 SourceRead ReadSourceLines(const std::string& path,
                            const std::function<void(std::string_view line)>& onLine,
+                           SourceKind kind = SourceKind::kAnyReadable);
+// The same, with the block that holds a line longer than what is read at a time, which
+// onLine may take over (LineSplitter::BlockLineHandler): a long line is then held only once.
+SourceRead ReadSourceLines(const std::string& path, const LineSplitter::BlockLineHandler& onLine,
                            SourceKind kind = SourceKind::kAnyReadable);
 
 }  // namespace torvex::fileio

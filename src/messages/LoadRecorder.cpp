@@ -54,7 +54,7 @@ std::string LoadRecorder::Finish(int first, std::uint64_t words) {
     // A name is completed only by a label, which empties its entry: one with a name left
     // still waits. (An empty operand never had a name, and -W says nothing of it either.)
     for (const Waiting& w : waiting_) {
-        const std::string& name = assembler_.Pending().Name(w.entry);
+        const std::string_view name = assembler_.Pending().Name(w.entry);
         if (name.empty())
             continue;
         const int address = assembler_.Pending().Address(w.entry);

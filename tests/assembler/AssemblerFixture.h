@@ -39,7 +39,7 @@ public:
     std::vector<std::string> PendingNamesFrom(int firstEntry) const {
         std::vector<std::string> names;
         for (int e = firstEntry; e <= assembler.Pending().Count(); ++e)
-            names.push_back(assembler.Pending().Name(e));
+            names.emplace_back(assembler.Pending().Name(e));
         return names;
     }
 

@@ -13,11 +13,13 @@
 #include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
+#include "words/TextBlock.h"
 
 namespace torvex::fileio {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using Lines = std::vector<std::string>;
 
 class SourceFileTest : public testing::Test {
@@ -83,6 +85,62 @@ TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
         splitter.Finish();
         EXPECT_EQ(lines, c.lines) << "a byte at a time";
     }
+}
+
+// A line that spans chunks comes with the block it was gathered in; one that lies in a chunk
+// comes without. A handler that takes the block keeps the line's very bytes, and the splitter
+// gathers the next such line in a new block; one that leaves it changes nothing.
+TEST(LineSplitterTest, ALineSpanningChunksComesWithItsBlockToKeep) {
+    for (const bool take : {false, true}) {
+        SCOPED_TRACE(take ? "taken" : "left");
+        Lines lines;
+        std::vector<bool> withBlock;
+        std::vector<TextBlock> kept;
+        LineSplitter splitter([&](std::string_view line, TextBlock* block) {
+            lines.emplace_back(line);
+            withBlock.push_back(block != nullptr);
+            if (block != nullptr) {
+                EXPECT_EQ(block->View().data(), line.data());
+                EXPECT_TRUE(block->View() == line);
+                if (take)
+                    kept.push_back(std::move(*block));
+            }
+        });
+        const std::string longLine(kSourceChunkSize * 3, 'A');
+        for (const std::string_view chunk : {"AB"sv, "CD\nEF\nG"sv, "H\r"sv, "\nIJ"sv})
+            splitter.Feed(chunk);
+        splitter.Feed(std::string_view(longLine).substr(0, 10));
+        splitter.Feed(std::string_view(longLine).substr(10));
+        splitter.Feed("\n");
+        splitter.Finish();
+        EXPECT_TRUE(lines == (Lines{"ABCD", "EF", "GH", "IJ" + longLine}));
+        EXPECT_EQ(withBlock, (std::vector<bool>{true, false, true, true}));
+        if (take) {
+            ASSERT_EQ(kept.size(), 3U);
+            EXPECT_EQ(kept[0].View(), "ABCD");
+            EXPECT_EQ(kept[1].View(), "GH");
+            EXPECT_TRUE(kept[2].View() == "IJ" + longLine);
+        }
+    }
+}
+
+// The reader hands a line longer than a read over with its block, one within a read without.
+TEST_F(SourceFileTest, ALineLongerThanAReadComesWithItsBlock) {
+    const std::string longLine(kSourceChunkSize * 2 + 5, 'N');
+    Lines lines;
+    std::vector<bool> withBlock;
+    TextBlock kept;
+    const SourceRead r = ReadSourceLines(Write(longLine + "\nshort\n"),
+                                         [&](std::string_view line, TextBlock* block) {
+                                             lines.emplace_back(line);
+                                             withBlock.push_back(block != nullptr);
+                                             if (block != nullptr)
+                                                 kept = std::move(*block);
+                                         });
+    EXPECT_TRUE(r.opened && r.status.ok());
+    EXPECT_TRUE(lines == (Lines{longLine, "short"}));
+    EXPECT_EQ(withBlock, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(kept.View() == longLine);
 }
 
 TEST_F(SourceFileTest, ReadsEveryKindOfLineEnd) {

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(s.dialogs->shown.first().startsWith(QStringLiteral("warning ")));
         QCOMPARE(s.assembler().LocationCounter(), 2);
         QCOMPARE(s.assembler().Symbols().Count(), 1);
-        QCOMPARE(s.assembler().Pending().Name(1), std::string("B"));
+        QCOMPARE(std::string(s.assembler().Pending().Name(1)), std::string("B"));
         QVERIFY(s.processor().memory == memory);
     }
 
