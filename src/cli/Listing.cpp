@@ -90,30 +90,75 @@ bool ListingWriter::Settled(int firstAddress, std::uint64_t words) const {
     return true;
 }
 
-void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64_t words) {
+void ListingWriter::WordText(int firstAddress, std::uint64_t i) {
+    const int address = static_cast<int>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(firstAddress) + i, kLastAddress));
+    char text[7];
+    OctalText(address, text);
+    text[3] = ' ';
+    OctalText(memory_[static_cast<std::size_t>(address)], text + 4);
+    out_ << std::string_view(text, sizeof text);
+}
+
+void ListingWriter::Begin(int firstAddress, std::uint64_t words, bool hasSource) {
     if (words == 0) {
-        if (!source.empty())
-            out_ << kNoWord << VisibleText(source, shown_);
-        out_ << '\n';
+        if (hasSource)
+            out_ << kNoWord;
         return;
     }
-    for (std::uint64_t i = 0; i < words; ++i) {
-        const int address = static_cast<int>(
-            std::min<std::uint64_t>(static_cast<std::uint64_t>(firstAddress) + i, kLastAddress));
-        char text[7];
-        OctalText(address, text);
-        text[3] = ' ';
-        OctalText(memory_[static_cast<std::size_t>(address)], text + 4);
-        out_ << std::string_view(text, sizeof text);
-        if (i == 0)
-            out_ << "  " << VisibleText(source, shown_);
+    WordText(firstAddress, 0);
+    out_ << "  ";
+}
+
+void ListingWriter::End(int firstAddress, std::uint64_t words) {
+    out_ << '\n';
+    for (std::uint64_t i = 1; i < words; ++i) {
+        WordText(firstAddress, i);
         out_ << '\n';
     }
 }
 
+void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64_t words) {
+    Begin(firstAddress, words, !source.empty());
+    out_ << VisibleText(source, shown_);
+    End(firstAddress, words);
+}
+
+// A 0xC2 that ends a piece waits for the next byte, with which it may be one control
+// character (U+0080 to U+009F), so that the pieces are shown as the whole line would be.
+void ListingWriter::ShowPiece(std::string_view piece, bool last) {
+    if (carriedC2_) {
+        if (piece.empty() && !last)
+            return;
+        carriedC2_ = false;
+        const bool pair = !piece.empty() && (static_cast<unsigned char>(piece[0]) & 0xE0) == 0x80;
+        const char both[2] = {'\xC2', pair ? piece[0] : '\0'};
+        out_ << VisibleText(std::string_view(both, pair ? 2 : 1), shown_);
+        if (pair)
+            piece.remove_prefix(1);
+    }
+    if (!last && piece.ends_with('\xC2')) {
+        carriedC2_ = true;
+        piece.remove_suffix(1);
+    }
+    out_ << VisibleText(piece, shown_);
+}
+
+// A line held on disk comes back a piece at a time when it is long: a line of hundreds of
+// megabytes is not read back whole beside its name in the table.
 void ListingWriter::Release() {
-    held_.Drain([this](std::uint64_t tag, std::string_view source) {
-        Print(source, static_cast<int>(tag & 0xFF), tag >> 8);
+    held_.DrainPieces([this](const Spool::Piece& piece) {
+        const int firstAddress = static_cast<int>(piece.tag & 0xFF);
+        const std::uint64_t words = piece.tag >> 8;
+        if (piece.first && piece.last) {
+            Print(piece.bytes, firstAddress, words);
+            return;
+        }
+        if (piece.first)
+            Begin(firstAddress, words, true);
+        ShowPiece(piece.bytes, piece.last);
+        if (piece.last)
+            End(firstAddress, words);
     });
 }
 
@@ -142,10 +187,9 @@ bool ListingWriter::Finish(const Session& session) {
     std::vector<Entry> pending;
     for (int entry = 1; entry <= assembler_.Pending().Count(); ++entry) {
         if (session.StillPending(entry))
-            pending.emplace_back(session.EmptyOperand(entry)
-                                     ? "(empty)"
-                                     : std::string_view(assembler_.Pending().Name(entry)),
-                                 assembler_.Pending().Address(entry));
+            pending.emplace_back(
+                session.EmptyOperand(entry) ? "(empty)" : assembler_.Pending().Name(entry),
+                assembler_.Pending().Address(entry));
     }
 
     out_ << '\n';

@@ -40,7 +40,13 @@ public:
 private:
     void Watch();
     bool Settled(int firstAddress, std::uint64_t words) const;
+    // A line's listing: Begin (its first word, or the indent of a line that stored none), the
+    // source made visible, End (the line's end and its further words).
+    void WordText(int firstAddress, std::uint64_t i);
+    void Begin(int firstAddress, std::uint64_t words, bool hasSource);
+    void End(int firstAddress, std::uint64_t words);
     void Print(std::string_view source, int firstAddress, std::uint64_t words);
+    void ShowPiece(std::string_view piece, bool last);
     void Release();
 
     Output& out_;
@@ -52,7 +58,8 @@ private:
     std::array<int, kMemorySize> waitingAt_{};  // how many of them wait at each address
     int pendingSeen_ = 0;
     int symbolsSeen_ = 0;
-    std::string shown_;  // a source line made visible
+    std::string shown_;       // a source line made visible
+    bool carriedC2_ = false;  // the piece shown last ended with a 0xC2 held back
 };
 
 }  // namespace torvex::cli

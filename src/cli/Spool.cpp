@@ -1,8 +1,10 @@
 #include "cli/Spool.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -112,39 +114,75 @@ void Spool::Spill() {
 }
 
 bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each) {
-    if (file_.IsOpen()) {
-        if (::lseek(file_.Get(), 0, SEEK_SET) != 0) {
-            const int error = errno;
-            Fail(error, Reason("read error on a temporary file", error));
-            file_.Close();
-            return false;
+    std::string gathered;
+    return DrainPieces([&](const Piece& piece) {
+        if (piece.first && piece.last) {
+            each(piece.tag, piece.bytes);
+            return;
         }
-        // Whole records are taken from each chunk read; a record's tail waits for the next.
-        constexpr std::size_t kChunk = 1024 * 1024;
-        const auto buffer = std::make_unique<char[]>(kChunk);
+        gathered.append(piece.bytes);
+        if (piece.last) {
+            each(piece.tag, gathered);
+            std::string().swap(gathered);
+        }
+    });
+}
+
+bool Spool::DrainPieces(const std::function<void(const Piece& piece)>& each) {
+    const auto whole = [&](std::uint64_t tag, std::string_view bytes) {
+        each({tag, bytes, true, true});
+    };
+    const auto readFailed = [this] {
+        const int error = errno;
+        Fail(error, Reason("read error on a temporary file", error));
+        file_.Close();
+        return false;
+    };
+    if (file_.IsOpen()) {
+        struct stat status {};
+        if (::lseek(file_.Get(), 0, SEEK_SET) != 0 || ::fstat(file_.Get(), &status) != 0)
+            return readFailed();
+        // Whole records are taken from each chunk read; a record's tail waits for the next. A
+        // record longer than a chunk goes in pieces as it is read, once it is known to be in
+        // the file whole (the last may have been cut short by a failed write).
+        const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+        std::uint64_t read = 0;  // bytes read from the file so far
+        const auto buffer = std::make_unique<char[]>(kReadSize);
         std::string pending;
+        Header piecewise{};  // the record going in pieces: its tag, and the bytes still to come
         for (;;) {
-            const ssize_t got = fileio::ReadSome(file_.Get(), buffer.get(), kChunk);
-            if (got < 0) {
-                const int error = errno;
-                Fail(error, Reason("read error on a temporary file", error));
-                file_.Close();
-                return false;
-            }
+            const ssize_t got = fileio::ReadSome(file_.Get(), buffer.get(), kReadSize);
+            if (got < 0)
+                return readFailed();  // a record going in pieces stays cut
             if (got == 0)
                 break;
-            pending.append(buffer.get(), static_cast<std::size_t>(got));
-            pending.erase(0, Replay(pending, each));
-            // A record longer than a chunk is gathered in room of its own size, taken once.
-            if (pending.size() >= sizeof(Header)) {
-                Header header{};
-                std::memcpy(&header, pending.data(), sizeof header);
-                pending.reserve(sizeof header + header.size);
+            read += static_cast<std::uint64_t>(got);
+            std::string_view chunk(buffer.get(), static_cast<std::size_t>(got));
+            if (piecewise.size != 0) {
+                const std::size_t part = std::min<std::uint64_t>(piecewise.size, chunk.size());
+                piecewise.size -= part;
+                each({piecewise.tag, chunk.substr(0, part), false, piecewise.size == 0});
+                chunk.remove_prefix(part);
+            }
+            pending.append(chunk);
+            pending.erase(0, Replay(pending, whole));
+            if (pending.size() < sizeof(Header))
+                continue;
+            Header header{};
+            std::memcpy(&header, pending.data(), sizeof header);
+            const std::uint64_t start = read - pending.size();
+            if (header.size > kReadSize && start + sizeof header + header.size <= fileSize) {
+                const std::string_view bytes = std::string_view(pending).substr(sizeof header);
+                piecewise = {header.tag, header.size - bytes.size()};
+                each({header.tag, bytes, true, false});
+                pending.clear();
+            } else {
+                pending.reserve(sizeof header + header.size);  // taken once, in room of its size
             }
         }
         file_.Close();
     }
-    Replay(memory_, each);
+    Replay(memory_, whole);
     std::string().swap(memory_);
     spilled_ = false;
     records_ = 0;

@@ -26,10 +26,25 @@ public:
     // temporary file has failed.
     void Add(std::uint64_t tag, std::string_view bytes);
 
+    // Records longer than this come back from the file in pieces (DrainPieces).
+    static constexpr std::size_t kReadSize = 1024 * 1024;
+
     // Calls each(tag, bytes) for every record held, in the order added, then holds none.
     // False when records were lost: the temporary file could not be made, written or read.
     // Those kept before the failure still come out; those after it are gone.
     bool Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each);
+
+    // A record, or a piece of one longer than kReadSize, in order: such a record is never
+    // held whole again (a line of hundreds of megabytes read back beside its name in the
+    // symbol table would be held twice).
+    struct Piece {
+        std::uint64_t tag;
+        std::string_view bytes;
+        bool first;  // the record's first piece
+        bool last;   // its last: a record of one piece is both
+    };
+    // As Drain, with long records in pieces.
+    bool DrainPieces(const std::function<void(const Piece& piece)>& each);
     // The errno value of the failure, 0 while none.
     int Error() const { return error_; }
     // What failed and why: "write error on a temporary file: No space left on device".

@@ -1,6 +1,7 @@
 // torvex-asm as scripts and students use it: the built program, run on small sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -276,6 +277,46 @@ TEST(TorvexAsm, UnwritableImageIsStatus2AboveTheLimitAndReports) {
               std::string::npos)
         << result.err;
     EXPECT_NE(result.out.find("instructions=5 halted=no\n"), std::string::npos) << result.out;
+}
+
+// A held line of megabytes comes back from the spool's file a piece of 1 MiB at a time (its
+// bytes start after a 16-byte header): the listing shows it as it would show it whole, a
+// control character written in UTF-8 across two pieces too.
+TEST(TorvexAsm, AListedLineReadBackInPiecesIsShownAsAWhole) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    std::string line = "TAD X /";
+    std::string shown = line;
+    const auto add = [&](std::string_view bytes, std::string_view visible) {
+        line += bytes;
+        shown += visible;
+    };
+    const auto fillTo = [&](std::size_t size) {
+        const std::size_t n = size - line.size();
+        add(std::string(n, 'A'), std::string(n, 'A'));
+    };
+    fillTo(kMiB - 17);  // the last byte of the first piece
+    add("\xC2\x85", "\\xc2\\x85");
+    fillTo(2 * kMiB - 17);
+    add("\xC2"
+        "A",
+        "\xC2"
+        "A");  // no control: the 0xC2 stands
+    fillTo(3 * kMiB - 17);
+    add("\xC2\xC2\x9F\x1B", "\xC2\\xc2\\x9f\\x1b");
+    fillTo(5 * kMiB);
+    add("\xC2", "\xC2");  // last of all, alone
+    ScratchDir dir;
+    dir.Write("long.asm", line + "\nX, 0\n");
+    const ToolResult r = RunTool(dir, {"-l", "long.asm"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string expected = "000 041  " + shown +
+                                 "\n001 000  X, 0\n\nSymbol table:\n  X  001\n"
+                                 "Pending references:\n  (none)\n";
+    const auto differ = std::ranges::mismatch(r.out, expected);
+    EXPECT_TRUE(r.out == expected)
+        << "from byte " << differ.in1 - r.out.begin() << ": "
+        << r.out.substr(static_cast<std::size_t>(differ.in1 - r.out.begin()), 40);
 }
 
 }  // namespace

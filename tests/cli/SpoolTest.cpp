@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,19 +93,73 @@ TEST(Spool, WithoutATemporaryFileKeepsWhatMemoryHoldsAndNoMore) {
         spool, in, "cannot make a temporary file in /nonexistent: No such file or directory", true);
 }
 
-TEST(Spool, AFailedWriteKeepsTheWholeRecordsWrittenAndNoMore) {
-    // Writes to a regular file past 1.5 times the limit fail, as on a full disk.
+// Calls add with writes to a regular file past 1.5 times the memory limit failing, as on a
+// full disk.
+void OnAFullDisk(const std::function<void()>& add) {
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     struct rlimit small = old;
     small.rlim_cur = cli::Spool::kMemoryLimit * 3 / 2;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    cli::Spool spool;
-    const Records in = Fill(spool);
+    add();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST(Spool, AFailedWriteKeepsTheWholeRecordsWrittenAndNoMore) {
+    cli::Spool spool;
+    Records in;
+    OnAFullDisk([&] { in = Fill(spool); });
     ExpectLostAfterAPrefix(spool, in, "write error on a temporary file: File too large", false);
+}
+
+// Records longer than a read come back from the file in pieces that make them up, in order,
+// none longer than a read; shorter ones, and those in memory, whole. A long record cut short
+// by a failed write gives no piece at all.
+TEST(Spool, ALongRecordComesBackInPiecesThatMakeItUp) {
+    constexpr std::size_t kRead = cli::Spool::kReadSize;
+    Records in;
+    for (const std::size_t size : {std::size_t{5}, kRead * 3 + 17, std::size_t{0}, kRead + 1, kRead,
+                                   cli::Spool::kMemoryLimit + 5, std::size_t{3}}) {
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; i += 4093)
+            bytes[i] = static_cast<char>('a' + in.size() + i % 26);
+        in.emplace_back(in.size(), std::move(bytes));
+    }
+    cli::Spool spool;
+    for (const auto& [tag, bytes] : in)
+        spool.Add(tag, bytes);
+    Records out;
+    std::vector<std::size_t> pieces;
+    bool inRecord = false;
+    EXPECT_TRUE(spool.DrainPieces([&](const cli::Spool::Piece& piece) {
+        EXPECT_EQ(piece.first, !inRecord);
+        EXPECT_LE(piece.bytes.size(), kRead);
+        if (piece.first) {
+            out.emplace_back(piece.tag, "");
+            pieces.push_back(0);
+        }
+        EXPECT_EQ(piece.tag, out.back().first);
+        out.back().second.append(piece.bytes);
+        ++pieces.back();
+        inRecord = !piece.last;
+    }));
+    EXPECT_FALSE(inRecord);
+    EXPECT_TRUE(out == in);  // not printed when it fails: megabytes
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{1, 4, 1, 2, 1, 5, 1}));
+
+    cli::Spool cut;
+    OnAFullDisk([&] {
+        cut.Add(1, "whole");
+        cut.Add(2, std::string(cli::Spool::kMemoryLimit * 2, 'y'));
+    });
+    std::vector<std::uint64_t> tags;
+    EXPECT_FALSE(cut.DrainPieces([&](const cli::Spool::Piece& piece) {
+        EXPECT_TRUE(piece.first && piece.last);
+        tags.push_back(piece.tag);
+    }));
+    EXPECT_EQ(tags, (std::vector<std::uint64_t>{1}));
 }
 
 }  // namespace
