@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak resident memory of torvex-asm on sources of one long line: a name (256 MiB of A), a label
-# (the same name and a comma) and a comment, each run plain, with -l and with --json (outputs
-# to /dev/null). With --before, the torvex-asm of another build tree runs beside, and each
-# output of the two is compared byte for byte. Figures for the record, not a test.
+# (the same name and a comma), junk (JMP and digits: a name of digits), a comment and a text (a
+# quote and the rest), each run plain, with -l and with --json (outputs to files in the work
+# folder). With --before, the torvex-asm of another build tree runs beside, and each output of
+# the two is compared byte for byte. Figures for the record, not a test.
 # Usage: scripts/measure-long-line.sh [--mib N] [--before DIR] [TORVEX-ASM] [WORK-FOLDER]
 #   --mib N       the length of the line in MiB (default 256, the most the reader accepts)
 #   --before DIR  a build tree (make release) whose torvex-asm runs beside
@@ -32,8 +33,12 @@ bytes=$((mib << 20))
 [ -f "$work/name-$mib.asm" ] || head -c "$bytes" /dev/zero | tr '\0' A > "$work/name-$mib.asm"
 [ -f "$work/label-$mib.asm" ] ||
     { head -c $((bytes - 1)) /dev/zero | tr '\0' A; printf ,; } > "$work/label-$mib.asm"
+[ -f "$work/junk-$mib.asm" ] ||
+    { printf 'JMP '; head -c $((bytes - 4)) /dev/zero | tr '\0' 9; } > "$work/junk-$mib.asm"
 [ -f "$work/comment-$mib.asm" ] ||
     { printf /; head -c $((bytes - 1)) /dev/zero | tr '\0' A; } > "$work/comment-$mib.asm"
+[ -f "$work/text-$mib.asm" ] ||
+    { printf "'"; head -c $((bytes - 1)) /dev/zero | tr '\0' A; } > "$work/text-$mib.asm"
 
 # Peak KiB of one run; its standard output and error go to the file named last.
 peak() {
@@ -45,7 +50,7 @@ peak() {
 
 echo "| source | options | peak KiB${before:+ | before peak KiB | same output}|"
 echo "|---|---|---:${before:+|---:|---}|"
-for source in name label comment; do
+for source in name label junk comment text; do
     for options in "" "-l" "--json"; do
         file="$work/$source-$mib.asm"
         # shellcheck disable=SC2086
