@@ -20,19 +20,22 @@ std::string_view OutcomeWord(CaseOutcome outcome) {
     return "ERROR";
 }
 
-const Memory& CaseRunner::Start(const Processor* poweredOn) {
-    for (const auto& [from, memory] : starts_) {
+const Memory::Words& CaseRunner::Start(const Processor* poweredOn) {
+    for (const auto& [from, words] : starts_) {
         if (from == poweredOn)
-            return memory;
+            return words;
     }
-    Memory& memory =
-        starts_.emplace_back(poweredOn, poweredOn != nullptr ? poweredOn->memory : Memory{}).second;
-    // The assembler reads no word it has not stored, so its words on any fill are these.
-    for (std::size_t address = 0; address < kMemorySize; ++address) {
+    Memory::Words& words = starts_.emplace_back(poweredOn, Memory::Words{}).second;
+    if (poweredOn != nullptr)
+        std::copy(poweredOn->memory.begin(), poweredOn->memory.end(), words.begin());
+    // The assembler reads no word it has not stored, so its words on any fill are these; none
+    // lies beyond the highest it stored.
+    const auto stored = static_cast<std::size_t>(program_.session.lastStored + 1);
+    for (std::size_t address = 0; address < stored; ++address) {
         if (program_.session.wordOrigins[address].line != 0)
-            memory.Store(static_cast<int>(address), program_.memory[address]);
+            words[address] = program_.memory[address];
     }
-    return memory;
+    return words;
 }
 
 CaseResult CaseRunner::Run(std::string_view name, const Options& options,
@@ -49,17 +52,8 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options,
         return result;
     }
     Processor& processor = machine_;
-    // Back to the start: a case changes few words, so only the blocks that differ are stored.
-    const Memory& start = Start(poweredOn);
-    constexpr std::size_t kBlock = 16;
-    for (std::size_t at = 0; at < kMemorySize; at += kBlock) {
-        const auto from = start.begin() + static_cast<std::ptrdiff_t>(at);
-        if (std::equal(from, from + kBlock,
-                       processor.memory.begin() + static_cast<std::ptrdiff_t>(at)))
-            continue;
-        for (std::size_t address = at; address < at + kBlock; ++address)
-            processor.memory.Store(static_cast<int>(address), start[address]);
-    }
+    // Back to the start: the 256 words made once for this power-on, copied.
+    processor.memory.Assign(Start(poweredOn));
     for (const NamedRegister& named : kNamedRegisters) {
         (processor.*(named.member))
             .SetValue(poweredOn != nullptr ? (poweredOn->*(named.member)).GetValue() : 0);

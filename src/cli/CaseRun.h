@@ -61,11 +61,11 @@ public:
 
 private:
     // The memory a case starts from, made once for each power-on.
-    const Memory& Start(const Processor* poweredOn);
+    const Memory::Words& Start(const Processor* poweredOn);
 
     const AssembledProgram& program_;
     Processor& machine_;
-    std::vector<std::pair<const Processor*, Memory>> starts_;
+    std::vector<std::pair<const Processor*, Memory::Words>> starts_;
 };
 
 }  // namespace torvex::cli

@@ -105,6 +105,8 @@ public:
     int Run() {
         if (!ReadCases())
             return kFailure;
+        for (const TestCase& test : cases_)
+            visibleNames_.push_back(VisibleText(test.name));
         if (!options_.reportFile.empty()) {
             std::vector<std::string> read = options_.inputs;
             read.push_back(options_.cases);
@@ -226,7 +228,9 @@ private:
 
         const AssembledProgram program{assembler, memory, session};
         CaseRunner runner(program, machine_);
-        for (const TestCase& test : cases_) {
+        result.cases.reserve(cases_.size());
+        for (std::size_t i = 0; i < cases_.size(); ++i) {
+            const TestCase& test = cases_[i];
             CaseResult outcome;
             if (read) {
                 outcome = runner.Run(test.name, test.options, PoweredOn(test.options));
@@ -240,7 +244,7 @@ private:
             if (textLines_ && read) {
                 out_ << prefix << OutcomeWord(outcome.outcome);
                 if (!test.name.empty())
-                    out_ << ' ' << VisibleText(test.name);
+                    out_ << ' ' << visibleNames_[i];
                 if (!outcome.message.empty())
                     out_ << ": " << VisibleText(outcome.message);
                 out_ << '\n';
@@ -319,6 +323,7 @@ private:
     Output& out_;
     Output& err_;
     std::vector<TestCase> cases_;
+    std::vector<std::string> visibleNames_;  // of each case, as its lines print it
     std::optional<std::uint64_t> clockSeed_;
     std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
     Processor machine_;  // every case of every program runs on it

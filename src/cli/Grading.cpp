@@ -69,6 +69,7 @@ std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
                                                  std::span<const Assignment> expectations,
                                                  const Processor& processor) {
     std::vector<ExpectationResult> results;
+    results.reserve(expectations.size());
     for (const Assignment& expect : expectations) {
         if (const Register* reg = RegisterNamed(processor, expect.where)) {
             results.push_back({expect.where, -1, reg->GetValue(), expect.value});

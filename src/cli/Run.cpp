@@ -6,6 +6,11 @@ namespace torvex::cli {
 
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer) {
+    // Nothing to tell after each state: whole instructions at a time, to the same end.
+    if (!observer && processor.CanRunDirect()) {
+        const DirectRun run = processor.RunDirect(maxInstructions);
+        return {run.instructions, run.halted, false};
+    }
     RunResult result;
     processor.Start();
     while (!processor.IsStopped()) {

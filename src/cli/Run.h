@@ -20,6 +20,7 @@ using StateObserver = std::function<void()>;
 
 // RUN from the PC as it stands, tick by tick, until HLT has been executed, the run is about to
 // fetch from one of the processor's breakpoints, or maxInstructions instructions have run.
+// Without an observer, and where the processor can, its direct run does the same.
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer = {});
 

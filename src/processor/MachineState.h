@@ -17,6 +17,8 @@ struct MachineState {
     std::uint8_t opcodeLamps = 0;  // bit i: OpcodeLED(i) lit
     std::int32_t majorState = 0;
     MajorStep lastStep;
+
+    bool operator==(const MachineState&) const = default;
 };
 
 }  // namespace torvex

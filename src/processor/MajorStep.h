@@ -16,6 +16,8 @@ struct MajorStep {
     // How many states the machine has performed since power-on, this one included: a view
     // tells from it whether a state has been performed since it last looked.
     std::uint64_t number = 0;
+
+    bool operator==(const MajorStep&) const = default;
 };
 
 // What the state did, in the words of the trace: "MA<-PC, PC+1, MB<-M[MA]". Empty before the

@@ -1,6 +1,7 @@
 #include "processor/Processor.h"
 
 #include "isa/Decode.h"
+#include "processor/InstructionSteps.h"
 
 namespace torvex {
 
@@ -56,27 +57,17 @@ void Processor::SetMajorState(std::int32_t state) {
 
 void Processor::FetchCycle() {
     CountState();
-    MA.SetValue(PC.GetValue());
-    PC.Increment();
-    MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
-    InstructionRegister = MB.GetValue();
+    const Decoded word = steps::Fetch(*this);
     lastStep_ = {kFetch, MA.GetValue(), InstructionRegister, 0, false, lastStep_.number + 1};
-    const Decoded word = Decode(InstructionRegister);
     const int opcode = static_cast<int>(word.opcode);
     for (int i = 0; i < 8; ++i)
         OpcodeLED[static_cast<std::size_t>(i)].SetState(i == opcode);
-    if (word.memoryReference) {
-        MB.SetValue(ReferencedAddress(MA.GetValue(), word));
-        SetMajorState(word.indirect ? kDefer : kExecute);
-    } else {
-        SetMajorState(kExecute);
-    }
+    SetMajorState(word.indirect ? kDefer : kExecute);
 }
 
 void Processor::DeferCycle() {
     CountState();
-    MA.SetValue(MB.GetValue());
-    MB.SetValue(memory[static_cast<std::size_t>(MA.GetValue())]);
+    steps::Defer(*this);
     lastStep_.state = kDefer;
     ++lastStep_.number;
     SetMajorState(kExecute);

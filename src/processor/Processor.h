@@ -10,6 +10,7 @@
 
 #include "isa/MajorStates.h"
 #include "processor/Breakpoints.h"
+#include "processor/DirectRun.h"
 #include "processor/History.h"
 #include "processor/Lamp.h"
 #include "processor/MachineState.h"
@@ -71,6 +72,15 @@ public:
     // Stopped: RUN dark and the timer off. A stopping machine still finishes its instruction.
     bool IsStopped() const { return RunLED.State() == 0 && !timer_->Enabled(); }
 
+    // Whether RunDirect can stand in for the run clock: no history counts the states, no
+    // breakpoint is set, SINGLE/CONT is at CONT, HALT is not held, and the machine stands in the
+    // fetch state.
+    bool CanRunDirect() const;
+    // RUN, then whole instructions until HLT or maxInstructions, as the clock would run them
+    // tick by tick; the machine, the RUN lamp and the timer end as that run leaves them, and
+    // views hear only of where it ends.
+    DirectRun RunDirect(std::uint64_t maxInstructions);
+
     // The panel plugs in its real timer and switches; until then fixed stand-ins serve
     // (timer enabled at 5 ms, CONT, FAST, HALT not held).
     void BindTimer(Timer* timer);
@@ -129,8 +139,6 @@ public:
 private:
     void PowerOnRegisters();
     void PowerOnMemory();
-    void OperateGroup1(int bits);
-    void OperateGroup2(int bits);
     void EndOfInstructionCheck();
     void StopAtBreakpoint();
     // Before each major state: counted, and now and then a point the history replays from.

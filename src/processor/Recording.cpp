@@ -32,8 +32,7 @@ MachineState Processor::SaveState() const {
 }
 
 void Processor::LoadState(const MachineState& state) {
-    for (int address = 0; address < kMemorySize; ++address)
-        memory.Store(address, state.memory[static_cast<std::size_t>(address)]);
+    memory.Assign(state.memory);
     PC.SetValue(state.pc);
     MA.SetValue(state.ma);
     MB.SetValue(state.mb);

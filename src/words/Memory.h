@@ -50,6 +50,16 @@ public:
                 [address](MemoryObserver& observer) { observer.WordChanged(address); });
     }
 
+    // Every word at once: one copy when no one watches, else each word through Store.
+    void Assign(const Words& words) {
+        if (watchers_.Empty()) {
+            words_ = words;
+            return;
+        }
+        for (int address = 0; address < kMemorySize; ++address)
+            Store(address, words[static_cast<std::size_t>(address)]);
+    }
+
     void Fill(int word) {
         for (int address = 0; address < kMemorySize; ++address)
             Store(address, word);

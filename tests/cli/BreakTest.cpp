@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomProgram.h"
 #include "ToolRun.h"
 
 namespace torvex::test {
@@ -120,13 +121,13 @@ TEST(Break, RandomProgramsStopWhereTheModelDoes) {
     int breakpointStops = 0, halts = 0, limits = 0;
     for (int program = 0; program < 60; ++program) {
         SCOPED_TRACE("program " + std::to_string(program));
+        const RandomProgram drawn = DrawProgram(random);
         Model model;
+        model.memory.assign(drawn.words.begin(), drawn.words.end());
         std::string source;
-        for (int& word : model.memory) {
-            word = static_cast<int>(random() % 256);
+        for (const int word : drawn.words)
             source += Octal(word) + "\n";
-        }
-        const int start = static_cast<int>(random() % 256);
+        const int start = drawn.start;
         std::set<int> breaks;
         std::vector<std::string> args = {"--run", "--start", Octal(start), "--max-instructions",
                                          "300"};

@@ -1,0 +1,96 @@
+#include "processor/DirectRun.h"
+
+#include "isa/MajorStates.h"
+#include "processor/InstructionSteps.h"
+#include "processor/Processor.h"
+
+namespace torvex {
+
+namespace {
+
+// A register as a plain word: the steps' SetValue keeps the low 8 bits, as a display does.
+struct PlainRegister {
+    std::uint8_t value;
+    int GetValue() const { return value; }
+    void SetValue(int n) { value = static_cast<std::uint8_t>(n); }
+    void Increment() { ++value; }
+};
+
+struct PlainMemory {
+    Memory::Words& words;
+    Word operator[](std::size_t address) const { return words[address]; }
+    void Store(int address, int word) {
+        words[static_cast<std::size_t>(address & (kMemorySize - 1))] = static_cast<Word>(word);
+    }
+};
+
+// The machine the steps run on: the registers are locals, so they stay in the host's own.
+struct PlainMachine {
+    PlainRegister PC, MA, MB, AC;
+    PlainMemory memory;
+    int InstructionRegister;
+    bool halted = false;
+    void StopRun() { halted = true; }
+};
+
+}  // namespace
+
+DirectRun RunDirect(MachineState& state, std::uint64_t maxInstructions) {
+    PlainMachine m{{state.pc}, {state.ma},     {state.mb},
+                   {state.ac}, {state.memory}, state.instruction};
+    DirectRun run;
+    std::uint64_t defers = 0;
+    // What the last execute leaves in lastStep.
+    int address = 0, operateBits = 0, pcBefore = 0;
+    while (run.instructions < maxInstructions && !m.halted) {
+        const Decoded word = steps::Fetch(m);
+        address = m.MA.GetValue();
+        if (word.indirect) {
+            steps::Defer(m);
+            ++defers;
+        }
+        operateBits = m.MB.GetValue();
+        pcBefore = m.PC.GetValue();
+        steps::Execute(m);
+        ++run.instructions;
+    }
+    run.halted = m.halted;
+    state.pc = m.PC.value;
+    state.ma = m.MA.value;
+    state.mb = m.MB.value;
+    state.ac = m.AC.value;
+    state.majorState = kFetch;
+    if (run.instructions == 0)
+        return run;
+    state.instruction = static_cast<std::uint8_t>(m.InstructionRegister);
+    state.opcodeLamps =
+        static_cast<std::uint8_t>(1u << static_cast<unsigned>(OpcodeOf(m.InstructionRegister)));
+    state.lastStep = {kExecute,
+                      address,
+                      m.InstructionRegister,
+                      operateBits,
+                      m.PC.GetValue() != pcBefore,
+                      state.lastStep.number + 2 * run.instructions + defers};
+    return run;
+}
+
+bool Processor::CanRunDirect() const {
+    return history_ == nullptr && breakpoints.Empty() && breakpoints.OneShot() < 0 &&
+           MajorState == kFetch && singleCont_->State() != 0 && stopSw_->State() != 1;
+}
+
+DirectRun Processor::RunDirect(std::uint64_t maxInstructions) {
+    Start();
+    MachineState state = SaveState();
+    const DirectRun run = torvex::RunDirect(state, maxInstructions);
+    LoadState(state);
+    if (run.instructions > 0)
+        passBreakpoint_ = false;
+    // The tick that finds the RUN lamp dark in the fetch state ends the run.
+    StopRun();
+    timer_->SetEnabled(false);
+    timer_->SetInterval(fast_->State() == 1 ? kFastPeriod : kSlowPeriod);
+    return run;
+}
+
+}  // namespace torvex
