@@ -2,7 +2,8 @@
 // choose, so that a CR LF can fall across two chunks, and checks what must hold whatever the
 // input: the lines do not depend on the chunks, no line holds a CR or LF, together they are
 // the input with its line ends taken out, and there is one line per line end (a CR LF
-// counting once) and one more for a last line without an end.
+// counting once) and one more for a last line without an end. A handler that takes some of the
+// blocks lines come in keeps each such line's bytes, and the lines after are the same.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,10 +11,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Check.h"
 #include "fileio/LineSplitter.h"
+#include "words/TextBlock.h"
 
 namespace {
 
@@ -31,6 +34,27 @@ Lines Split(Feed feed) {
     return lines;
 }
 
+// As Split, taking every other block a line comes in; each one taken must still hold its line.
+template <typename Feed>
+Lines SplitTakingBlocks(Feed feed) {
+    Lines lines;
+    std::vector<std::pair<torvex::TextBlock, std::size_t>> taken;  // and the line it held
+    std::size_t blocks = 0;
+    LineSplitter splitter([&](std::string_view line, torvex::TextBlock* block) {
+        lines.emplace_back(line);
+        if (block == nullptr)
+            return;
+        Check(block->View().data() == line.data() && block->View().size() == line.size());
+        if (blocks++ % 2 == 0)
+            taken.emplace_back(std::move(*block), lines.size() - 1);
+    });
+    feed(splitter);
+    splitter.Finish();
+    for (const auto& [block, line] : taken)
+        Check(block.View() == lines[line]);
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = provider.ConsumeRemainingBytesAsString();
 
     const Lines whole = Split([&](LineSplitter& splitter) { splitter.Feed(input); });
-    const Lines chunked = Split([&](LineSplitter& splitter) {
+    const auto inChunks = [&](LineSplitter& splitter) {
         std::string_view rest(input);
         for (std::size_t i = 0; !rest.empty(); ++i) {
             const std::size_t wanted = chunks.empty() ? 1 : chunks[i % chunks.size()];
@@ -51,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             splitter.Feed(rest.substr(0, taken));
             rest.remove_prefix(taken);
         }
-    });
+    };
+    const Lines chunked = Split(inChunks);
     Check(chunked == whole);
+    Check(SplitTakingBlocks(inChunks) == whole);
 
     std::string joined;
     for (const std::string& line : whole) {
