@@ -1,4 +1,6 @@
 // Label definition, which completes the words waiting for the label, and the error report.
+#include <array>
+
 #include "assembler/AssemblerState.h"
 #include "assembler/KeptReports.h"
 #include "assembler/ReportLine.h"
@@ -27,15 +29,37 @@ void Assembler::State::DefineLabel(std::string_view name, int value) {
     });
 }
 
+namespace {
+
+constexpr std::string_view kNotOnPage = "Operand not on current page (";
+constexpr int kPageSize = 16;
+
+// The report for the operand of the word being assembled, the commonest page report, made
+// once for each page: "Operand not on current page (NNN)".
+constexpr auto kNotOnPageTexts = [] {
+    std::array<std::array<char, kNotOnPage.size() + 4>, kMemorySize / kPageSize> texts{};
+    for (std::size_t page = 0; page < texts.size(); ++page) {
+        std::array<char, kNotOnPage.size() + 4>& text = texts[page];
+        for (std::size_t i = 0; i < kNotOnPage.size(); ++i)
+            text[i] = kNotOnPage[i];
+        OctalText(static_cast<int>(page) * kPageSize, text.data() + kNotOnPage.size());
+        text.back() = ')';
+    }
+    return texts;
+}();
+
+}  // namespace
+
 std::string_view Assembler::State::PageReport(int address) {
+    if (address < 0) {
+        const auto& text =
+            kNotOnPageTexts[static_cast<std::size_t>(PageOf(LocationCounter)) / kPageSize];
+        return {text.data(), text.size()};
+    }
     char octal[3];
     message.clear();
-    if (address >= 0) {
-        OctalText(address, octal);
-        message.append("Operand at addr ").append(octal, 3).append(" not on current page (");
-    } else {
-        message.append("Operand not on current page (");
-    }
+    OctalText(address, octal);
+    message.append("Operand at addr ").append(octal, 3).append(" not on current page (");
     OctalText(PageOf(LocationCounter), octal);
     message.append(octal, 3).push_back(')');
     return message;

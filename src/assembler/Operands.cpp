@@ -7,6 +7,9 @@
 namespace torvex {
 
 void StripSpaces(std::string_view& text) {
+    // The common case, a scanner's token: no space at either end.
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ')
+        return;
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         text = text.substr(text.size());

@@ -46,6 +46,8 @@ private:
     std::size_t CurPos() const { return CurChar.empty() ? LinePos : LinePos - 1; }
     // Makes the character at index (0-based) the current one, or none past the end.
     void MoveTo(std::size_t index);
+    // The quoted text whose opening quote is at index (0-based).
+    void TextFrom(std::size_t quote);
 };
 
 }  // namespace torvex

@@ -35,12 +35,19 @@ bool SymbolTable::Define(std::string_view name, int value, TextBlock* line) {
         entries_.emplace_back(Entry{HeldName(name, line), value}).name.View();
     // The key stays the first definition's view; the entry it names is the latest.
     latest_.insert_or_assign(held, Count());
-    lengths_.insert(name.size());
+    if (name.size() < 64)
+        shortLengths_ |= std::uint64_t{1} << name.size();
+    else
+        longLengths_.insert(name.size());
+    if (!name.empty()) {
+        const auto first = static_cast<unsigned char>(name[0]);
+        firsts_[first >> 6] |= std::uint64_t{1} << (first & 63);
+    }
     return true;
 }
 
 int SymbolTable::Lookup(std::string_view name) const {
-    if (!lengths_.contains(name.size()))
+    if (!MayHold(name))
         return NoValue;
     const auto found = latest_.find(name);
     return found == latest_.end() ? NoValue : entries_[Index(found->second)].value;

@@ -5,7 +5,9 @@
 // name counts, and never write.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -87,9 +89,24 @@ private:
 
     std::vector<Entry> entries_;
     HeldNameMap<int> latest_;  // the entry of each name's latest definition
-    // The lengths of the names defined: a text of any other length is not hashed at all, so
-    // a long operand costs nothing however often the relative forms look it up.
-    std::unordered_set<std::size_t> lengths_;
+    // The lengths and the first bytes of the names defined: a text of any other length or
+    // first byte is not hashed at all, so a long operand costs nothing however often the
+    // relative forms look it up, nor does a relative form itself (".+1" is looked up as a
+    // name first). A length below 64 is a bit of shortLengths_, a first byte one of firsts_.
+    bool MayHold(std::string_view name) const {
+        const std::size_t length = name.size();
+        if (length >= 64)
+            return longLengths_.contains(length);
+        if ((shortLengths_ >> length & 1) == 0)
+            return false;
+        if (length == 0)
+            return true;
+        const auto first = static_cast<unsigned char>(name[0]);
+        return (firsts_[first >> 6] >> (first & 63) & 1) != 0;
+    }
+    std::uint64_t shortLengths_ = 0;
+    std::array<std::uint64_t, 4> firsts_{};
+    std::unordered_set<std::size_t> longLengths_;
 };
 
 class PendingTable {

@@ -1,6 +1,5 @@
 #include "isa/Mnemonics.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -66,37 +65,54 @@ constexpr std::uint64_t Packed(std::string_view text, bool upper) {
     return key;
 }
 
+// The names' lengths, a bit each: a text of any other length is no mnemonic.
+constexpr std::uint64_t kLengths = [] {
+    std::uint64_t lengths = 0;
+    for (const Mnemonic& m : kMnemonics)
+        lengths |= std::uint64_t{1} << m.name.size();
+    return lengths;
+}();
+
 struct Key {
-    std::uint64_t key;
-    int code;
+    std::uint64_t key = 0;  // 0: an empty slot (every key holds its nonzero length)
+    int code = 0;
 };
 
-// The keys in order, for a binary search: a handful of comparisons instead of one per entry.
-constexpr auto kKeys = [] {
-    std::array<Key, kMnemonics.size()> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = {Packed(kMnemonics[i].name, false), kMnemonics[i].code};
-    // By insertion: the browser edition's standard library has no constexpr sort.
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        for (std::size_t j = i; j > 0 && keys[j - 1].key > keys[j].key; --j) {
-            const Key moved = keys[j];
-            keys[j] = keys[j - 1];
-            keys[j - 1] = moved;
-        }
+// The keys in an open-addressed table of twice their number, probed from the slot their
+// hash picks: a text costs its packing and one or two comparisons.
+constexpr std::size_t kSlots = 64;
+static_assert(kSlots >= 2 * kMnemonics.size() && (kSlots & (kSlots - 1)) == 0);
+
+constexpr std::size_t Slot(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 58) & (kSlots - 1);
+}
+
+constexpr auto kTable = [] {
+    std::array<Key, kSlots> table{};
+    for (const Mnemonic& m : kMnemonics) {
+        const std::uint64_t key = Packed(m.name, false);
+        std::size_t slot = Slot(key);
+        while (table[slot].key != 0)
+            slot = (slot + 1) & (kSlots - 1);
+        table[slot] = {key, m.code};
     }
-    return keys;
+    return table;
 }();
 
 }  // namespace
 
 int MnemonicCode(std::string_view text) {
-    if (text.size() > kLongest)
+    if (text.size() > kLongest || (kLengths >> text.size() & 1) == 0)
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
     const std::uint64_t key = Packed(text, true);
-    const auto found = std::lower_bound(kKeys.begin(), kKeys.end(), key,
-                                        [](const Key& k, std::uint64_t v) { return k.key < v; });
-    return found != kKeys.end() && found->key == key ? found->code : NoValue;
+    for (std::size_t slot = Slot(key);; slot = (slot + 1) & (kSlots - 1)) {
+        const Key& k = kTable[slot];
+        if (k.key == key)
+            return k.code;
+        if (k.key == 0)
+            return NoValue;
+    }
 }
 
 std::string_view MnemonicName(int code) {

@@ -175,5 +175,36 @@ TEST(StatementTest, EachLineStoresItsWordsAndReports) {
     }
 }
 
+// The report of an operand off the current page names the page the word is on, whichever of
+// the sixteen it is: those texts are made once, the one for another word's operand each time.
+TEST(StatementTest, APageReportNamesEveryPageAsItsThreeOctalDigits) {
+    for (int page = 0; page < 16; ++page) {
+        SCOPED_TRACE(page);
+        Recorder r;
+        r.Assemble(Zeros(page * 16 + 5));
+        r.Forget();
+        const std::string digits = {static_cast<char>('0' + page / 4),
+                                    static_cast<char>('0' + page % 4 * 2), '0'};
+        // An operand one page on (or back, from the last page), and a word waiting for a
+        // label on another page.
+        r.Assemble({page == 15 ? "JMP 0" : "JMP 377", "TAD I LATER"});
+        r.Assemble(Zeros(page == 15 ? 0 : 16));
+        r.Assemble({"LATER, 0"});
+        const int waiting = page * 16 + 6;
+        std::vector<std::string> expected = {"Operand not on current page (" + digits + ")"};
+        if (page != 15) {
+            const int later = (page + 1) * 16 + 7;
+            const std::string at = {static_cast<char>('0' + waiting / 64),
+                                    static_cast<char>('0' + waiting / 8 % 8),
+                                    static_cast<char>('0' + waiting % 8)};
+            const std::string laterPage = {static_cast<char>('0' + later / 64),
+                                           static_cast<char>('0' + later / 8 % 8 / 2 * 2), '0'};
+            expected.push_back("Operand at addr " + at + " not on current page (" + laterPage +
+                               ")");
+        }
+        EXPECT_EQ(r.reports, expected);
+    }
+}
+
 }  // namespace
 }  // namespace torvex::test

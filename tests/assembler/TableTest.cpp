@@ -2,11 +2,14 @@
 // never makes the following lines fail.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AssemblerFixture.h"
 #include "assembler/Reports.h"
+#include "assembler/SymbolTables.h"
+#include "words/Word.h"
 
 namespace torvex::test {
 namespace {
@@ -99,6 +102,40 @@ TEST(TableTest, NamesStayWholeForTheTablesWholeLife) {
     r.Assemble({"TAD " + name, name + ", 1"});
     EXPECT_EQ(r.Word(0), 041);
     EXPECT_EQ(r.assembler.Symbols().Name(1), name);
+}
+
+// Lookup passes over a text whose length or first byte no name has, without hashing it: it
+// finds what a plain map of the names finds, for names around the 64 bytes where the lengths
+// change how they are kept and texts that share a name's length or first byte, or neither.
+TEST(TableTest, LookupFindsWhatAMapOfTheNamesFinds) {
+    SymbolTable table;
+    std::map<std::string, int> defined;
+    for (const std::size_t length : std::vector<std::size_t>{1, 2, 7, 62, 63, 64, 65, 100}) {
+        for (const char first : {'A', '.', '\xff', '\0'}) {
+            const std::string name = std::string(1, first) + std::string(length - 1, 'n');
+            const int value = static_cast<int>(defined.size());
+            ASSERT_TRUE(table.Define(name, value));
+            defined[name] = value;
+        }
+    }
+    std::vector<std::string> texts = {"", "B", std::string(64, 'B'), std::string(66, 'n')};
+    for (const auto& entry : defined) {
+        const std::string& name = entry.first;
+        texts.push_back(name);
+        texts.push_back(name + "n");
+        texts.push_back(name.substr(0, name.size() - 1) + "x");
+        texts.push_back("B" + name.substr(1));
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto found = defined.find(text);
+        EXPECT_EQ(table.Lookup(text), found == defined.end() ? NoValue : found->second);
+    }
+    SymbolTable empty;
+    EXPECT_EQ(empty.Lookup(""), NoValue);
+    ASSERT_TRUE(empty.Define("", 5));
+    EXPECT_EQ(empty.Lookup(""), 5);
+    EXPECT_EQ(empty.Lookup("A"), NoValue);
 }
 
 }  // namespace
