@@ -205,12 +205,12 @@ private:
             reports = std::make_unique<TextReports>(err_, files);
         }
         Session session(assembler, memory, files, *reports, options_.warnings || options_.json);
-        const bool read = session.Assemble([&](std::string_view, int, std::uint64_t) {
-            if (session.ReadingStream()) {
+        const bool read = session.Assemble(
+            [&](std::string_view, int, std::uint64_t) {
                 out_.Flush();
                 err_.Flush();
-            }
-        });
+            },
+            Session::Told::kStreamLines);
         result.complaints = reports->complaints;
         result.warnings = options_.warnings ? reports->warnings : 0;
         Verdict status;

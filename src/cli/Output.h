@@ -65,15 +65,22 @@ private:
     static std::string_view View(const char (&text)[N]) {
         return {text, N - 1};
     }
-    // Most pieces of a report are a few bytes: copied by fixed-size moves, which the compiler
-    // makes plain loads and stores, instead of a call each.
-    static char* Copy(char* to, std::string_view text) {
+    // Most pieces of a report are a few bytes, and a line some dozens: copied by fixed-size
+    // moves, which the compiler makes plain loads and stores, instead of a call each. Each
+    // pair of moves overlaps for a size short of twice its moves, and stays in the room.
+    [[gnu::always_inline]] static char* Copy(char* to, std::string_view text) {
         const char* from = text.data();
         const std::size_t n = text.size();
-        if (n > 16) {
+        if (n > 64) {
             std::memcpy(to, from, n);
+        } else if (n > 32) {
+            std::memcpy(to, from, 32);
+            std::memcpy(to + n - 32, from + n - 32, 32);
+        } else if (n >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
         } else if (n >= 8) {
-            std::memcpy(to, from, 8);  // the two moves overlap for fewer than 16
+            std::memcpy(to, from, 8);
             std::memcpy(to + n - 8, from + n - 8, 8);
         } else if (n >= 4) {
             std::memcpy(to, from, 4);

@@ -45,14 +45,31 @@ std::string_view ShownLine(const Place& place, std::string& buffer) {
     return buffer;
 }
 
+std::string_view TextReports::LineDigits(std::uint64_t line) {
+    constexpr std::uint64_t kCountedUp = 16;  // beyond this, the digits are written anew
+    char* const end = digits_ + sizeof digits_;
+    if (line < digitsLine_ || line - digitsLine_ > kCountedUp) {
+        digitsFrom_ = static_cast<std::size_t>(Decimal(line, end) - digits_);
+        digitsLine_ = line;
+    }
+    for (; digitsLine_ < line; ++digitsLine_) {
+        char* digit = end - 1;
+        while (*digit == '9')
+            *digit-- = '0';
+        if (digit < digits_ + digitsFrom_) {
+            *digit = '1';  // 99 + 1: one digit more
+            --digitsFrom_;
+        } else {
+            ++*digit;
+        }
+    }
+    return {digits_ + digitsFrom_, sizeof digits_ - digitsFrom_};
+}
+
 void TextReports::Print(const Place& place, std::string_view kind, std::string_view message) {
     std::string cut, line;
-    char digits[24];
-    char* const end = digits + sizeof digits;
-    char* const first = Decimal(place.line, end);
-    err_.Put(shownFiles_[place.file], ':',
-             std::string_view(first, static_cast<std::size_t>(end - first)), ": ", kind, message,
-             "\n    ", VisibleText(ShownLine(place, cut), line), '\n');
+    err_.Put(shownFiles_[place.file], ':', LineDigits(place.line), ": ", kind, message, "\n    ",
+             VisibleText(ShownLine(place, cut), line), '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.

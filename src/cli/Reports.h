@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,9 +52,17 @@ public:
 
 private:
     void Print(const Place& place, std::string_view kind, std::string_view message);
+    // line in decimal. Reports mostly come a few lines apart, so the digits of the one before
+    // are counted up to it instead of being written anew.
+    std::string_view LineDigits(std::uint64_t line);
 
     Output& err_;
     std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them
+    // The line whose digits end digits_, from digitsFrom_; at first none, so the first
+    // report's are written.
+    std::uint64_t digitsLine_ = std::numeric_limits<std::uint64_t>::max();
+    char digits_[24] = {};
+    std::size_t digitsFrom_ = sizeof digits_;
 };
 
 }  // namespace torvex::cli

@@ -21,11 +21,6 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
     assembler_.KeepLoadErrors(false);
     assembler_.SetReportObserver(
         [this](std::string_view message) { reports_.Complaint(place_, message); });
-    assembler_.SetStoreObserver([this](int address) {
-        ++words_;
-        lastStored = std::max(lastStored, address);
-        wordOrigins[static_cast<std::size_t>(address)] = place_.Kept();
-    });
     if (warnings_) {
         assembler_.SetNoteObserver([this](const Note& note) {
             if (notes_.Warns(note))
@@ -36,7 +31,6 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
 
 Session::~Session() {
     assembler_.SetReportObserver({});
-    assembler_.SetStoreObserver({});
     assembler_.SetNoteObserver({});
     assembler_.KeepLoadErrors(true);
 }
@@ -52,6 +46,18 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
     }
 }
 
+// A line stores its words one after another from the location counter it found, and every
+// word after 377 at 377: the words it stored follow from their count, without being told
+// of each as it is stored.
+void Session::NoteStores(int first, std::uint64_t words) {
+    const auto room = static_cast<std::uint64_t>(kMemorySize - first);
+    const int last = words >= room ? kMemorySize - 1 : first + static_cast<int>(words) - 1;
+    const Place origin = place_.Kept();
+    for (int address = first; address <= last; ++address)
+        wordOrigins[static_cast<std::size_t>(address)] = origin;
+    lastStored = std::max(lastStored, last);
+}
+
 bool Session::EmptyOperand(int entry) const {
     return std::ranges::find(emptyOperands_, entry) != emptyOperands_.end();
 }
@@ -60,27 +66,31 @@ bool Session::StillPending(int entry) const {
     return !assembler_.Pending().Name(entry).empty() || EmptyOperand(entry);
 }
 
-bool Session::Assemble(const LineObserver& onLine) {
+bool Session::Assemble(const LineObserver& onLine, Told told) {
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
         notes_.StartFile();
         struct stat status {};
         readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        const bool tell = onLine && (told == Told::kEveryLine || readingStream_);
         const fileio::SourceRead read =
             // A line longer than a read is handed over with its block, so that a table whose
             // name is most of it keeps the block itself: such a line is held once.
             fileio::ReadSourceLines(files_[file], [&](std::string_view line, TextBlock* block) {
                 ++place_.line;
                 place_.source = line;
-                words_ = 0;
                 notes_.StartLine();
                 const int first = assembler_.LocationCounter();
                 const int pendingBefore = assembler_.Pending().Count();
+                const std::uint64_t storedBefore = assembler_.WordsStored();
                 assembler_.AssembleLine(line, block);
+                const std::uint64_t words = assembler_.WordsStored() - storedBefore;
+                if (words != 0)
+                    NoteStores(first, words);
                 if (assembler_.Pending().Count() != pendingBefore)
                     NoteLine(line, pendingBefore);
-                if (onLine)
-                    onLine(line, first, words_);
+                if (tell)
+                    onLine(line, first, words);
             });
         lineCounts.push_back(place_.line);
         if (!read.opened || !read.status.ok()) {

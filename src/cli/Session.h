@@ -41,9 +41,13 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // The lines onLine is told of: every one, or only those of a file that is a stream (for
+    // what was printed for them to be passed on at once, not to wait in a buffer).
+    enum class Told { kEveryLine, kStreamLines };
+
     // Feeds every line of every file to the assembler, in order, stopping at the first file
     // that cannot be read whole. False then, and failedFile and failure say which and why.
-    bool Assemble(const LineObserver& onLine = {});
+    bool Assemble(const LineObserver& onLine = {}, Told told = Told::kEveryLine);
 
     // The file being read is a pipe, a terminal or the like, whose next line may be long in
     // coming: what was printed for the lines so far should not wait in a buffer.
@@ -65,6 +69,8 @@ public:
 
 private:
     void NoteLine(std::string_view line, int pendingBefore);
+    // The line stored words words from address first on.
+    void NoteStores(int first, std::uint64_t words);
     void WarnOfNamesNeverDefined();
 
     Assembler& assembler_;
@@ -73,7 +79,6 @@ private:
     ReportSink& reports_;
     bool warnings_;
     Place place_;
-    std::uint64_t words_ = 0;
     bool readingStream_ = false;
     NoteFilter notes_;
     std::vector<int> emptyOperands_;  // pending entries recorded for an empty operand

@@ -23,28 +23,9 @@ std::size_t ControlLength(std::string_view bytes) {
     return 0;
 }
 
-// Whether any byte is a control character or 0xC2, eight bytes at a time: every report's line
-// and message pass here, and almost none holds one. Each mask below has the high bit of every
-// byte that passes its test, exactly (no carry crosses from one byte to the next).
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHigh = kOnes * 0x80;
-constexpr std::uint64_t kLow7 = kOnes * 0x7F;
-
-constexpr std::uint64_t Equal(std::uint64_t x, unsigned char c) {
-    const std::uint64_t y = x ^ (kOnes * c);
-    return ~(((y & kLow7) + kLow7) | y) & kHigh;
-}
-
-constexpr std::uint64_t Below(std::uint64_t x, unsigned char n) {  // n at most 0x80
-    return ~(((x & kLow7) + kOnes * (0x80u - n)) | x) & kHigh;
-}
-
-constexpr bool MaySpeak(std::uint64_t x) {
-    return ((Below(x, 0x20) & ~Equal(x, '\t')) | Equal(x, 0x7F) | Equal(x, 0xC2)) != 0;
-}
-
-// The same for sixteen bytes at once, with the compilers' vector types (one or two
-// instructions a test on common processors).
+// Whether any byte is a control character or 0xC2, sixteen bytes at a time, with the
+// compilers' vector types (one or two instructions a test on common processors): every
+// report's line and message pass here, and almost none holds one.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
 bool MaySpeak16(const char* at) {
@@ -58,40 +39,30 @@ bool MaySpeak16(const char* at) {
 
 bool AnyMaySpeak(std::string_view bytes) {
     const std::size_t n = bytes.size();
+    const char* const at = bytes.data();
     if (n >= sizeof(Bytes16)) {
-        for (std::size_t at = 0; at + sizeof(Bytes16) <= n; at += sizeof(Bytes16)) {
-            if (MaySpeak16(bytes.data() + at))
+        for (std::size_t from = 0; from + sizeof(Bytes16) <= n; from += sizeof(Bytes16)) {
+            if (MaySpeak16(at + from))
                 return true;
         }
-        return MaySpeak16(bytes.data() + n - sizeof(Bytes16));  // the last bytes, overlapping
+        return MaySpeak16(at + n - sizeof(Bytes16));  // the last bytes, overlapping
     }
-    if (n < sizeof(std::uint64_t))
-        return std::ranges::any_of(bytes, [](char ch) {
-            const auto byte = static_cast<unsigned char>(ch);
-            return Control(byte) || byte == 0xC2;
-        });
-    const auto word = [&](std::size_t at) {
-        std::uint64_t x;
-        std::memcpy(&x, bytes.data() + at, sizeof x);
-        return x;
-    };
-    for (std::size_t at = 0; at + sizeof(std::uint64_t) <= n; at += sizeof(std::uint64_t)) {
-        if (MaySpeak(word(at)))
-            return true;
+    if (n >= sizeof(std::uint64_t)) {
+        // The first eight bytes and the last eight, overlapping, tested as one vector.
+        char both[sizeof(Bytes16)];
+        std::memcpy(both, at, sizeof(std::uint64_t));
+        std::memcpy(both + sizeof(std::uint64_t), at + n - sizeof(std::uint64_t),
+                    sizeof(std::uint64_t));
+        return MaySpeak16(both);
     }
-    return MaySpeak(word(n - sizeof(std::uint64_t)));  // the last bytes, overlapping
+    return std::ranges::any_of(bytes, [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return Control(byte) || byte == 0xC2;
+    });
 }
 
-static_assert(!MaySpeak(kOnes * '\t') && !MaySpeak(kOnes * ' ') && !MaySpeak(kOnes * 0xFF));
-static_assert(MaySpeak(kOnes * 'A' - 'A') && MaySpeak(kOnes * 'A' - 'A' + 0x1F));
-static_assert(MaySpeak((kOnes * 'A') ^ (std::uint64_t{'A' ^ 0x7F} << 56)));
-static_assert(MaySpeak((kOnes * 'A') ^ (std::uint64_t{'A' ^ 0xC2} << 8)));
-
-}  // namespace
-
-std::string_view VisibleText(std::string_view bytes, std::string& buffer) {
-    if (!AnyMaySpeak(bytes))
-        return bytes;
+// The rare case, out of line so that the check above costs no more than itself.
+[[gnu::noinline]] std::string_view Shown(std::string_view bytes, std::string& buffer) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     buffer.clear();
     buffer.reserve(bytes.size() + 16);
@@ -111,6 +82,12 @@ std::string_view VisibleText(std::string_view bytes, std::string& buffer) {
         bytes.remove_prefix(length);
     }
     return buffer;
+}
+
+}  // namespace
+
+std::string_view VisibleText(std::string_view bytes, std::string& buffer) {
+    return AnyMaySpeak(bytes) ? Shown(bytes, buffer) : bytes;
 }
 
 std::string VisibleText(std::string_view bytes) {

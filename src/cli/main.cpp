@@ -116,7 +116,8 @@ private:
                 err_.Flush();
             }
         };
-        if (!session.Assemble(onLine)) {
+        if (!session.Assemble(onLine,
+                              listing ? Session::Told::kEveryLine : Session::Told::kStreamLines)) {
             Fail(options_.inputs[session.failedFile] + ": " + session.failure.Text());
             return;
         }

@@ -42,8 +42,8 @@ TEST(VisibleText, ShowsControlCharactersOtherThanTab) {
     }
 }
 
-// Texts of every length around the eight bytes the check takes at a time, with one control
-// character at every place: each is found, wherever it falls.
+// Texts of every length around the eight and sixteen bytes the check takes at a time, with one
+// control character at every place: each is found, wherever it falls.
 TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
     const std::vector<std::pair<std::string, std::string>> controls = {
         {std::string(1, '\0'), "\\x00"},
@@ -51,7 +51,7 @@ TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
         {"\x1f", "\\x1f"},
         {"\x7f", "\\x7f"},
         {"\xC2\x9B", "\\xc2\\x9b"}};
-    for (std::size_t length = 1; length <= 24; ++length) {
+    for (std::size_t length = 1; length <= 70; ++length) {
         const std::string plain(length, 'a');
         EXPECT_EQ(cli::VisibleText(plain), plain);
         EXPECT_EQ(cli::VisibleText(std::string(length, '\t')), std::string(length, '\t'));
@@ -79,7 +79,8 @@ std::string ReadAll(int fd) {
 }
 
 // Far more reports than the output holds at once: each one whole and in order, whichever
-// of them falls across the buffer's end.
+// of them falls across the buffer's end, and lines of every length from 3 to 99 bytes, which
+// the output copies by moves of fixed sizes.
 TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
     ScratchDir dir;
     const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
@@ -95,6 +96,54 @@ TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
             text.Complaint({0, line, source, false}, "Symbol table full");
             expected +=
                 "prog.asm:" + std::to_string(line) + ": Symbol table full\n    " + source + "\n";
+        }
+    }
+    EXPECT_EQ(ReadAll(fd), expected);
+    ::close(fd);
+}
+
+// The line numbers as they are written, one report after another: counted up from the one
+// before when it is near, across a carry into a new digit, and written anew after a jump
+// either way (a second file starts at line 1).
+TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
+    ScratchDir dir;
+    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<std::string> files = {"a.asm", "b.asm"};
+    const std::vector<std::pair<std::size_t, std::uint64_t>> places = {
+        {0, 1},
+        {0, 1},
+        {0, 9},
+        {0, 10},
+        {0, 26},
+        {0, 27},
+        {0, 89},
+        {0, 99},
+        {0, 100},
+        {0, 115},
+        {0, 999},
+        {0, 1016},
+        {0, 9999},
+        {0, 10000},
+        {1, 1},
+        {1, 2},
+        {1, 3},
+        {1, 20},
+        {1, 19},
+        {1, 0},
+        {1, 99999999},
+        {1, 1000000000},
+        {1, 1000000010},
+        {1, std::numeric_limits<std::uint64_t>::max() - 3},
+        {1, std::numeric_limits<std::uint64_t>::max()},
+        {0, 1}};
+    std::string expected;
+    {
+        cli::Output out(fd);
+        cli::TextReports text(out, files);
+        for (const auto& [file, line] : places) {
+            text.Complaint({file, line, "CLA", false}, "Symbol table full");
+            expected += files[file] + ":" + std::to_string(line) + ": Symbol table full\n    CLA\n";
         }
     }
     EXPECT_EQ(ReadAll(fd), expected);

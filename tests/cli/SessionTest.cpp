@@ -1,7 +1,12 @@
 // What a session holds of a source of one long line: the name is kept in the block the reader
-// gathered the line in, never copied, and the line still reaches the observer whole.
+// gathered the line in, never copied, and the line still reaches the observer whole. And what
+// it notes of the words each line stores, from the count the assembler keeps, against what the
+// assembler tells of every word as it stores it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +65,76 @@ TEST(SessionTest, ALongNameIsHeldInTheBlockTheLineWasReadInto) {
         // The very bytes the observer was shown: the table took the reader's block over.
         EXPECT_EQ(held.data(), seen[1].data() + c.at);
         EXPECT_TRUE(reports.texts.empty());
+    }
+}
+
+struct SourceCase {
+    const char* name;
+    std::vector<std::string> files;  // each file's text
+};
+
+std::string Lines(const std::string& line, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += line + "\n";
+    return text;
+}
+
+const std::vector<SourceCase> kSources = {
+    {"nothing stored", {"/ only a comment\n\n   \nL,\n"}},
+    {"every statement form",
+     {"START, CLA\nTAD I X\nJMP .-1\nKRB 1\n'HI'\n\"'A'\"\n17\nX, 0\nTAD LATER\nLATER, 5\n"}},
+    {"abandoned lines keep what they stored", {"'AB' 100000\n100000\nJMP .+100000\n"}},
+    {"a text running past 377", {Lines("0", 250) + "'HELLO, WORLD'\n7\n"}},
+    {"every line at 377", {Lines("0", 255) + "1\n'ABC'\n2\nCLA\n"}},
+    {"a text longer than memory", {std::string(1, '\'') + std::string(600, 'Q') + "'\n"}},
+    {"two files in one memory", {"CLA\nL, 'ABC'\n", "JMP L\n" + Lines("1", 300)}},
+};
+
+// Each address's line, the highest address and each line's count, as the session notes them
+// and as a store observer on the same assembler sees them.
+TEST(SessionTest, NotesTheWordsEachLineStoredAsTheStoresWere) {
+    for (const SourceCase& c : kSources) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            files.push_back(dir.Path("f" + std::to_string(i) + ".asm"));
+            dir.Write("f" + std::to_string(i) + ".asm", c.files[i]);
+        }
+        Memory memory;
+        Assembler assembler(memory);
+        Complaints reports;
+        cli::Session session(assembler, memory, files, reports, false);
+
+        std::array<cli::Place, kMemorySize> seenOrigins{};
+        int seenLast = -1;
+        std::vector<int> stored;  // by the line being assembled
+        assembler.SetStoreObserver([&](int address) { stored.push_back(address); });
+        std::size_t file = 0;
+        std::uint64_t line = 0;
+        ASSERT_TRUE(session.Assemble([&](std::string_view, int first, std::uint64_t words) {
+            if (session.lineCounts.size() != file) {  // the files before are done
+                file = session.lineCounts.size();
+                line = 0;
+            }
+            ++line;
+            SCOPED_TRACE("file " + std::to_string(file) + " line " + std::to_string(line));
+            EXPECT_EQ(words, stored.size());
+            if (!stored.empty()) {
+                EXPECT_EQ(first, stored.front());
+            }
+            for (const int address : stored) {
+                seenOrigins[static_cast<std::size_t>(address)] = {file, line, {}, false};
+                seenLast = std::max(seenLast, address);
+            }
+            stored.clear();
+        }));
+        EXPECT_EQ(session.lastStored, seenLast);
+        for (std::size_t address = 0; address < kMemorySize; ++address) {
+            EXPECT_EQ(session.wordOrigins[address].file, seenOrigins[address].file) << address;
+            EXPECT_EQ(session.wordOrigins[address].line, seenOrigins[address].line) << address;
+        }
     }
 }
 
