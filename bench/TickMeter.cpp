@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QPoint>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -34,7 +36,7 @@ namespace {
 [[noreturn]] void BadOptions(const QString& complaint) {
     std::fprintf(stderr,
                  "%s\noptions: [--seconds S] [--settle MS] [--x-pid PID] [--ticks N] "
-                 "[--stopped S] [--memory-window 0|1]\n",
+                 "[--stopped S] [--memory-window 0|1] [--pointer X,Y] [--x-callgrind 0|1]\n",
                  qPrintable(complaint));
     std::exit(2);
 }
@@ -103,6 +105,19 @@ MeterOptions ReadMeterOptions(const QCoreApplication& app) {
             const int on = value.toInt(&ok);
             ok = ok && (on == 0 || on == 1);
             options.memoryWindow = on == 1;
+        } else if (name == QLatin1String("--pointer")) {
+            const QStringList xy = value.split(QLatin1Char(','));
+            bool okY = false;
+            if (xy.size() == 2) {
+                options.pointerX = xy[0].toInt(&ok);
+                options.pointerY = xy[1].toInt(&okY);
+            }
+            ok = ok && okY;
+            options.pointer = true;
+        } else if (name == QLatin1String("--x-callgrind")) {
+            const int on = value.toInt(&ok);
+            ok = ok && (on == 0 || on == 1);
+            options.xCallgrind = on == 1;
         } else {
             BadOptions("unknown option " + name);
         }
@@ -140,7 +155,21 @@ Usage Read(pid_t xServer) {
     return u;
 }
 
+namespace {
+
+// Sends a command to the X server's callgrind (zero or dump its counts), and waits for it.
+void XCallgrind(pid_t xServer, const char* command) {
+    const std::string line =
+        "callgrind_control " + std::string(command) + " " + std::to_string(xServer) + " >/dev/null";
+    if (std::system(line.c_str()) != 0)
+        std::fprintf(stderr, "%s failed\n", line.c_str());
+}
+
+}  // namespace
+
 void TickMeter::MeasureWindow(const char* label) {
+    if (options_.pointer)
+        QCursor::setPos(QPoint(options_.pointerX, options_.pointerY));
     Wait(options_.settleMs);
     Measure(label, options_.seconds, options_.ticks);
 }
@@ -157,11 +186,14 @@ void TickMeter::Measure(const char* label, double seconds, long ticks) {
     QObject::connect(&limit, &QTimer::timeout, &window, &QEventLoop::quit);
     // A count of ticks that never comes ends the window after far more than its nominal time.
     const double limitSeconds = ticks > 0 ? 600 + static_cast<double>(ticks) : seconds;
-    limit.start(static_cast<int>(limitSeconds * 1000));
 
     window_ = &window;
-    ticksAtOpen_ = ticks_;
     target_ = ticks;
+    const bool xCounts = options_.xCallgrind && options_.xServer > 0;
+    if (xCounts)
+        XCallgrind(options_.xServer, "-z");
+    limit.start(static_cast<int>(limitSeconds * 1000));
+    ticksAtOpen_ = ticks_;
     const Usage from = Read(options_.xServer);
     if (ticks > 0)
         TORVEX_ZERO_COUNTS();
@@ -169,6 +201,8 @@ void TickMeter::Measure(const char* label, double seconds, long ticks) {
     if (ticks > 0)
         TORVEX_DUMP_COUNTS();
     const Usage to = Read(options_.xServer);
+    if (xCounts)
+        XCallgrind(options_.xServer, "-d");
     window_ = nullptr;
     const long counted = ticks_ - ticksAtOpen_;
     if (ticks > 0 && counted < ticks)

@@ -15,6 +15,12 @@
 //   --memory-window 1  (the panel) open View > Memory before the run and keep it following;
 //                  its open time is printed, and its wake-ups count with the run clock's
 //                  while stopped
+//   --pointer X,Y  put the X pointer there on the screen before settling. Xvfb draws its
+//                  pointer itself: a flush whose bounds meet it makes the server take the
+//                  pointer off and draw it again, a cost of where the pointer is, not of
+//                  the program
+//   --x-callgrind 1  the X server (--x-pid) runs under valgrind's callgrind: its counts are
+//                  zeroed when the window opens and dumped when it closes (callgrind_control)
 #pragma once
 
 #include <sys/types.h>
@@ -32,6 +38,9 @@ struct MeterOptions {
     long ticks = 0;  // 0: a window of seconds
     double stoppedSeconds = 3;
     bool memoryWindow = false;
+    bool pointer = false;  // put the pointer at pointerX, pointerY
+    int pointerX = 0, pointerY = 0;
+    bool xCallgrind = false;
 };
 
 // Reads the options above from the application's arguments; exits with a message on a bad one.

@@ -35,18 +35,32 @@
 # and the image uploads (PutImage and ShmPutImage) and flushes (CopyArea) it sent are divided by
 # the ticks it made. The panel's keying-in of the program adds a few dozen requests to its count.
 #
+# --x-callgrind counts the X server's instructions instead: each Xvfb runs under valgrind's
+# callgrind, the program natively with --ticks N; when the program's window opens it has the
+# server's counts zeroed, when N ticks have come dumped (callgrind_control, TickMeter's
+# --x-callgrind). The dump's total over the ticks is what the server spends on one tick.
+#
+# The pointer. Xvfb draws the pointer itself, at the screen's centre until moved: a flush
+# whose bounds meet it makes the server take the pointer off the screen and draw it again,
+# which costs the server more than the flush. Every program therefore puts the pointer in
+# the screen's bottom-right corner, outside every window, before it settles; panel-pointer-over
+# leaves it where Xvfb put it, over the panel's lamps, as a mouse resting on them would be.
+#
 # The panel starts Qt as the emulator's main() does, with the display defaults main() sets
 # where the user has not (panel/DisplayDefaults.h: QT_XCB_NO_MITSHM=1); panel-qt-defaults
 # runs it without them, as Qt chooses. --before adds the panel of another build tree (an
 # earlier commit, built with `make release` there), side by side in the same rounds.
 #
 # Usage: scripts/measure-fast.sh [--rounds N] [--seconds S] [--callgrind] [--ticks N] [--requests]
-#                                [--only NAME,...] [--build DIR] [--before DIR] [--out DIR]
+#                                [--x-callgrind] [--only NAME,...] [--build DIR] [--before DIR]
+#                                [--out DIR]
 #   --rounds N    rounds (default 5; 1 with --callgrind)
 #   --seconds S   measured seconds per round (default 15)
 #   --ticks N     ticks counted under callgrind (default 2000)
 #   --requests    X requests a tick instead of CPU (needs xtrace)
+#   --x-callgrind the X server's instructions a tick instead of CPU (needs valgrind)
 #   --only LIST   only these configurations, of: panel, panel-memory, panel-qt-defaults,
+#                 panel-pointer-over (the pointer left over the lamps),
 #                 panel-noglib (and QT_NO_GLIB=1), timer, widget, widget-nomitshm
 #                 (QT_XCB_NO_MITSHM=1), widget-nomitshm-noglib (and QT_NO_GLIB=1),
 #                 widget-repaint (QT_XCB_NO_MITSHM=1, painting with repaint() as the panel
@@ -67,6 +81,7 @@ configs=(
     "panel-memory||fast_panel --memory-window 1|"
     "panel-qt-defaults||fast_panel --qt-defaults|"
     "panel-noglib|QT_NO_GLIB=1|fast_panel|"
+    "panel-pointer-over||fast_panel|"
     "timer||fast_ref_timer|"
     "widget||fast_ref_widget|"
     "widget-nomitshm|QT_XCB_NO_MITSHM=1|fast_ref_widget|"
@@ -85,6 +100,7 @@ seconds=15
 ticks=2000
 callgrind=0
 requests=0
+x_callgrind=0
 only=""
 build=build/release
 before=""
@@ -96,6 +112,7 @@ while [ $# -gt 0 ]; do
     --ticks) ticks=$2; shift 2 ;;
     --callgrind) callgrind=1; shift ;;
     --requests) requests=1; shift ;;
+    --x-callgrind) x_callgrind=1; shift ;;
     --only) only=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --before) before=$2; shift 2 ;;
@@ -104,7 +121,7 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
     esac
 done
-[ -n "$rounds" ] || rounds=$((callgrind || requests ? 1 : 5))
+[ -n "$rounds" ] || rounds=$((callgrind || requests || x_callgrind ? 1 : 5))
 
 bench=$build/bench
 asm=$build/src/cli/torvex-asm
@@ -120,7 +137,8 @@ fi
 bench_of() {
     if [ "$1" = before ]; then echo "$before/bench"; else echo "$bench"; fi
 }
-[ "$callgrind" = 0 ] || command -v valgrind >/dev/null || { echo "needs valgrind" >&2; exit 2; }
+[ "$callgrind$x_callgrind" = 00 ] || command -v valgrind >/dev/null ||
+    { echo "needs valgrind" >&2; exit 2; }
 [ "$requests" = 0 ] || command -v xtrace >/dev/null ||
     { echo "needs xtrace (apt-get install xtrace)" >&2; exit 2; }
 
@@ -161,14 +179,20 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# Starts an X server on a display it chooses itself; sets display and server.
+# Where every program puts the pointer: the bottom-right corner of the 1280 x 1024 screen.
+parked=1279,1023
+
+# Starts an X server on a display it chooses itself (under callgrind, with counts out to the
+# file given second); sets display and server.
 start_x() {
-    local file=$1
+    local file=$1 counts=${2:-}
+    local -a under=()
+    [ -z "$counts" ] || under=(valgrind --tool=callgrind --callgrind-out-file="$counts")
     : >"$file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" 2>"$file.log" &
+    "${under[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" 2>"$file.log" &
     server=$!
     servers+=("$server")
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         display=$(head -n 1 "$file")
         [ -n "$display" ] && return 0
         sleep 0.05
@@ -183,10 +207,18 @@ run_round() {
     local -a pids=() words=()
     for c in "${configs[@]}"; do
         IFS='|' read -r name extra program tree <<<"$c"
-        start_x "$out/$round.$name.display"
+        if [ "$x_callgrind" = 1 ]; then
+            start_x "$out/$round.$name.display" "$out/xcallgrind.$name.%p"
+        else
+            start_x "$out/$round.$name.display"
+        fi
+        echo "$server" >"$out/$round.$name.xpid"
         read -r -a words <<<"$program"
         local -a command=("$(bench_of "$tree")/${words[0]}" "${words[@]:1}" --x-pid "$server")
-        if [ "$requests" = 1 ]; then
+        [[ $name == *-pointer-over ]] || command+=(--pointer "$parked")
+        if [ "$x_callgrind" = 1 ]; then
+            command+=(--x-callgrind 1 --ticks "$ticks" --settle 3000 --stopped 0)
+        elif [ "$requests" = 1 ]; then
             # The proxy's display number, beside the server's own.
             command=(xtrace -n -b -d ":$display" -D ":$((display + 100))"
                 -o "$out/$round.$name.xtrace" -- "${command[@]}" --seconds "$seconds"
@@ -222,7 +254,8 @@ values() {
     for c in "${configs[@]}"; do
         name=${c%%|*}
         cat "$out"/*."$name".out 2>/dev/null | awk -v name="$name" '
-            $1 == "run" || $1 == "stopped" || $1 == "callgrind" || $1 == "open" {
+            $1 == "run" || $1 == "stopped" || $1 == "callgrind" || $1 == "xcallgrind" ||
+            $1 == "open" {
                 for (i = 2; i <= NF; ++i) { split($i, kv, "="); print name, $1, kv[1], kv[2] }
             }'
     done
@@ -259,6 +292,8 @@ if [ "$requests" = 1 ]; then
     echo "# X requests under xtrace, $rounds round(s) of ${seconds} s, configurations side by side"
 elif [ "$callgrind" = 1 ]; then
     echo "# callgrind, $ticks ticks, $rounds round(s), configurations side by side"
+elif [ "$x_callgrind" = 1 ]; then
+    echo "# the X servers under callgrind, $ticks ticks, $rounds round(s), side by side"
 else
     echo "# $rounds rounds of ${seconds} s, configurations side by side"
 fi
@@ -283,6 +318,28 @@ if [ "$requests" = 1 ]; then
                 "$out/$round.$name.xtrace"
         done
     done
+    exit 0
+fi
+
+if [ "$x_callgrind" = 1 ]; then
+    echo
+    echo "| configuration | X server instructions a tick min | median |"
+    echo "|---|---:|---:|"
+    for c in "${configs[@]}"; do
+        name=${c%%|*}
+        for round in $(seq "$rounds"); do
+            dump="$out/xcallgrind.$name.$(cat "$out/$round.$name.xpid").1"
+            [ -f "$dump" ] || { echo "no dump of $name's X server ($dump)" >&2; exit 1; }
+            counted=$(sed -nE 's/^run .* ticks=([0-9]+) .*/\1/p' "$out/$round.$name.out")
+            total=$(awk '/^(summary|totals):/ {print $2; exit}' "$dump")
+            echo "xcallgrind instructions=$total ir_per_tick=$((total / counted))" \
+                >>"$out/$round.$name.out"
+        done
+        read -r ir_min ir_med < <(stats "$name" xcallgrind ir_per_tick %.0f)
+        echo "| $name | $ir_min | $ir_med |"
+    done
+    echo
+    echo "# dumps of the windows: $out/xcallgrind.<name>.<pid>.1 (callgrind_annotate FILE)"
     exit 0
 fi
 
