@@ -24,7 +24,16 @@ struct Assembler::State {
     // Returns the report that abandons the line, or empty.
     std::string_view Statement();
     std::string_view WordStatement();
-    void StoreWord(int value);
+    // Inline for the common case, a word stored below 377 that no store observer is told of.
+    void StoreWord(int value) {
+        memory.Store(LocationCounter, value);
+        ++wordsStored;
+        if (storeObserver || LocationCounter == kMemorySize - 1)
+            AfterStoreAtLastOrWatched();
+        else
+            ++LocationCounter;
+    }
+    void AfterStoreAtLastOrWatched();
 
     // Notes, only while an observer listens
     void Notify(const Note& note) const { noteObserver(note); }

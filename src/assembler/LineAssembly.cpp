@@ -136,9 +136,7 @@ std::string_view Assembler::State::WordStatement() {
     return {};
 }
 
-void Assembler::State::StoreWord(int value) {
-    memory.Store(LocationCounter, value);
-    ++wordsStored;
+void Assembler::State::AfterStoreAtLastOrWatched() {
     if (storeObserver)
         storeObserver(LocationCounter);
     if (LocationCounter == kMemorySize - 1) {

@@ -24,7 +24,11 @@ void Assembler::State::AddPendingReference(std::string_view name, int address, b
 
 // A number, a character literal or a symbol; strips text as ParseOctal does.
 Value Assembler::State::PlainValue(std::string_view& text) const {
-    const Value number = ParseOctal(text);
+    // Most operands are names: one whose first byte is neither a digit nor a space, and
+    // whose last is no space, is no number and strips to itself.
+    const bool maybeNumber = text.empty() || static_cast<unsigned char>(text.front() - '0') < 8 ||
+                             text.front() == ' ' || text.back() == ' ';
+    const Value number = maybeNumber ? ParseOctal(text) : Value{NoValue};
     if (!number.error.empty() || number.value != NoValue)
         return number;
     const int character = CharacterLiteral(text);

@@ -18,21 +18,22 @@ void StripSpaces(std::string_view& text) {
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// One pass: a text that is too large is one only if all of it is digits.
 Value ParseOctal(std::string_view& text) {
     StripSpaces(text);
     if (text.empty())
         return {NoValue};
+    int value = 0;
+    bool tooLarge = false;
     for (const char ch : text) {
         if (ch < '0' || ch > '7')
             return {NoValue};
+        if (!tooLarge) {
+            value = value * 8 + (ch - '0');
+            tooLarge = value > 32767;
+        }
     }
-    int value = 0;
-    for (const char ch : text) {
-        value = value * 8 + (ch - '0');
-        if (value > 32767)
-            return {NoValue, reports::kNumberTooLarge};
-    }
-    return {value};
+    return tooLarge ? Value{NoValue, reports::kNumberTooLarge} : Value{value};
 }
 
 int CharacterLiteral(std::string_view text) {

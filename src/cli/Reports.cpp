@@ -35,7 +35,7 @@ char* Decimal(std::uint64_t n, char* end) {
 TextReports::TextReports(Output& err, std::span<const std::string> files) : err_(err) {
     shownFiles_.reserve(files.size());
     for (const std::string& file : files)
-        shownFiles_.push_back(VisibleText(file));
+        shownFiles_.push_back(VisibleText(file) + ':');
 }
 
 std::string_view ShownLine(const Place& place, std::string& buffer) {
@@ -50,39 +50,40 @@ std::string_view TextReports::LineDigits(std::uint64_t line) {
     char* const end = digits_ + sizeof digits_;
     if (line < digitsLine_ || line - digitsLine_ > kCountedUp) {
         digitsFrom_ = static_cast<std::size_t>(Decimal(line, end) - digits_);
-        digitsLine_ = line;
-    }
-    for (; digitsLine_ < line; ++digitsLine_) {
-        char* digit = end - 1;
-        while (*digit == '9')
-            *digit-- = '0';
-        if (digit < digits_ + digitsFrom_) {
-            *digit = '1';  // 99 + 1: one digit more
-            --digitsFrom_;
-        } else {
-            ++*digit;
+    } else {
+        // The difference added to the last digit, and the carry on from there: into a digit
+        // of its own in front of the others (99 and 1) where it runs past them.
+        auto carry = static_cast<unsigned>(line - digitsLine_);
+        for (char* digit = end - 1; carry != 0; --digit) {
+            if (digit < digits_ + digitsFrom_) {
+                *digit = '0';
+                --digitsFrom_;
+            }
+            const unsigned sum = static_cast<unsigned>(*digit - '0') + carry;
+            *digit = static_cast<char>('0' + sum % 10);
+            carry = sum / 10;
         }
     }
+    digitsLine_ = line;
     return {digits_ + digitsFrom_, sizeof digits_ - digitsFrom_};
 }
 
 void TextReports::Print(const Place& place, std::string_view kind, std::string_view message) {
-    std::string cut, line;
-    err_.Put(shownFiles_[place.file], ':', LineDigits(place.line), ": ", kind, message, "\n    ",
-             VisibleText(ShownLine(place, cut), line), '\n');
+    err_.Put(shownFiles_[place.file], LineDigits(place.line), kind, message, "\n    ",
+             VisibleText(ShownLine(place, cut_), shown_), '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.
 void TextReports::Complaint(const Place& place, std::string_view message) {
     ++complaints;
-    Print(place, "", message);
+    Print(place, ": ", message);
 }
 
 // A warning's message may quote the source.
 void TextReports::Warning(const Place& place, std::string_view message) {
     ++warnings;
     std::string shown;
-    Print(place, "warning: ", VisibleText(message, shown));
+    Print(place, ": warning: ", VisibleText(message, shown));
 }
 
 }  // namespace torvex::cli

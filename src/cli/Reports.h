@@ -51,13 +51,15 @@ public:
     void Warning(const Place& place, std::string_view message) override;
 
 private:
+    // kind: what comes between the line number and the message, ": " or ": warning: ".
     void Print(const Place& place, std::string_view kind, std::string_view message);
     // line in decimal. Reports mostly come a few lines apart, so the digits of the one before
     // are counted up to it instead of being written anew.
     std::string_view LineDigits(std::uint64_t line);
 
     Output& err_;
-    std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them
+    std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them, and ':'
+    std::string cut_, shown_;              // a long line cut, a line with a control shown
     // The line whose digits end digits_, from digitsFrom_; at first none, so the first
     // report's are written.
     std::uint64_t digitsLine_ = std::numeric_limits<std::uint64_t>::max();

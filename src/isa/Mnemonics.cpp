@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "words/Word.h"
 
@@ -54,16 +55,49 @@ constexpr std::array<Mnemonic, 31> kMnemonics{{
 
 constexpr std::size_t kLongest = 7;
 
-// Up to seven characters packed into one integer, upper-cased when asked: one comparison
-// per table entry instead of a string comparison.
-constexpr std::uint64_t Packed(std::string_view text, bool upper) {
-    std::uint64_t key = text.size();
-    for (const char ch : text) {
-        const bool lower = upper && ch >= 'a' && ch <= 'z';
-        key = (key << 8) | static_cast<unsigned char>(lower ? ch - 'a' + 'A' : ch);
-    }
+// Up to seven characters packed into one integer, the first in the lowest byte and the
+// length in the highest: one comparison per table entry instead of a string comparison.
+constexpr std::uint64_t Packed(std::string_view text) {
+    std::uint64_t key = std::uint64_t{text.size()} << 56;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
     return key;
 }
+
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+
+// The bytes of packed upper-cased, all at once: each of "a" to "z" loses its 0x20 (a byte
+// with its high bit set is no letter). No carry crosses from one byte to the next: each sum
+// is of seven bits and at most 0x80 more.
+constexpr std::uint64_t UpperCased(std::uint64_t packed) {
+    const std::uint64_t low7 = packed & kOnes * 0x7F;
+    const std::uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least "a"
+    const std::uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: beyond "z"
+    const std::uint64_t letters = fromA & ~pastZ & ~packed & kOnes * 0x80;
+    return packed ^ (letters >> 2);
+}
+
+// Packed for a text of at most seven bytes, read with two loads that overlap instead of a
+// byte at a time.
+std::uint64_t PackedNow(std::string_view text) {
+    const std::size_t n = text.size();
+    const auto byte = [&](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(text[i])};
+    };
+    std::uint64_t bytes = 0;
+    if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, text.data(), 4);
+        std::memcpy(&last, text.data() + n - 4, 4);
+        bytes = first | std::uint64_t{last} << (8 * (n - 4));
+    } else if (n > 0) {
+        bytes = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+    }
+    return bytes | std::uint64_t{n} << 56;
+}
+
+static_assert(UpperCased(Packed("cma,Iac")) == Packed("CMA,IAC"));
+static_assert(UpperCased(Packed("@[`{\xe1\xc1z")) == Packed("@[`{\xe1\xc1Z"));
 
 // The names' lengths, a bit each: a text of any other length is no mnemonic.
 constexpr std::uint64_t kLengths = [] {
@@ -82,6 +116,7 @@ struct Key {
 // hash picks: a text costs its packing and one or two comparisons.
 constexpr std::size_t kSlots = 64;
 static_assert(kSlots >= 2 * kMnemonics.size() && (kSlots & (kSlots - 1)) == 0);
+static_assert(kLongest < 8, "a key holds seven bytes and the length");
 
 constexpr std::size_t Slot(std::uint64_t key) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 58) & (kSlots - 1);
@@ -90,7 +125,7 @@ constexpr std::size_t Slot(std::uint64_t key) {
 constexpr auto kTable = [] {
     std::array<Key, kSlots> table{};
     for (const Mnemonic& m : kMnemonics) {
-        const std::uint64_t key = Packed(m.name, false);
+        const std::uint64_t key = Packed(m.name);
         std::size_t slot = Slot(key);
         while (table[slot].key != 0)
             slot = (slot + 1) & (kSlots - 1);
@@ -105,7 +140,7 @@ int MnemonicCode(std::string_view text) {
     if (text.size() > kLongest || (kLengths >> text.size() & 1) == 0)
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
-    const std::uint64_t key = Packed(text, true);
+    const std::uint64_t key = UpperCased(PackedNow(text));
     for (std::size_t slot = Slot(key);; slot = (slot + 1) & (kSlots - 1)) {
         const Key& k = kTable[slot];
         if (k.key == key)

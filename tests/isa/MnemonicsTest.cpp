@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,40 @@ TEST(Mnemonics, NothingElseIsAMnemonic) {
         EXPECT_EQ(MnemonicCode(text), NoValue);
     }
     EXPECT_EQ(MnemonicCode(std::string_view("TAD\0", 4)), NoValue);
+}
+
+// Every byte in every place of every mnemonic, against a plain map of the names (both
+// orders of a combination): the text reads as the name it spells when its ASCII letters are
+// upper-cased, and as nothing when it spells none (a letter 0x80 away, "@" or "[" beside
+// "A" and "Z", a lower-case letter where a comma belongs).
+TEST(Mnemonics, EveryByteInEveryPlaceReadsAsAPlainMapOfTheNamesSays) {
+    std::map<std::string, int> names;
+    for (int code = 0; code < kMemorySize; ++code) {
+        const std::string name(MnemonicName(code));
+        if (name.empty())
+            continue;
+        names[name] = code;
+        if (const std::size_t comma = name.find(','); comma != std::string::npos)
+            names[name.substr(comma + 1) + "," + name.substr(0, comma)] = code;
+    }
+    ASSERT_EQ(names.size(), 31U);
+    for (const auto& entry : names) {
+        const std::string& name = entry.first;
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text = name;
+                text[at] = static_cast<char>(byte);
+                std::string upper = text;
+                for (char& ch : upper) {
+                    if (ch >= 'a' && ch <= 'z')
+                        ch = static_cast<char>(ch - 'a' + 'A');
+                }
+                const auto found = names.find(upper);
+                ASSERT_EQ(MnemonicCode(text), found == names.end() ? NoValue : found->second)
+                    << name << " with byte " << byte << " at " << at;
+            }
+        }
+    }
 }
 
 }  // namespace
