@@ -20,14 +20,16 @@ std::string_view OutcomeWord(CaseOutcome outcome) {
     return "ERROR";
 }
 
-const Memory::Words& CaseRunner::Start(const Processor* poweredOn) {
-    for (const auto& [from, words] : starts_) {
+const MachineState& CaseRunner::Start(const Processor* poweredOn) {
+    for (const auto& [from, machine] : starts_) {
         if (from == poweredOn)
-            return words;
+            return machine;
     }
-    Memory::Words& words = starts_.emplace_back(poweredOn, Memory::Words{}).second;
-    if (poweredOn != nullptr)
-        std::copy(poweredOn->memory.begin(), poweredOn->memory.end(), words.begin());
+    MachineState& machine =
+        starts_
+            .emplace_back(poweredOn, poweredOn != nullptr ? poweredOn->SaveState() : MachineState{})
+            .second;
+    Memory::Words& words = machine.memory;
     // The assembler reads no word it has not stored, so its words on any fill are these; none
     // lies beyond the highest it stored.
     const auto stored = static_cast<std::size_t>(program_.session.lastStored + 1);
@@ -35,7 +37,7 @@ const Memory::Words& CaseRunner::Start(const Processor* poweredOn) {
         if (program_.session.wordOrigins[address].line != 0)
             words[address] = program_.memory[address];
     }
-    return words;
+    return machine;
 }
 
 CaseResult CaseRunner::Run(std::string_view name, const Options& options,
@@ -51,26 +53,19 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options,
         result.message = unknown;
         return result;
     }
-    Processor& processor = machine_;
-    // Back to the start: the 256 words made once for this power-on, copied.
-    processor.memory.Assign(Start(poweredOn));
-    for (const NamedRegister& named : kNamedRegisters) {
-        (processor.*(named.member))
-            .SetValue(poweredOn != nullptr ? (poweredOn->*(named.member)).GetValue() : 0);
-    }
-    processor.SetMajorState(kFetch);
-    ApplySets(program_.assembler, options.sets, processor.memory);
+    MachineState machine = Start(poweredOn);
+    ApplySets(program_.assembler, options.sets, machine.memory);
     if (options.run) {
-        result.run = RunFromStart(processor, options);
+        result.run = RunFromStart(machine, options);
         for (std::size_t i = 0; i < kNamedRegisters.size(); ++i)
-            result.registers[i] = (processor.*(kNamedRegisters[i].member)).GetValue();
+            result.registers[i] = machine.*(kNamedRegisters[i].word);
         if (!result.run->halted) {
             result.outcome = CaseOutcome::kNoHalt;
             result.message = std::to_string(result.run->instructions) + " instructions";
             return result;
         }
     }
-    result.expectations = CheckExpectations(program_.assembler, options.expectations, processor);
+    result.expectations = CheckExpectations(program_.assembler, options.expectations, machine);
     for (const ExpectationResult& expectation : result.expectations) {
         if (expectation.ok())
             continue;

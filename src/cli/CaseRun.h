@@ -46,13 +46,12 @@ struct AssembledProgram {
     const Session& session;  // which words assembly stored
 };
 
-// Runs the cases of one program, one after another, on one machine. Every word and register
-// a run reads is set before it starts (all of memory, PC by LOAD ADDR, MA, MB and AC by the
-// fill and --reg), so nothing of one case reaches the next, and no machine is built for each.
+// Runs the cases of one program, one after another, each on a copy of the machine its
+// power-on and the assembly left, as one value that no view watches: nothing of one case
+// reaches the next, and no processor is built or restored for each.
 class CaseRunner {
 public:
-    CaseRunner(const AssembledProgram& program, Processor& machine)
-        : program_(program), machine_(machine) {}
+    explicit CaseRunner(const AssembledProgram& program) : program_(program) {}
 
     // Runs the case from the machine as poweredOn left it (null: every word and register 0)
     // with the words assembly stored on top: the machine a File > Open after that power-on
@@ -60,12 +59,11 @@ public:
     CaseResult Run(std::string_view name, const Options& options, const Processor* poweredOn);
 
 private:
-    // The memory a case starts from, made once for each power-on.
-    const Memory::Words& Start(const Processor* poweredOn);
+    // The machine a case starts from, made once for each power-on.
+    const MachineState& Start(const Processor* poweredOn);
 
     const AssembledProgram& program_;
-    Processor& machine_;
-    std::vector<std::pair<const Processor*, Memory::Words>> starts_;
+    std::vector<std::pair<const Processor*, MachineState>> starts_;
 };
 
 }  // namespace torvex::cli

@@ -227,7 +227,7 @@ private:
         }
 
         const AssembledProgram program{assembler, memory, session};
-        CaseRunner runner(program, machine_);
+        CaseRunner runner(program);
         result.cases.reserve(cases_.size());
         for (std::size_t i = 0; i < cases_.size(); ++i) {
             const TestCase& test = cases_[i];
@@ -326,7 +326,6 @@ private:
     std::vector<std::string> visibleNames_;  // of each case, as its lines print it
     std::optional<std::uint64_t> clockSeed_;
     std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
-    Processor machine_;  // every case of every program runs on it
     std::unique_ptr<ToolReport> report_;
     std::string reportError_;  // why the report file could not be written
     bool textLines_ = true;

@@ -9,11 +9,31 @@ namespace torvex::cli {
 
 namespace {
 
-// The register a name stands for, in a processor or a const one; null for any other name.
-template <typename Machine>
-auto RegisterNamed(Machine& processor, std::string_view name) -> decltype(&processor.AC) {
-    const NamedRegister* named = FindRegister(name);
-    return named != nullptr ? &(processor.*(named->member)) : nullptr;
+// A register and a word of the machine, whether it is the processor or its state as one
+// value, so that each rule below is written once for both.
+void SetRegister(Processor& processor, const NamedRegister& named, int value) {
+    (processor.*(named.member)).SetValue(value);
+}
+void SetRegister(MachineState& machine, const NamedRegister& named, int value) {
+    machine.*(named.word) = static_cast<std::uint8_t>(value);
+}
+int RegisterValue(const Processor& processor, const NamedRegister& named) {
+    return (processor.*(named.member)).GetValue();
+}
+int RegisterValue(const MachineState& machine, const NamedRegister& named) {
+    return machine.*(named.word);
+}
+int WordAt(const Processor& processor, int address) {
+    return processor.memory[static_cast<std::size_t>(address)];
+}
+int WordAt(const MachineState& machine, int address) {
+    return machine.memory[static_cast<std::size_t>(address)];
+}
+void StoreWord(Memory& memory, int address, int value) {
+    memory.Store(address, value);
+}
+void StoreWord(Memory::Words& words, int address, int value) {
+    words[static_cast<std::size_t>(address & 0xFF)] = static_cast<Word>(value);
 }
 
 bool IsRegisterName(std::string_view name) {
@@ -49,9 +69,45 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options) {
     return {};
 }
 
-void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
+namespace {
+
+template <typename Words>
+void SetWords(const Assembler& assembler, std::span<const Assignment> sets, Words& words) {
     for (const Assignment& set : sets)
-        memory.Store(*AddressOf(assembler, set.where), set.value);
+        StoreWord(words, *AddressOf(assembler, set.where), set.value);
+}
+
+template <typename Machine>
+void SetRegisters(std::span<const Assignment> registers, Machine& machine) {
+    for (const Assignment& reg : registers)
+        SetRegister(machine, *FindRegister(reg.where), reg.value);
+}
+
+template <typename Machine>
+std::vector<ExpectationResult> Check(const Assembler& assembler,
+                                     std::span<const Assignment> expectations,
+                                     const Machine& machine) {
+    std::vector<ExpectationResult> results;
+    results.reserve(expectations.size());
+    for (const Assignment& expect : expectations) {
+        if (const NamedRegister* named = FindRegister(expect.where)) {
+            results.push_back({expect.where, -1, RegisterValue(machine, *named), expect.value});
+            continue;
+        }
+        const int address = *AddressOf(assembler, expect.where);
+        results.push_back({expect.where, address, WordAt(machine, address), expect.value});
+    }
+    return results;
+}
+
+}  // namespace
+
+void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
+    SetWords(assembler, sets, memory);
+}
+
+void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory::Words& words) {
+    SetWords(assembler, sets, words);
 }
 
 void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
@@ -61,25 +117,23 @@ void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> b
 }
 
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor) {
-    for (const Assignment& reg : registers)
-        RegisterNamed(processor, reg.where)->SetValue(reg.value);
+    SetRegisters(registers, processor);
+}
+
+void ApplyRegisters(std::span<const Assignment> registers, MachineState& machine) {
+    SetRegisters(registers, machine);
 }
 
 std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
                                                  std::span<const Assignment> expectations,
                                                  const Processor& processor) {
-    std::vector<ExpectationResult> results;
-    results.reserve(expectations.size());
-    for (const Assignment& expect : expectations) {
-        if (const Register* reg = RegisterNamed(processor, expect.where)) {
-            results.push_back({expect.where, -1, reg->GetValue(), expect.value});
-            continue;
-        }
-        const int address = *AddressOf(assembler, expect.where);
-        results.push_back({expect.where, address,
-                           processor.memory[static_cast<std::size_t>(address)], expect.value});
-    }
-    return results;
+    return Check(assembler, expectations, processor);
+}
+
+std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
+                                                 std::span<const Assignment> expectations,
+                                                 const MachineState& machine) {
+    return Check(assembler, expectations, machine);
 }
 
 std::string ExpectationText(const ExpectationResult& result) {

@@ -18,6 +18,7 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options);
 
 // --set: each value into memory at its address (every label known).
 void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory);
+void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory::Words& words);
 
 // --break: a breakpoint at each address or label (every label known).
 void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
@@ -25,6 +26,7 @@ void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> b
 
 // --reg: each value into its register.
 void ApplyRegisters(std::span<const Assignment> registers, Processor& processor);
+void ApplyRegisters(std::span<const Assignment> registers, MachineState& machine);
 
 struct ExpectationResult {
     std::string what;  // as typed
@@ -37,6 +39,9 @@ struct ExpectationResult {
 std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
                                                  std::span<const Assignment> expectations,
                                                  const Processor& processor);
+std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
+                                                 std::span<const Assignment> expectations,
+                                                 const MachineState& machine);
 
 // "PROD (013) = 024, want 030", "013 = 024, want 030", "AC = 024, want 030".
 std::string ExpectationText(const ExpectationResult& result);

@@ -49,4 +49,15 @@ RunResult RunFromStart(Processor& processor, const Options& options,
     return RunProgram(processor, options.maxInstructions, observer);
 }
 
+RunResult RunFromStart(MachineState& machine, const Options& options) {
+    if (options.fill == Fill::kZero)
+        machine.ma = machine.mb = machine.ac = 0;
+    // LOAD ADDR: PC and the fetch state.
+    machine.pc = static_cast<std::uint8_t>(options.start);
+    machine.majorState = kFetch;
+    ApplyRegisters(options.registers, machine);
+    const DirectRun run = RunDirect(machine, options.maxInstructions);
+    return {run.instructions, run.halted, false};
+}
+
 }  // namespace torvex::cli

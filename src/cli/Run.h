@@ -29,4 +29,8 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
 RunResult RunFromStart(Processor& processor, const Options& options,
                        const StateObserver& observer = {});
 
+// The same run on the machine as one value, which no view watches: a grading case. Its
+// instructions run whole, as RunDirect runs them.
+RunResult RunFromStart(MachineState& machine, const Options& options);
+
 }  // namespace torvex::cli

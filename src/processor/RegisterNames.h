@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "processor/MachineState.h"
 #include "processor/Processor.h"
 
 namespace torvex {
@@ -12,13 +13,14 @@ namespace torvex {
 struct NamedRegister {
     std::string_view name;
     Register Processor::*member;
+    std::uint8_t MachineState::*word;  // the same register in the machine as one value
 };
 
 inline constexpr std::array<NamedRegister, 4> kNamedRegisters = {{
-    {"PC", &Processor::PC},
-    {"MA", &Processor::MA},
-    {"MB", &Processor::MB},
-    {"AC", &Processor::AC},
+    {"PC", &Processor::PC, &MachineState::pc},
+    {"MA", &Processor::MA, &MachineState::ma},
+    {"MB", &Processor::MB, &MachineState::mb},
+    {"AC", &Processor::AC, &MachineState::ac},
 }};
 
 // The register called name, exactly as written; null for any other name.
