@@ -48,13 +48,14 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options,
         result.randomFill = true;
         result.seed = poweredOn->MemorySeed().value_or(0);
     }
-    if (const std::string unknown = UnknownLabel(program_.assembler, options); !unknown.empty()) {
+    if (std::string unknown = FindTargets(program_.assembler, options, targets_);
+        !unknown.empty()) {
         result.outcome = CaseOutcome::kFail;
-        result.message = unknown;
+        result.message = std::move(unknown);
         return result;
     }
     MachineState machine = Start(poweredOn);
-    ApplySets(program_.assembler, options.sets, machine.memory);
+    ApplySets(options.sets, targets_, machine.memory);
     if (options.run) {
         result.run = RunFromStart(machine, options);
         for (std::size_t i = 0; i < kNamedRegisters.size(); ++i)
@@ -65,7 +66,7 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options,
             return result;
         }
     }
-    result.expectations = CheckExpectations(program_.assembler, options.expectations, machine);
+    result.expectations = CheckExpectations(options.expectations, targets_, machine);
     for (const ExpectationResult& expectation : result.expectations) {
         if (expectation.ok())
             continue;

@@ -51,7 +51,9 @@ struct AssembledProgram {
 // reaches the next, and no processor is built or restored for each.
 class CaseRunner {
 public:
-    explicit CaseRunner(const AssembledProgram& program) : program_(program) {}
+    // targets is where each case's labels are looked up into, kept from case to case.
+    CaseRunner(const AssembledProgram& program, Targets& targets)
+        : program_(program), targets_(targets) {}
 
     // Runs the case from the machine as poweredOn left it (null: every word and register 0)
     // with the words assembly stored on top: the machine a File > Open after that power-on
@@ -63,6 +65,7 @@ private:
     const MachineState& Start(const Processor* poweredOn);
 
     const AssembledProgram& program_;
+    Targets& targets_;
     std::vector<std::pair<const Processor*, MachineState>> starts_;
 };
 

@@ -227,7 +227,7 @@ private:
         }
 
         const AssembledProgram program{assembler, memory, session};
-        CaseRunner runner(program);
+        CaseRunner runner(program, targets_);
         result.cases.reserve(cases_.size());
         for (std::size_t i = 0; i < cases_.size(); ++i) {
             const TestCase& test = cases_[i];
@@ -324,6 +324,7 @@ private:
     Output& err_;
     std::vector<TestCase> cases_;
     std::vector<std::string> visibleNames_;  // of each case, as its lines print it
+    Targets targets_;                        // each case's, looked up in turn
     std::optional<std::uint64_t> clockSeed_;
     std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
     std::unique_ptr<ToolReport> report_;

@@ -36,10 +36,6 @@ void StoreWord(Memory::Words& words, int address, int value) {
     words[static_cast<std::size_t>(address & 0xFF)] = static_cast<Word>(value);
 }
 
-bool IsRegisterName(std::string_view name) {
-    return FindRegister(name) != nullptr;
-}
-
 // The address an octal address or a label (its latest definition) stands for; nothing for a
 // name the symbol table does not hold.
 std::optional<int> AddressOf(const Assembler& assembler, const std::string& where) {
@@ -53,18 +49,28 @@ std::optional<int> AddressOf(const Assembler& assembler, const std::string& wher
 
 }  // namespace
 
-std::string UnknownLabel(const Assembler& assembler, const Options& options) {
+std::string FindTargets(const Assembler& assembler, const Options& options, Targets& targets) {
+    targets.sets.clear();
+    targets.expectations.clear();
     for (const Assignment& set : options.sets) {
-        if (!AddressOf(assembler, set.where))
+        const std::optional<int> address = AddressOf(assembler, set.where);
+        if (!address)
             return "--set: no label '" + set.where + "' in the symbol table";
+        targets.sets.push_back(*address);
     }
     for (const std::string& where : options.breaks) {
         if (!AddressOf(assembler, where))
             return "--break: no label '" + where + "' in the symbol table";
     }
     for (const Assignment& expect : options.expectations) {
-        if (!IsRegisterName(expect.where) && !AddressOf(assembler, expect.where))
+        if (FindRegister(expect.where) != nullptr) {
+            targets.expectations.push_back(-1);
+            continue;
+        }
+        const std::optional<int> address = AddressOf(assembler, expect.where);
+        if (!address)
             return "--expect: no label '" + expect.where + "' in the symbol table";
+        targets.expectations.push_back(*address);
     }
     return {};
 }
@@ -72,9 +78,9 @@ std::string UnknownLabel(const Assembler& assembler, const Options& options) {
 namespace {
 
 template <typename Words>
-void SetWords(const Assembler& assembler, std::span<const Assignment> sets, Words& words) {
-    for (const Assignment& set : sets)
-        StoreWord(words, *AddressOf(assembler, set.where), set.value);
+void SetWords(std::span<const Assignment> sets, const Targets& targets, Words& words) {
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        StoreWord(words, targets.sets[i], sets[i].value);
 }
 
 template <typename Machine>
@@ -84,30 +90,28 @@ void SetRegisters(std::span<const Assignment> registers, Machine& machine) {
 }
 
 template <typename Machine>
-std::vector<ExpectationResult> Check(const Assembler& assembler,
-                                     std::span<const Assignment> expectations,
-                                     const Machine& machine) {
+std::vector<ExpectationResult> Check(std::span<const Assignment> expectations,
+                                     const Targets& targets, const Machine& machine) {
     std::vector<ExpectationResult> results;
     results.reserve(expectations.size());
-    for (const Assignment& expect : expectations) {
-        if (const NamedRegister* named = FindRegister(expect.where)) {
-            results.push_back({expect.where, -1, RegisterValue(machine, *named), expect.value});
-            continue;
-        }
-        const int address = *AddressOf(assembler, expect.where);
-        results.push_back({expect.where, address, WordAt(machine, address), expect.value});
+    for (std::size_t i = 0; i < expectations.size(); ++i) {
+        const Assignment& expect = expectations[i];
+        const int address = targets.expectations[i];
+        const int got = address < 0 ? RegisterValue(machine, *FindRegister(expect.where))
+                                    : WordAt(machine, address);
+        results.push_back({expect.where, address, got, expect.value});
     }
     return results;
 }
 
 }  // namespace
 
-void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory) {
-    SetWords(assembler, sets, memory);
+void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory& memory) {
+    SetWords(sets, targets, memory);
 }
 
-void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory::Words& words) {
-    SetWords(assembler, sets, words);
+void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory::Words& words) {
+    SetWords(sets, targets, words);
 }
 
 void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
@@ -124,16 +128,16 @@ void ApplyRegisters(std::span<const Assignment> registers, MachineState& machine
     SetRegisters(registers, machine);
 }
 
-std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
-                                                 std::span<const Assignment> expectations,
+std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
+                                                 const Targets& targets,
                                                  const Processor& processor) {
-    return Check(assembler, expectations, processor);
+    return Check(expectations, targets, processor);
 }
 
-std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
-                                                 std::span<const Assignment> expectations,
+std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
+                                                 const Targets& targets,
                                                  const MachineState& machine) {
-    return Check(assembler, expectations, machine);
+    return Check(expectations, targets, machine);
 }
 
 std::string ExpectationText(const ExpectationResult& result) {

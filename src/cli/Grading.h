@@ -12,13 +12,21 @@
 
 namespace torvex::cli {
 
-// The first --set or --expect whose label the symbol table does not hold, as the usage error
-// to print; empty when every one is known.
-std::string UnknownLabel(const Assembler& assembler, const Options& options);
+// Where the --set and --expect of a run go, each label looked up once: the address of each,
+// -1 for an expectation of a register.
+struct Targets {
+    std::vector<int> sets;
+    std::vector<int> expectations;
+};
 
-// --set: each value into memory at its address (every label known).
-void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory& memory);
-void ApplySets(const Assembler& assembler, std::span<const Assignment> sets, Memory::Words& words);
+// Looks up every --set, --break and --expect of options, the sets' and expectations' into
+// targets. The first whose label the symbol table does not hold is the usage error to print;
+// empty when every one is known.
+std::string FindTargets(const Assembler& assembler, const Options& options, Targets& targets);
+
+// --set: each value into memory at its address.
+void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory& memory);
+void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory::Words& words);
 
 // --break: a breakpoint at each address or label (every label known).
 void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> breaks,
@@ -36,11 +44,11 @@ struct ExpectationResult {
     bool ok() const { return got == want; }
 };
 
-std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
-                                                 std::span<const Assignment> expectations,
+std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
+                                                 const Targets& targets,
                                                  const Processor& processor);
-std::vector<ExpectationResult> CheckExpectations(const Assembler& assembler,
-                                                 std::span<const Assignment> expectations,
+std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
+                                                 const Targets& targets,
                                                  const MachineState& machine);
 
 // "PROD (013) = 024, want 030", "013 = 024, want 030", "AC = 024, want 030".

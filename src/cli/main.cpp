@@ -126,19 +126,21 @@ private:
             Fail(listing->ErrorText());
             return;
         }
-        if (const std::string unknown = UnknownLabel(assembler_, options_); !unknown.empty()) {
+        Targets targets;
+        if (const std::string unknown = FindTargets(assembler_, options_, targets);
+            !unknown.empty()) {
             Fail(unknown);
             return;
         }
         if (options_.keys)
             out_ << KeyingSequence(processor_.memory, session.lastStored);
-        ApplySets(assembler_, options_.sets, processor_.memory);
+        ApplySets(options_.sets, targets, processor_.memory);
         if (options_.run) {
             ApplyBreakpoints(assembler_, options_.breaks, processor_.breakpoints);
             run_ = RunAndPrint(processor_, options_, options_.json ? nullptr : &out_);
             outcome_.limitReached = !run_->halted && !run_->breakpoint;
         }
-        expectations_ = CheckExpectations(assembler_, options_.expectations, processor_);
+        expectations_ = CheckExpectations(options_.expectations, targets, processor_);
         for (const ExpectationResult& result : expectations_) {
             if (result.ok())
                 continue;

@@ -86,8 +86,9 @@ void PerformSteps(Machine& m) {
 // before RAR rotates it, and the skip comes after HLT.
 template <typename Machine>
 void Operate(Machine& m, int bits) {
-    const bool skip = Skips(bits, m.AC.GetValue());
-    for (const MicroOperation op : DecodeOperate(bits).microOperations) {
+    const OperateBits& operate = DecodeOperate(bits);
+    const bool skip = operate.group == 2 && Skips(bits, m.AC.GetValue());
+    for (const MicroOperation op : operate.microOperations) {
         const int ac = m.AC.GetValue();
         switch (op) {
             case MicroOperation::kCla:
