@@ -8,18 +8,28 @@
 # --loops (default 50) that never halts, each of its cases run to --max-instructions 10000.
 # Last, for scale, the way grading went before --each: one torvex-asm process for each file,
 # assembling it once (three rounds). Figures for the record, not a test.
-# Usage: scripts/measure-grading.sh [--rounds N] [--files N] [--loops N] [TORVEX-ASM]
+# With --before OTHER-TORVEX-ASM (a build of another tree, say main's), each round runs both
+# builds' assembly and grading in turn, so the two builds are measured side by side under the
+# same load, and the ratios of each build are printed, and the one of this build's grading to
+# the other's assembly. With --callgrind, the instructions each command executes, counted by
+# valgrind's callgrind (one run each: the counts repeat), follow the times.
+# Usage: scripts/measure-grading.sh [--rounds N] [--files N] [--loops N]
+#                                   [--before OTHER-TORVEX-ASM] [--callgrind] [TORVEX-ASM]
 #                                   [WORK-FOLDER]
 set -euo pipefail
 
 rounds=7
 files=1000
 loops=50
+before=""
+callgrind=no
 while [ $# -gt 0 ]; do
     case "$1" in
     --rounds) rounds=$2; shift 2 ;;
     --files) files=$2; shift 2 ;;
     --loops) loops=$2; shift 2 ;;
+    --before) before=$(realpath "$2"); shift 2 ;;
+    --callgrind) callgrind=yes; shift ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
     *) break ;;
@@ -28,6 +38,9 @@ done
 asm=$(realpath "${1:-build/release/src/cli/torvex-asm}")
 work=${2:-$(mktemp -d)}
 [ -x "$asm" ] || { echo "no $asm: run make release" >&2; exit 2; }
+[ -z "$before" ] || [ -x "$before" ] || { echo "no $before" >&2; exit 2; }
+builds=("$asm")
+[ -z "$before" ] || builds=("$before" "$asm")
 # A class in folder $1: submission n has names and comments of its own; one in 12 adds A once
 # too often and, with $2 above 0, one in $2 waits for ever instead of halting.
 make_class() {
@@ -73,16 +86,22 @@ CASES
 common=(--each --fill random --seed 7 -W)
 
 # Wall and CPU seconds (user and system, from the kernel's accounting of the child) of each
-# run, alternating, the median of each; the outputs are thrown away.
+# command, one after another in each round, the median of each; the outputs are thrown away.
+# The commands come in pairs, assembling and grading, one pair for each build.
 compare() {
     python3 - "$rounds" "$@" <<'PY'
-import os, resource, statistics, subprocess, sys, time
+import resource, statistics, subprocess, sys, time
 rounds = int(sys.argv[1])
-args = sys.argv[2:]
-cut = args.index("--")
-commands = [args[:cut], args[cut + 1:]]
-wall = [[], []]
-cpu = [[], []]
+commands, names, current = [], [], []
+for arg in sys.argv[2:] + ["--"]:
+    if arg == "--":
+        names.append(current[0])
+        commands.append(current[1:])
+        current = []
+    else:
+        current.append(arg)
+wall = [[] for _ in commands]
+cpu = [[] for _ in commands]
 for _ in range(rounds):
     for i, command in enumerate(commands):
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -93,18 +112,49 @@ for _ in range(rounds):
         cpu[i].append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
 w = [statistics.median(x) for x in wall]
 c = [statistics.median(x) for x in cpu]
-print(f"  wall {w[0]:9.4f} {w[1]:9.4f}  ratio {w[1] / w[0]:5.2f}")
-print(f"  cpu  {c[0]:9.4f} {c[1]:9.4f}  ratio {c[1] / c[0]:5.2f}")
+for b in range(0, len(commands), 2):
+    label = names[b] + ":" if len(commands) > 2 else ""
+    if label:
+        print(f"  {label}")
+    print(f"  wall {w[b]:9.4f} {w[b + 1]:9.4f}  ratio {w[b + 1] / w[b]:5.2f}")
+    print(f"  cpu  {c[b]:9.4f} {c[b + 1]:9.4f}  ratio {c[b + 1] / c[b]:5.2f}")
+if len(commands) > 2:
+    print(f"  {names[-1]}'s grading against {names[0]}'s assembly: "
+          f"wall ratio {w[-1] / w[0]:5.2f}, cpu ratio {c[-1] / c[0]:5.2f}")
 PY
+}
+
+# The instructions the command executes, as callgrind counts them.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p' || true  # grading's own status is 4
+}
+
+label() {
+    if [ -z "$before" ]; then echo this; elif [ "$1" = "$before" ]; then echo before; else echo after; fi
 }
 
 echo "median of $rounds rounds, seconds: assemble, grade"
 for class in halting looping; do
-    assemble=("$asm" "${common[@]}" "$work/$class"/*.asm)
-    grade=("$asm" "${common[@]}" --cases "$work/five.cases" --max-instructions 10000
-           "$work/$class"/*.asm)
-    echo "$files files, $class: $("${grade[@]}" 2>/dev/null | tail -n 1 || true)"
-    compare "${assemble[@]}" -- "${grade[@]}"
+    pairs=()
+    for build in "${builds[@]}"; do
+        [ ${#pairs[@]} -eq 0 ] || pairs+=(--)
+        pairs+=("$(label "$build")" "$build" "${common[@]}" "$work/$class"/*.asm --
+                "$(label "$build")" "$build" "${common[@]}" --cases "$work/five.cases"
+                --max-instructions 10000 "$work/$class"/*.asm)
+    done
+    echo "$files files, $class: $("$asm" "${common[@]}" --cases "$work/five.cases" \
+        --max-instructions 10000 "$work/$class"/*.asm 2>/dev/null | tail -n 1 || true)"
+    compare "${pairs[@]}"
+    [ "$callgrind" = yes ] || continue
+    for build in "${builds[@]}"; do
+        a=$(instructions "$build" "${common[@]}" "$work/$class"/*.asm)
+        g=$(instructions "$build" "${common[@]}" --cases "$work/five.cases" \
+            --max-instructions 10000 "$work/$class"/*.asm)
+        python3 -c "import sys; a, g = int(sys.argv[2]), int(sys.argv[3]); \
+print(f'  {sys.argv[1]}: callgrind instructions {a:,} {g:,}  ratio {g / a:5.2f}')" \
+            "$(label "$build")" "$a" "$g"
+    done
 done
 
 # Scale: one process a file, assembling it once, as a shell loop did before --each.
