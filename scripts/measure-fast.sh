@@ -67,7 +67,9 @@
 #                 does: the reference the panel is held against), and with
 #                 --before: before-panel, before-panel-nomitshm, before-panel-nomitshm-noglib
 #   --build DIR   build tree with bench/ and src/cli/ (default build/release, from `make release`)
-#   --before DIR  another build tree whose panel runs beside (its fast_panel is the one it had)
+#   --before DIR  another build tree whose panel runs beside (its fast_panel is the one it had;
+#                 a tree from before TickMeter's --pointer needs bench/TickMeter.* and
+#                 bench/CMakeLists.txt from this one, or its programs refuse the option)
 #   --out DIR     where the raw outputs go (default a new folder under /tmp)
 set -euo pipefail
 
