@@ -57,9 +57,9 @@ constexpr bool IsOctalDigit(char ch) {
 
 }  // namespace
 
-// A quoted text's end is found with memchr; kept out of NextToken, whose common tokens then
-// need no call.
-void Scanner::TextFrom(std::size_t quote) {
+// A quoted text's end is found with memchr; kept out of NextToken (never inlined), whose
+// common tokens then need no call and no saved registers.
+[[gnu::noinline]] void Scanner::TextFrom(std::size_t quote) {
     const std::string_view line = SourceLine;
     const std::size_t size = line.size();
     const void* found = std::memchr(line.data() + quote + 1, line[quote], size - quote - 1);

@@ -46,8 +46,7 @@ public:
             return;
         stored = next;
         if (!watchers_.Empty())
-            watchers_.Notify(
-                [address](MemoryObserver& observer) { observer.WordChanged(address); });
+            Tell(address);
     }
 
     // Every word at once: one copy when no one watches, else each word through Store.
@@ -74,6 +73,11 @@ public:
     MemoryAttachment Watch(MemoryObserver& observer) const { return watchers_.Add(observer); }
 
 private:
+    // Out of line, so that a store nobody watches is a few instructions wherever it is made.
+    [[gnu::noinline]] void Tell(int address) const {
+        watchers_.Notify([address](MemoryObserver& observer) { observer.WordChanged(address); });
+    }
+
     Words words_{};
     mutable Watchers<MemoryObserver> watchers_;
 };
