@@ -14,7 +14,7 @@
 namespace torvex::steps {
 
 template <typename Machine>
-int Word(const Machine& m, int address) {
+int WordAt(const Machine& m, int address) {
     return m.memory[static_cast<std::size_t>(address)];
 }
 
@@ -25,7 +25,7 @@ template <typename Machine>
 Decoded Fetch(Machine& m) {
     m.MA.SetValue(m.PC.GetValue());
     m.PC.Increment();
-    m.MB.SetValue(Word(m, m.MA.GetValue()));
+    m.MB.SetValue(WordAt(m, m.MA.GetValue()));
     m.InstructionRegister = m.MB.GetValue();
     const Decoded word = Decode(m.InstructionRegister);
     if (word.memoryReference)
@@ -37,7 +37,7 @@ Decoded Fetch(Machine& m) {
 template <typename Machine>
 void Defer(Machine& m) {
     m.MA.SetValue(m.MB.GetValue());
-    m.MB.SetValue(Word(m, m.MA.GetValue()));
+    m.MB.SetValue(WordAt(m, m.MA.GetValue()));
 }
 
 template <Step step, typename Machine>
@@ -46,11 +46,11 @@ void Perform(Machine& m) {
     if constexpr (step == kMaFromMb)
         m.MA.SetValue(m.MB.GetValue());
     else if constexpr (step == kAcAndMemory)
-        m.AC.SetValue(m.AC.GetValue() & Word(m, m.MA.GetValue()));
+        m.AC.SetValue(m.AC.GetValue() & WordAt(m, m.MA.GetValue()));
     else if constexpr (step == kAcPlusMemory)
-        m.AC.SetValue(m.AC.GetValue() + Word(m, m.MA.GetValue()));
+        m.AC.SetValue(m.AC.GetValue() + WordAt(m, m.MA.GetValue()));
     else if constexpr (step == kMbFromMemoryPlusOne)
-        m.MB.SetValue(Word(m, m.MA.GetValue()) + 1);
+        m.MB.SetValue(WordAt(m, m.MA.GetValue()) + 1);
     else if constexpr (step == kMemoryFromMb)
         m.memory.Store(m.MA.GetValue(), m.MB.GetValue());
     else if constexpr (step == kSkipWhenMbIsZero) {
