@@ -44,6 +44,7 @@ struct Assembler::State {
     void DefineLabel(std::string_view name, int value);
     // address: the word the report concerns, -1 for the one being assembled.
     void ReportError(std::string_view message, int address = -1);
+    void KeepReport(std::string_view message);  // into LoadErrors
     // The page report for the word at address, built in a reused buffer, or for the operand
     // of the word being assembled when address is -1, one of the texts made once.
     std::string_view PageReport(int address);

@@ -65,13 +65,17 @@ std::string_view Assembler::State::PageReport(int address) {
     return message;
 }
 
+// Out of line: a tool that takes every report from the observer keeps none.
+[[gnu::noinline]] void Assembler::State::KeepReport(std::string_view text) {
+    ++keptComplaints;
+    AppendReportLine(LoadErrors, scanner.SourceLine);
+    LoadErrors.append("\r>").append(text).push_back('\r');
+}
+
 void Assembler::State::ReportError(std::string_view text, int address) {
     ++complaints;
-    if (keepLoadErrors && keptComplaints < kKeptReports && LoadErrors.size() < kKeptReportBytes) {
-        ++keptComplaints;
-        AppendReportLine(LoadErrors, scanner.SourceLine);
-        LoadErrors.append("\r>").append(text).push_back('\r');
-    }
+    if (keepLoadErrors && keptComplaints < kKeptReports && LoadErrors.size() < kKeptReportBytes)
+        KeepReport(text);
     if (reportObserver) {
         reportAddress = address >= 0 ? address : LocationCounter;
         reportObserver(text);

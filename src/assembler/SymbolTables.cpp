@@ -46,9 +46,7 @@ bool SymbolTable::Define(std::string_view name, int value, TextBlock* line) {
     return true;
 }
 
-int SymbolTable::Lookup(std::string_view name) const {
-    if (!MayHold(name))
-        return NoValue;
+int SymbolTable::Find(std::string_view name) const {
     const auto found = latest_.find(name);
     return found == latest_.end() ? NoValue : entries_[Index(found->second)].value;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "words/TextBlock.h"
+#include "words/Word.h"
 
 namespace torvex {
 
@@ -72,7 +73,7 @@ public:
     bool Define(std::string_view name, int value, TextBlock* line = nullptr);
     // The value of the latest definition of name (case counts), or NoValue: a name defined
     // again counts from then on with its new value.
-    int Lookup(std::string_view name) const;
+    int Lookup(std::string_view name) const { return MayHold(name) ? Find(name) : NoValue; }
     // Whether entry is the latest definition of its name, the one Lookup finds.
     bool IsLatest(int entry) const;
 
@@ -93,6 +94,7 @@ private:
     // first byte is not hashed at all, so a long operand costs nothing however often the
     // relative forms look it up, nor does a relative form itself (".+1" is looked up as a
     // name first). A length below 64 is a bit of shortLengths_, a first byte one of firsts_.
+    // Inline in Lookup, so that a text passed over costs no call.
     bool MayHold(std::string_view name) const {
         const std::size_t length = name.size();
         if (length >= 64)
@@ -104,6 +106,7 @@ private:
         const auto first = static_cast<unsigned char>(name[0]);
         return (firsts_[first >> 6] >> (first & 63) & 1) != 0;
     }
+    int Find(std::string_view name) const;
     std::uint64_t shortLengths_ = 0;
     std::array<std::uint64_t, 4> firsts_{};
     std::unordered_set<std::size_t> longLengths_;
