@@ -22,6 +22,11 @@ void AssembleAll(torvex::Assembler& assembler, std::string_view input) {
     }
 }
 
+// Every report has a message.
+struct Reports final : torvex::ReportObserver {
+    void Reported(std::string_view message) override { Check(!message.empty()); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(address == expectedAddress);
         expectedAddress = address < torvex::kMemorySize - 1 ? address + 1 : address;
     });
-    assembler.SetReportObserver([](std::string_view message) { Check(!message.empty()); });
+    Reports reports;
+    assembler.SetReportObserver(&reports);
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     for (int load = 0; load < 2; ++load) {

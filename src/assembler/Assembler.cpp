@@ -71,8 +71,8 @@ void Assembler::SetStoreObserver(std::function<void(int address)> observer) {
     state_->storeObserver = std::move(observer);
 }
 
-void Assembler::SetReportObserver(std::function<void(std::string_view message)> observer) {
-    state_->reportObserver = std::move(observer);
+void Assembler::SetReportObserver(ReportObserver* observer) {
+    state_->reportObserver = observer;
 }
 
 int Assembler::ReportAddress() const {

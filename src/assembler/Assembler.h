@@ -39,6 +39,16 @@ enum class NoteKind {
     kLabelAgain,         // a label defined again; text: its name, value: its value until now
 };
 
+// Told of the message of every report as it is made, by one call (tools that number the
+// lines): millions of reports may come, one on most lines.
+class ReportObserver {
+public:
+    virtual void Reported(std::string_view message) = 0;
+
+protected:
+    ~ReportObserver() = default;
+};
+
 struct Note {
     NoteKind kind;
     std::string_view text{};
@@ -87,10 +97,10 @@ public:
     const SymbolTable& Symbols() const;
     const PendingTable& Pending() const;
 
-    // Told of the address of every word stored (listings) and of the message of every report
-    // as it is made (tools that number the lines). Either may be empty.
+    // Told of the address of every word stored (listings); may be empty.
     void SetStoreObserver(std::function<void(int address)> observer);
-    void SetReportObserver(std::function<void(std::string_view message)> observer);
+    // Told of every report; nullptr for none. The observer must outlive its setting.
+    void SetReportObserver(ReportObserver* observer);
     // While the report observer is told of a report: the word it concerns, the waiting word
     // for a reference completed on another page, else the word being assembled.
     int ReportAddress() const;

@@ -75,7 +75,7 @@ struct Assembler::State {
     int reportAddress = 0;             // of the report being told
     bool keepLoadErrors = true;
     std::function<void(int)> storeObserver;
-    std::function<void(std::string_view)> reportObserver;
+    ReportObserver* reportObserver = nullptr;
     std::function<void(const Note&)> noteObserver;
     mutable Watchers<AssemblerObserver> watchers;
 

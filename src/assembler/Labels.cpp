@@ -78,7 +78,7 @@ void Assembler::State::ReportError(std::string_view text, int address) {
         KeepReport(text);
     if (reportObserver) {
         reportAddress = address >= 0 ? address : LocationCounter;
-        reportObserver(text);
+        reportObserver->Reported(text);
     }
 }
 

@@ -251,7 +251,7 @@ bool JsonReports::Finish(const JsonSummary& s) {
 
     Json words = Json::array();
     for (std::size_t address = 0; address < s.session.wordOrigins.size(); ++address) {
-        const Place& origin = s.session.wordOrigins[address];
+        const LineOrigin& origin = s.session.wordOrigins[address];
         if (origin.line == 0)
             continue;
         Json word;

@@ -45,32 +45,44 @@ std::string_view ShownLine(const Place& place, std::string& buffer) {
     return buffer;
 }
 
-std::string_view TextReports::LineDigits(std::uint64_t line) {
-    constexpr std::uint64_t kCountedUp = 16;  // beyond this, the digits are written anew
-    char* const end = digits_ + sizeof digits_;
-    if (line < digitsLine_ || line - digitsLine_ > kCountedUp) {
-        digitsFrom_ = static_cast<std::size_t>(Decimal(line, end) - digits_);
-    } else {
-        // The difference added to the last digit, and the carry on from there: into a digit
-        // of its own in front of the others (99 and 1) where it runs past them.
-        auto carry = static_cast<unsigned>(line - digitsLine_);
-        for (char* digit = end - 1; carry != 0; --digit) {
-            if (digit < digits_ + digitsFrom_) {
-                *digit = '0';
-                --digitsFrom_;
-            }
-            const unsigned sum = static_cast<unsigned>(*digit - '0') + carry;
-            *digit = static_cast<char>('0' + sum % 10);
-            carry = sum / 10;
-        }
-    }
-    digitsLine_ = line;
-    return {digits_ + digitsFrom_, sizeof digits_ - digitsFrom_};
+void TextReports::WriteHead(const Place& place) {
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* const from = Decimal(place.line, end);
+    head_.assign(shownFiles_[place.file]);
+    headDigits_ = head_.size();
+    head_.append(from, static_cast<std::size_t>(end - from));
+    headFile_ = place.file;
+    headLine_ = place.line;
 }
 
-void TextReports::Print(const Place& place, std::string_view kind, std::string_view message) {
-    err_.Put(shownFiles_[place.file], LineDigits(place.line), kind, message, "\n    ",
-             VisibleText(ShownLine(place, cut_), shown_), '\n');
+std::string_view TextReports::Head(const Place& place) {
+    constexpr std::uint64_t kCountedUp = 16;  // beyond this, the digits are written anew
+    if (place.file != headFile_ || place.line < headLine_ || place.line - headLine_ > kCountedUp) {
+        WriteHead(place);
+        return head_;
+    }
+    // The difference added to the last digit, and the carry on from there; a carry past the
+    // first digit (99 and 1) needs a digit more in front: the head is written anew.
+    auto carry = static_cast<unsigned>(place.line - headLine_);
+    for (std::size_t digit = head_.size(); carry != 0;) {
+        if (digit == headDigits_) {
+            WriteHead(place);
+            return head_;
+        }
+        --digit;
+        const unsigned sum = static_cast<unsigned>(head_[digit] - '0') + carry;
+        head_[digit] = static_cast<char>('0' + sum % 10);
+        carry = sum / 10;
+    }
+    headLine_ = place.line;
+    return head_;
+}
+
+template <std::size_t N>
+void TextReports::Print(const Place& place, const char (&kind)[N], std::string_view message) {
+    err_.Put(Head(place), kind, message, "\n    ", VisibleText(ShownLine(place, cut_), shown_),
+             '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.

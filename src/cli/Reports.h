@@ -52,19 +52,23 @@ public:
 
 private:
     // kind: what comes between the line number and the message, ": " or ": warning: ".
-    void Print(const Place& place, std::string_view kind, std::string_view message);
-    // line in decimal. Reports mostly come a few lines apart, so the digits of the one before
-    // are counted up to it instead of being written anew.
-    std::string_view LineDigits(std::uint64_t line);
+    template <std::size_t N>
+    void Print(const Place& place, const char (&kind)[N], std::string_view message);
+    // The file's name as shown, ':' and the line in decimal. Reports mostly come a few lines
+    // apart, so the digits of the one before are counted up to it instead of being written
+    // anew with the name.
+    std::string_view Head(const Place& place);
+    void WriteHead(const Place& place);
 
     Output& err_;
     std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them, and ':'
     std::string cut_, shown_;              // a long line cut, a line with a control shown
-    // The line whose digits end digits_, from digitsFrom_; at first none, so the first
-    // report's are written.
-    std::uint64_t digitsLine_ = std::numeric_limits<std::uint64_t>::max();
-    char digits_[24] = {};
-    std::size_t digitsFrom_ = sizeof digits_;
+    // The file and line of the last report's head_, whose digits begin at headDigits_; at
+    // first none, so the first report's are written.
+    std::string head_;
+    std::size_t headFile_ = std::numeric_limits<std::size_t>::max();
+    std::uint64_t headLine_ = 0;
+    std::size_t headDigits_ = 0;
 };
 
 }  // namespace torvex::cli

@@ -19,8 +19,7 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
       warnings_(warnings) {
     // Every report is taken as it is made; holding them all as well would only cost memory.
     assembler_.KeepLoadErrors(false);
-    assembler_.SetReportObserver(
-        [this](std::string_view message) { reports_.Complaint(place_, message); });
+    assembler_.SetReportObserver(this);
     if (warnings_) {
         assembler_.SetNoteObserver([this](const Note& note) {
             if (notes_.Warns(note))
@@ -30,7 +29,7 @@ Session::Session(Assembler& assembler, const Memory& memory, std::span<const std
 }
 
 Session::~Session() {
-    assembler_.SetReportObserver({});
+    assembler_.SetReportObserver(nullptr);
     assembler_.SetNoteObserver({});
     assembler_.KeepLoadErrors(true);
 }
@@ -50,9 +49,14 @@ void Session::NoteLine(std::string_view line, int pendingBefore) {
 // word after 377 at 377: the words it stored follow from their count, without being told
 // of each as it is stored.
 void Session::NoteStores(int first, std::uint64_t words) {
+    const LineOrigin origin{place_.file, place_.line};
+    if (words == 1) {  // most lines
+        wordOrigins[static_cast<std::size_t>(first)] = origin;
+        lastStored = std::max(lastStored, first);
+        return;
+    }
     const auto room = static_cast<std::uint64_t>(kMemorySize - first);
     const int last = words >= room ? kMemorySize - 1 : first + static_cast<int>(words) - 1;
-    const Place origin = place_.Kept();
     for (int address = first; address <= last; ++address)
         wordOrigins[static_cast<std::size_t>(address)] = origin;
     lastStored = std::max(lastStored, last);

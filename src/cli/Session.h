@@ -31,7 +31,13 @@ struct PendingOrigin {
 using LineObserver =
     std::function<void(std::string_view source, int firstAddress, std::uint64_t words)>;
 
-class Session {
+// Where a word was stored from: the file and line only.
+struct LineOrigin {
+    std::size_t file = 0;
+    std::uint64_t line = 0;  // 0: no line stored the word
+};
+
+class Session : ReportObserver {
 public:
     // With warnings, the assembler's notes become warnings, and so do the references still
     // pending after the last file.
@@ -62,12 +68,14 @@ public:
 
     std::size_t failedFile = 0;
     fileio::Status failure;
-    std::vector<std::uint64_t> lineCounts;       // of each file assembled
-    int lastStored = -1;                         // the highest address stored, -1 for none
-    std::vector<PendingOrigin> pendingOrigins;   // of pending entry n at n - 1
-    std::array<Place, kMemorySize> wordOrigins;  // the line that last stored each word
+    std::vector<std::uint64_t> lineCounts;            // of each file assembled
+    int lastStored = -1;                              // the highest address stored, -1 for none
+    std::vector<PendingOrigin> pendingOrigins;        // of pending entry n at n - 1
+    std::array<LineOrigin, kMemorySize> wordOrigins;  // the line that last stored each word
 
 private:
+    // Each complaint goes straight to the reports, with the line it was made on.
+    void Reported(std::string_view message) override { reports_.Complaint(place_, message); }
     void NoteLine(std::string_view line, int pendingBefore);
     // The line stored words words from address first on.
     void NoteStores(int first, std::uint64_t words);

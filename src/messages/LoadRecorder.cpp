@@ -12,10 +12,7 @@ LoadRecorder::LoadRecorder(Assembler& assembler, const Memory& memory, MessageLi
                            std::string file)
     : assembler_(assembler), memory_(memory), messages_(messages), file_(std::move(file)) {
     filter_.StartFile();
-    assembler_.SetReportObserver([this](std::string_view message) {
-        ++complaints_;
-        Record(MessageKind::kComplaint, std::string(message), assembler_.ReportAddress());
-    });
+    assembler_.SetReportObserver(this);
     assembler_.SetNoteObserver([this](const Note& note) {
         if (!filter_.Warns(note))
             return;
@@ -26,8 +23,13 @@ LoadRecorder::LoadRecorder(Assembler& assembler, const Memory& memory, MessageLi
 }
 
 LoadRecorder::~LoadRecorder() {
-    assembler_.SetReportObserver({});
+    assembler_.SetReportObserver(nullptr);
     assembler_.SetNoteObserver({});
+}
+
+void LoadRecorder::Reported(std::string_view message) {
+    ++complaints_;
+    Record(MessageKind::kComplaint, std::string(message), assembler_.ReportAddress());
 }
 
 void LoadRecorder::Record(MessageKind kind, std::string text, int address) {

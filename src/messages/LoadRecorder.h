@@ -15,7 +15,7 @@
 
 namespace torvex {
 
-class LoadRecorder {
+class LoadRecorder : ReportObserver {
 public:
     // Listens to assembler until destroyed; file is the name the messages give.
     LoadRecorder(Assembler& assembler, const Memory& memory, MessageList& messages,
@@ -42,6 +42,7 @@ private:
         std::string source;
     };
 
+    void Reported(std::string_view message) override;
     void Record(MessageKind kind, std::string text, int address);
 
     Assembler& assembler_;

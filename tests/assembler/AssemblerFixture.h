@@ -12,14 +12,13 @@
 
 namespace torvex::test {
 
-class Recorder {
+class Recorder : ReportObserver {
 public:
     Recorder() {
         assembler.SetStoreObserver([this](int address) {
             stores.push_back({address, memory[static_cast<std::size_t>(address)]});
         });
-        assembler.SetReportObserver(
-            [this](std::string_view message) { reports.emplace_back(message); });
+        assembler.SetReportObserver(this);
     }
 
     void Assemble(const std::vector<std::string>& lines) {
@@ -47,6 +46,9 @@ public:
     Assembler assembler{memory};
     std::vector<Store> stores;
     std::vector<std::string> reports;
+
+private:
+    void Reported(std::string_view message) override { reports.emplace_back(message); }
 };
 
 // n lines of "0": the location counter to n, memory 0 to n-1 cleared.

@@ -107,7 +107,7 @@ TEST(SessionTest, NotesTheWordsEachLineStoredAsTheStoresWere) {
         Complaints reports;
         cli::Session session(assembler, memory, files, reports, false);
 
-        std::array<cli::Place, kMemorySize> seenOrigins{};
+        std::array<cli::LineOrigin, kMemorySize> seenOrigins{};
         int seenLast = -1;
         std::vector<int> stored;  // by the line being assembled
         assembler.SetStoreObserver([&](int address) { stored.push_back(address); });
@@ -125,7 +125,7 @@ TEST(SessionTest, NotesTheWordsEachLineStoredAsTheStoresWere) {
                 EXPECT_EQ(first, stored.front());
             }
             for (const int address : stored) {
-                seenOrigins[static_cast<std::size_t>(address)] = {file, line, {}, false};
+                seenOrigins[static_cast<std::size_t>(address)] = {file, line};
                 seenLast = std::max(seenLast, address);
             }
             stored.clear();
