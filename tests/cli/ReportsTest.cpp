@@ -136,7 +136,9 @@ TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
         {1, 1000000010},
         {1, std::numeric_limits<std::uint64_t>::max() - 3},
         {1, std::numeric_limits<std::uint64_t>::max()},
-        {0, 1}};
+        {0, 1},
+        {1, 2},  // another file a line on: its own name, though the digits could count up
+        {0, 3}};
     std::string expected;
     {
         cli::Output out(fd);
