@@ -125,7 +125,9 @@ void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64
 }
 
 // A 0xC2 that ends a piece waits for the next byte, with which it may be one control
-// character (U+0080 to U+009F), so that the pieces are shown as the whole line would be.
+// character (U+0080 to U+009F), so that the pieces are shown as the whole line would be. The
+// line is longer than the output's buffer, so each piece is written through, as the whole
+// line would be: nothing of it waits in the buffer for a report on standard error to pass.
 void ListingWriter::ShowPiece(std::string_view piece, bool last) {
     if (carriedC2_) {
         if (piece.empty() && !last)
@@ -133,7 +135,7 @@ void ListingWriter::ShowPiece(std::string_view piece, bool last) {
         carriedC2_ = false;
         const bool pair = !piece.empty() && (static_cast<unsigned char>(piece[0]) & 0xE0) == 0x80;
         const char both[2] = {'\xC2', pair ? piece[0] : '\0'};
-        out_ << VisibleText(std::string_view(both, pair ? 2 : 1), shown_);
+        out_.WriteThrough(VisibleText(std::string_view(both, pair ? 2 : 1), shown_));
         if (pair)
             piece.remove_prefix(1);
     }
@@ -141,7 +143,7 @@ void ListingWriter::ShowPiece(std::string_view piece, bool last) {
         carriedC2_ = true;
         piece.remove_suffix(1);
     }
-    out_ << VisibleText(piece, shown_);
+    out_.WriteThrough(VisibleText(piece, shown_));
 }
 
 // A line held on disk comes back a piece at a time when it is long: a line of hundreds of

@@ -11,6 +11,12 @@ void Output::Write(std::string_view bytes) {
         error_ = fileio::WriteAll(fileio::SystemFileOutput(), fd_, bytes);
 }
 
+void Output::WriteThrough(std::string_view text) {
+    Flush();
+    if (!text.empty())
+        Write(text);
+}
+
 Output& Output::Spill(std::string_view text) {
     Flush();
     if (text.size() >= kBufferSize) {

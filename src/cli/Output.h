@@ -44,6 +44,9 @@ public:
         return *this;
     }
 
+    // Writes what is buffered, then text past the buffer, as << does with a text longer than
+    // the buffer: the pieces of such a text go out as the whole text would.
+    void WriteThrough(std::string_view text);
     // Writes what is buffered; false when this or any earlier write failed.
     bool Flush();
     // The errno value of the first failed write, 0 while none failed. After a failure the

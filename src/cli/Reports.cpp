@@ -79,23 +79,28 @@ std::string_view TextReports::Head(const Place& place) {
     return head_;
 }
 
+// When a report does not fit in the room left, what is buffered goes out before the first of
+// its pieces that does not fit, and a terminal that shows standard output as well shows the
+// report cut there: these stay the pieces reports have always been cut at, the head's name,
+// ':' and digits among them.
 template <std::size_t N>
 void TextReports::Print(const Place& place, const char (&kind)[N], std::string_view message) {
-    err_.Put(Head(place), kind, message, "\n    ", VisibleText(ShownLine(place, cut_), shown_),
-             '\n');
+    const std::string_view head = Head(place);
+    err_.Put(head.substr(0, headDigits_ - 1), ':', head.substr(headDigits_), ": ", kind, message,
+             "\n    ", VisibleText(ShownLine(place, cut_), shown_), '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.
 void TextReports::Complaint(const Place& place, std::string_view message) {
     ++complaints;
-    Print(place, ": ", message);
+    Print(place, "", message);
 }
 
 // A warning's message may quote the source.
 void TextReports::Warning(const Place& place, std::string_view message) {
     ++warnings;
     std::string shown;
-    Print(place, ": warning: ", VisibleText(message, shown));
+    Print(place, "warning: ", VisibleText(message, shown));
 }
 
 }  // namespace torvex::cli

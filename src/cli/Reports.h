@@ -51,7 +51,7 @@ public:
     void Warning(const Place& place, std::string_view message) override;
 
 private:
-    // kind: what comes between the line number and the message, ": " or ": warning: ".
+    // kind: what comes between the line number's ": " and the message, "" or "warning: ".
     template <std::size_t N>
     void Print(const Place& place, const char (&kind)[N], std::string_view message);
     // The file's name as shown, ':' and the line in decimal. Reports mostly come a few lines

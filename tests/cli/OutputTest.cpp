@@ -167,6 +167,30 @@ TEST(Streaming, ListingLinesBeyondMemoryShowTheWordLeftAt377) {
         << result.out.substr(result.out.size() - 200);
 }
 
+// Lines held past the spool's memory come back from its temporary file, those longer than a
+// read in pieces; on a terminal, where the reports of the lines after them arrive too, the
+// text of each such listing line still arrives in one run, as the whole line was written.
+TEST(Streaming, ALongListingLineReadBackInPiecesReachesATerminalInOneRun) {
+    ScratchDir dir;
+    std::vector<std::string> held;
+    std::string source = "        JMP X\n";
+    for (std::size_t i = 0; i < 4; ++i) {
+        held.push_back("CLA / " + std::string((1 << 20) + 1000 * i + 77, 'q'));
+        source += held.back() + "\n";
+    }
+    source += "X,      HLT\n";
+    for (int i = 0; i < 3000; ++i)
+        source += "100000 / " + std::string(static_cast<std::size_t>(i % 50), 'z') + "\n";
+    dir.Write("prog.asm", source);
+
+    const ToolResult result = RunToolOnOneOutput(dir, {"-l", "prog.asm"});
+    EXPECT_EQ(result.status, 1);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const std::string line = "00" + std::to_string(i + 1) + " 350  " + held[i];
+        EXPECT_NE(result.out.find(line), std::string::npos) << "line " << i + 2;
+    }
+}
+
 // Control characters in a source line or a file name reach the terminal shown, not obeyed:
 // an escape sequence cannot erase the report above it, a newline cannot forge a report line.
 TEST(TerminalText, ControlCharactersInLinesAndNamesAreShownAsEscapes) {

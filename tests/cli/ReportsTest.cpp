@@ -102,6 +102,55 @@ TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
     ::close(fd);
 }
 
+// A terminal shows standard output and standard error on one descriptor: a report that does
+// not fit in the room left is written up to the first of its pieces that does not fit, and
+// what standard output writes next shows there. The pieces are the file's name, ':', the line
+// number, ": ", "warning: ", the message, and the source line after four spaces.
+TEST(TextReports, OnATerminalAReportAcrossTheBufferEndIsCutBetweenItsPieces) {
+    constexpr std::size_t kBuffer = 64 * 1024;  // the output's buffer
+    // clang-format off
+    struct CutCase { bool warning; std::size_t room; const char* before; };
+    const std::vector<CutCase> cases = {
+        {false, 7,  ""},
+        {false, 8,  "prog.asm"},
+        {false, 10, "prog.asm:"},
+        {false, 11, "prog.asm:12"},
+        {false, 13, "prog.asm:12: "},
+        {false, 30, "prog.asm:12: Symbol table full"},
+        {true,  8,  "prog.asm"},
+        {true,  12, "prog.asm:12"},
+        {true,  21, "prog.asm:12: "},
+        {true,  22, "prog.asm:12: warning: "},
+    };
+    // clang-format on
+    const std::vector<std::string> files = {"prog.asm"};
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + (c.warning ? " warning" : " complaint"));
+        ScratchDir dir;
+        const int fd = ::open(dir.Path("terminal").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string filler(kBuffer - c.room, '-');
+        {
+            cli::Output out(fd);
+            cli::Output err(fd);
+            cli::TextReports text(err, files);
+            err << filler;
+            if (c.warning)
+                text.Warning({0, 12, "CLA IAC", false}, "Symbol table full");
+            else
+                text.Complaint({0, 12, "CLA IAC", false}, "Symbol table full");
+            out << "000 350  CLA IAC\n";
+            out.Flush();
+        }
+        const std::string report = std::string("prog.asm:12: ") + (c.warning ? "warning: " : "") +
+                                   "Symbol table full\n    CLA IAC\n";
+        const std::string before = c.before;
+        EXPECT_EQ(ReadAll(fd),
+                  filler + before + "000 350  CLA IAC\n" + report.substr(before.size()));
+        ::close(fd);
+    }
+}
+
 // The line numbers as they are written, one report after another: counted up from the one
 // before when it is near, across a carry into a new digit, and written anew after a jump
 // either way (a second file starts at line 1).

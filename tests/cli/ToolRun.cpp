@@ -21,9 +21,10 @@ std::string ErrPath(const ScratchDir& dir) {
     return dir.Path(".stderr");
 }
 
-// Starts the tool in dir; input, when not -1, becomes its standard input.
+// Starts the tool in dir; input, when not -1, becomes its standard input. With oneOutput,
+// standard error is the descriptor of standard output, as on a terminal.
 pid_t Start(const ScratchDir& dir, const std::vector<std::string>& args, const std::string& outPath,
-            int input) {
+            int input, bool oneOutput = false) {
     std::vector<char*> argv;
     std::string program = TORVEX_ASM;
     argv.push_back(program.data());
@@ -37,7 +38,7 @@ pid_t Start(const ScratchDir& dir, const std::vector<std::string>& args, const s
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(ErrPath(dir).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || chdir(dir.Path().c_str()) != 0 || dup2(out, 1) < 0 ||
-            dup2(err, 2) < 0 || (input >= 0 && dup2(input, 0) < 0))
+            dup2(oneOutput ? out : err, 2) < 0 || (input >= 0 && dup2(input, 0) < 0))
             _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
@@ -63,6 +64,10 @@ ToolResult Wait(const ScratchDir& dir, pid_t pid) {
 
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args) {
     return Wait(dir, Start(dir, args, OutPath(dir), -1));
+}
+
+ToolResult RunToolOnOneOutput(const ScratchDir& dir, const std::vector<std::string>& args) {
+    return Wait(dir, Start(dir, args, OutPath(dir), -1, true));
 }
 
 void CheckToolCases(const std::vector<ToolCase>& cases) {

@@ -18,6 +18,10 @@ struct ToolResult {
 // Runs torvex-asm with args, in dir as its working folder.
 ToolResult RunTool(const ScratchDir& dir, const std::vector<std::string>& args);
 
+// The same with standard output and standard error on one descriptor, as on a terminal: out
+// holds what the terminal would show, err nothing.
+ToolResult RunToolOnOneOutput(const ScratchDir& dir, const std::vector<std::string>& args);
+
 // Source files for a run, each a name and its content.
 using Files = std::vector<std::pair<std::string, std::string>>;
 
