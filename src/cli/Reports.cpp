@@ -57,6 +57,20 @@ void TextReports::WriteHead(const Place& place) {
 }
 
 std::string_view TextReports::Head(const Place& place) {
+    // Most often a line or a few after the report before, in the same file: the last digit.
+    if (place.file == headFile_ && place.line >= headLine_ && place.line - headLine_ < 10) {
+        const auto ahead = static_cast<char>(place.line - headLine_);
+        char& last = head_.back();
+        if (last <= '9' - ahead) {
+            last = static_cast<char>(last + ahead);
+            headLine_ = place.line;
+            return head_;
+        }
+    }
+    return CountUp(place);
+}
+
+[[gnu::noinline]] std::string_view TextReports::CountUp(const Place& place) {
     constexpr std::uint64_t kCountedUp = 16;  // beyond this, the digits are written anew
     if (place.file != headFile_ || place.line < headLine_ || place.line - headLine_ > kCountedUp) {
         WriteHead(place);

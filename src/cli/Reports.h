@@ -58,6 +58,7 @@ private:
     // apart, so the digits of the one before are counted up to it instead of being written
     // anew with the name.
     std::string_view Head(const Place& place);
+    std::string_view CountUp(const Place& place);  // Head beyond the last digit
     void WriteHead(const Place& place);
 
     Output& err_;

@@ -27,11 +27,15 @@ std::size_t ControlLength(std::string_view bytes) {
 // compilers' vector types (one or two instructions a test on common processors): every
 // report's line and message pass here, and almost none holds one.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Mask16 = decltype(Bytes16{} < 1);  // all ones where a test holds
 
-bool MaySpeak16(const char* at) {
+Mask16 Speaks16(const char* at) {
     Bytes16 v;
     std::memcpy(&v, at, sizeof v);
-    const auto speaks = ((v < 0x20) & (v != '\t')) | (v == 0x7F) | (v == 0xC2);
+    return ((v < 0x20) & (v != '\t')) | (v == 0x7F) | (v == 0xC2);
+}
+
+bool Any(Mask16 speaks) {
     std::uint64_t halves[2];
     std::memcpy(halves, &speaks, sizeof halves);
     return (halves[0] | halves[1]) != 0;
@@ -41,11 +45,11 @@ bool AnyMaySpeak(std::string_view bytes) {
     const std::size_t n = bytes.size();
     const char* const at = bytes.data();
     if (n >= sizeof(Bytes16)) {
-        for (std::size_t from = 0; from + sizeof(Bytes16) <= n; from += sizeof(Bytes16)) {
-            if (MaySpeak16(at + from))
-                return true;
-        }
-        return MaySpeak16(at + n - sizeof(Bytes16));  // the last bytes, overlapping
+        // The tests gathered and looked at once: almost no line has a byte to show.
+        Mask16 speaks = Speaks16(at + n - sizeof(Bytes16));  // the last bytes, overlapping
+        for (std::size_t from = 0; from + sizeof(Bytes16) <= n; from += sizeof(Bytes16))
+            speaks |= Speaks16(at + from);
+        return Any(speaks);
     }
     if (n >= sizeof(std::uint64_t)) {
         // The first eight bytes and the last eight, overlapping, tested as one vector.
@@ -53,7 +57,7 @@ bool AnyMaySpeak(std::string_view bytes) {
         std::memcpy(both, at, sizeof(std::uint64_t));
         std::memcpy(both + sizeof(std::uint64_t), at + n - sizeof(std::uint64_t),
                     sizeof(std::uint64_t));
-        return MaySpeak16(both);
+        return Any(Speaks16(both));
     }
     return std::ranges::any_of(bytes, [](char ch) {
         const auto byte = static_cast<unsigned char>(ch);

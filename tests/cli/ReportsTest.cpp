@@ -166,6 +166,7 @@ TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
         {0, 10},
         {0, 26},
         {0, 27},
+        {0, 33},  // a carry into the tens
         {0, 89},
         {0, 99},
         {0, 100},
