@@ -44,6 +44,8 @@ public:
         return *this;
     }
 
+    // Whether size bytes fit in the room left, so that Put writes them without cutting them.
+    bool Fits(std::size_t size) const { return size <= kBufferSize - used_; }
     // Writes what is buffered, then text past the buffer, as << does with a text longer than
     // the buffer: the pieces of such a text go out as the whole text would.
     void WriteThrough(std::string_view text);

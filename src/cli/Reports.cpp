@@ -96,12 +96,18 @@ std::string_view TextReports::Head(const Place& place) {
 // When a report does not fit in the room left, what is buffered goes out before the first of
 // its pieces that does not fit, and a terminal that shows standard output as well shows the
 // report cut there: these stay the pieces reports have always been cut at, the head's name,
-// ':' and digits among them.
+// ':' and digits among them. A report that fits is never cut, so its head goes as one piece.
 template <std::size_t N>
 void TextReports::Print(const Place& place, const char (&kind)[N], std::string_view message) {
     const std::string_view head = Head(place);
+    const std::string_view line = VisibleText(ShownLine(place, cut_), shown_);
+    constexpr std::size_t kFixed = 2 + (N - 1) + 5 + 1;  // ": ", kind, "\n    ", '\n'
+    if (err_.Fits(head.size() + message.size() + line.size() + kFixed)) {
+        err_.Put(head, ": ", kind, message, "\n    ", line, '\n');
+        return;
+    }
     err_.Put(head.substr(0, headDigits_ - 1), ':', head.substr(headDigits_), ": ", kind, message,
-             "\n    ", VisibleText(ShownLine(place, cut_), shown_), '\n');
+             "\n    ", line, '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.
