@@ -18,11 +18,11 @@ void Output::WriteThrough(std::string_view text) {
 }
 
 Output& Output::Spill(std::string_view text) {
-    Flush();
     if (text.size() >= kBufferSize) {
-        Write(text);
+        WriteThrough(text);
         return *this;
     }
+    Flush();
     return *this << text;
 }
 

@@ -86,10 +86,9 @@ DirectRun Processor::RunDirect(std::uint64_t maxInstructions) {
     LoadState(state);
     if (run.instructions > 0)
         passBreakpoint_ = false;
-    // The tick that finds the RUN lamp dark in the fetch state ends the run.
+    // The run ends as the clock ends one: its tick finds the RUN lamp dark in the fetch state.
     StopRun();
-    timer_->SetEnabled(false);
-    timer_->SetInterval(fast_->State() == 1 ? kFastPeriod : kSlowPeriod);
+    Timer2_Timer();
     return run;
 }
 
