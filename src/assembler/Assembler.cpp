@@ -10,11 +10,16 @@ Assembler::Assembler(Memory& memory) : state_(std::make_unique<State>(memory)) {
 
 Assembler::~Assembler() = default;
 
-void Assembler::AssembleLine(std::string_view sourceLine, TextBlock* block) {
-    state_->lineBlock = block;
-    state_->AssembleLine(sourceLine);
-    state_->lineBlock = nullptr;
-    state_->Tell();
+Assembler::LineDone Assembler::AssembleLine(std::string_view sourceLine, TextBlock* block) {
+    State& s = *state_;
+    LineDone done{s.LocationCounter, s.wordsStored, s.pending.Count(), 0};
+    s.lineBlock = block;
+    s.AssembleLine(sourceLine);
+    s.lineBlock = nullptr;
+    s.Tell();
+    done.words = s.wordsStored - done.words;
+    done.pendingAfter = s.pending.Count();
+    return done;
 }
 
 void Assembler::Reset() {

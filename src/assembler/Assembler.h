@@ -65,12 +65,21 @@ public:
     Assembler(const Assembler&) = delete;
     Assembler& operator=(const Assembler&) = delete;
 
+    // What a line did, for a tool that notes it line by line (millions of lines): told in one
+    // answer instead of asked of the assembler before and after.
+    struct LineDone {
+        int first = 0;            // the location counter the line started at
+        std::uint64_t words = 0;  // the words it stored (after 377 each further one at 377)
+        int pendingBefore = 0;    // the pending table's count before the line
+        int pendingAfter = 0;     // and after it
+    };
+
     // Assembles one source line: raw bytes, without its terminator, any length. block: the
     // block that holds sourceLine, when the reader gives it up (TextBlock.h): a table whose new
     // entry's name is most of a long line takes the block over instead of copying the name,
     // leaving block empty. sourceLine stays good either way until the next line is assembled
     // or the assembler is reset.
-    void AssembleLine(std::string_view sourceLine, TextBlock* block = nullptr);
+    LineDone AssembleLine(std::string_view sourceLine, TextBlock* block = nullptr);
 
     // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR;
     // of a long report only the first (KeptReports.h), the rest counted in OmittedComplaints.

@@ -34,8 +34,8 @@ Session::~Session() {
     assembler_.KeepLoadErrors(true);
 }
 
-void Session::NoteLine(std::string_view line, int pendingBefore) {
-    for (int entry = pendingBefore + 1; entry <= assembler_.Pending().Count(); ++entry) {
+void Session::NoteLine(std::string_view line, int pendingBefore, int pendingAfter) {
+    for (int entry = pendingBefore + 1; entry <= pendingAfter; ++entry) {
         const std::string_view name = assembler_.Pending().Name(entry);
         pendingOrigins.push_back({place_.Kept(), ReportLine(line), notes_.Explained(name)});
         // A reference is completed only by a later line, so an entry of this line that has
@@ -84,17 +84,13 @@ bool Session::Assemble(const LineObserver& onLine, Told told) {
                 ++place_.line;
                 place_.source = line;
                 notes_.StartLine();
-                const int first = assembler_.LocationCounter();
-                const int pendingBefore = assembler_.Pending().Count();
-                const std::uint64_t storedBefore = assembler_.WordsStored();
-                assembler_.AssembleLine(line, block);
-                const std::uint64_t words = assembler_.WordsStored() - storedBefore;
-                if (words != 0)
-                    NoteStores(first, words);
-                if (assembler_.Pending().Count() != pendingBefore)
-                    NoteLine(line, pendingBefore);
+                const Assembler::LineDone done = assembler_.AssembleLine(line, block);
+                if (done.words != 0)
+                    NoteStores(done.first, done.words);
+                if (done.pendingAfter != done.pendingBefore)
+                    NoteLine(line, done.pendingBefore, done.pendingAfter);
                 if (tell)
-                    onLine(line, first, words);
+                    onLine(line, done.first, done.words);
             });
         lineCounts.push_back(place_.line);
         if (!read.opened || !read.status.ok()) {

@@ -76,7 +76,7 @@ public:
 private:
     // Each complaint goes straight to the reports, with the line it was made on.
     void Reported(std::string_view message) override { reports_.Complaint(place_, message); }
-    void NoteLine(std::string_view line, int pendingBefore);
+    void NoteLine(std::string_view line, int pendingBefore, int pendingAfter);
     // The line stored words words from address first on.
     void NoteStores(int first, std::uint64_t words);
     void WarnOfNamesNeverDefined();

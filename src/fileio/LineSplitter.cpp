@@ -1,7 +1,10 @@
 #include "fileio/LineSplitter.h"
 
-#include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace torvex::fileio {
 
@@ -11,10 +14,38 @@ namespace {
 // inside some line, so ordinary lines reuse it; a longer line's room goes when it is done.
 constexpr std::size_t kKept = 64 * 1024;
 
-// The first ch in [from, end), or end.
-const char* Find(const char* from, const char* end, char ch) {
-    const void* found = std::memchr(from, ch, static_cast<std::size_t>(end - from));
-    return found == nullptr ? end : static_cast<const char*>(found);
+// One bit for each of the 64 bytes at bytes that is a CR or an LF, the first byte's lowest.
+std::uint64_t EndBits(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        const int ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        bits |= std::uint64_t{static_cast<unsigned>(ends)} << (16 * part);
+    }
+    return bits;
+#else
+    // Eight bytes at a time in a word: the high bit of each byte that equals ch, exactly, then
+    // the eight high bits gathered into one byte by a multiplication.
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 8; ++part) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + 8 * part, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        const auto equal = [word](char ch) {
+            const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(ch));
+            return ~(((x & kOnes * 0x7F) + kOnes * 0x7F) | x) & kOnes * 0x80;
+        };
+        const std::uint64_t high = equal('\n') | equal('\r');
+        bits |= ((high >> 7) * 0x0102040810204080U >> 56) << (8 * part);
+    }
+    return bits;
+#endif
 }
 
 }  // namespace
@@ -22,58 +53,66 @@ const char* Find(const char* from, const char* end, char ch) {
 LineSplitter::LineSplitter(const LineHandler& onLine)
     : onLine_([onLine](std::string_view line, TextBlock*) { onLine(line); }) {}
 
+std::uint64_t LineSplitter::Ends(std::size_t from) const {
+    if (size_ - from >= kBlock)
+        return EndBits(chunk_ + from);
+    // The chunk's last bytes, fewer than a block: looked at in a copy, never read past.
+    char last[kBlock] = {};
+    std::memcpy(last, chunk_ + from, size_ - from);
+    return EndBits(last);
+}
+
 void LineSplitter::Hold(std::string_view bytes) {
     partial_.Append(bytes, kKept);
 }
 
-void LineSplitter::Deliver(std::string_view tail) {
-    if (partial_.Size() == 0) {
-        onLine_(tail, nullptr);  // the common case: the line lies whole in the chunk, no copy
-        return;
-    }
-    Hold(tail);
-    onLine_(partial_.View(), &partial_);
+void LineSplitter::Reuse() {
+    handedPartial_ = false;
     partial_.Clear();
     if (partial_.Capacity() > kKept)
         partial_ = TextBlock();
 }
 
-void LineSplitter::Feed(std::string_view chunk) {
-    if (chunk.empty())
-        return;
-    const char* at = chunk.data();
-    const char* const end = at + chunk.size();
-    if (afterCR_ && *at == '\n')
-        ++at;
+void LineSplitter::Start(std::string_view chunk) {
+    chunk_ = chunk.data();
+    size_ = chunk.size();
+    at_ = 0;
+    block_ = 0;
+    ends_ = 0;
+    if (size_ == 0)
+        return;  // an empty chunk changes nothing, not even a CR's wait for its LF
+    if (afterCR_ && chunk_[0] == '\n')
+        at_ = 1;
     afterCR_ = false;
-    // The next CR and the next LF, each looked for again only once it is passed: in a file
-    // of LF (or CR) ends alone, the other is looked for once a chunk.
-    const char* cr = Find(at, end, '\r');
-    const char* lf = Find(at, end, '\n');
-    for (;;) {
-        const char* const stop = std::min(cr, lf);
-        if (stop == end)
-            break;
-        Deliver(std::string_view(at, static_cast<std::size_t>(stop - at)));
-        at = stop + 1;
-        if (stop == cr) {
-            if (at == end)
-                afterCR_ = true;
-            else if (*at == '\n')
-                ++at;
-        }
-        if (cr < at)
-            cr = Find(at, end, '\r');
-        if (lf < at)
-            lf = Find(at, end, '\n');
-    }
-    Hold(std::string_view(at, static_cast<std::size_t>(end - at)));
+    ends_ = Ends(0);
+}
+
+bool LineSplitter::Last(std::string_view& line, TextBlock*& block) {
+    if (handedPartial_)
+        Reuse();
+    afterCR_ = false;
+    if (partial_.Size() == 0)
+        return false;
+    line = partial_.View();
+    block = &partial_;
+    handedPartial_ = true;
+    return true;
+}
+
+void LineSplitter::Feed(std::string_view chunk) {
+    Start(chunk);
+    std::string_view line;
+    TextBlock* block = nullptr;
+    while (Next(line, block))
+        onLine_(line, block);
 }
 
 void LineSplitter::Finish() {
-    if (partial_.Size() != 0)
-        Deliver({});
-    afterCR_ = false;
+    std::string_view line;
+    TextBlock* block = nullptr;
+    if (Last(line, block))
+        onLine_(line, block);
+    Reuse();
 }
 
 void SplitSourceText(std::string_view content, const LineSplitter::LineHandler& onLine) {

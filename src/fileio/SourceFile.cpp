@@ -51,15 +51,7 @@ Status Refusal(const struct stat& st, SourceKind kind) {
 
 }  // namespace
 
-SourceRead ReadSourceLines(const std::string& path,
-                           const std::function<void(std::string_view line)>& onLine,
-                           SourceKind kind) {
-    return ReadSourceLines(
-        path, [&onLine](std::string_view line, TextBlock*) { onLine(line); }, kind);
-}
-
-SourceRead ReadSourceLines(const std::string& path, const LineSplitter::BlockLineHandler& onLine,
-                           SourceKind kind) {
+SourceRead SourceReader::Open(const std::string& path, SourceKind kind) {
     struct stat status {};
     const bool regularOnly = kind == SourceKind::kRegularFile;
     // Looked at before it is opened: opening a pipe waits for a writer, and opening a device
@@ -71,49 +63,50 @@ SourceRead ReadSourceLines(const std::string& path, const LineSplitter::BlockLin
             return {false, refused};
     }
     // Non-blocking, in case it was swapped for a pipe since; reads of a regular file ignore it.
-    const FileDescriptor file(
+    file_ = FileDescriptor(
         ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0)));
-    if (!file.IsOpen())
+    if (!file_.IsOpen())
         return Failure(errno);
-    if (::fstat(file.Get(), &status) != 0)
+    if (::fstat(file_.Get(), &status) != 0)
         return Failure(errno);
     if (Status refused = Refusal(status, kind); !refused.ok())
         return {false, refused};
+    return {true, {}};
+}
 
-    SourceRead result;
-    result.opened = true;
-    LineSplitter splitter(onLine);
-    // The first bytes are read on their own, however the system cuts its reads, to tell a mark.
-    std::string start;
-    if (const int error = ReadAll(file.Get(), start, kByteOrderMark.size())) {
-        result.status = Status::FromErrno(error);
-        return result;
-    }
-    if (start != kByteOrderMark)
-        splitter.Feed(start);
-    // Left unset: each read fills what it returns, and zeroing 64 KiB for a file of a few
-    // hundred bytes cost more than reading it.
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kSourceChunkSize);
-    std::size_t total = start.size();
-    for (;;) {
-        const ssize_t got = ReadSome(file.Get(), buffer.get(), kSourceChunkSize);
-        if (got < 0) {
-            // The line in progress is not known to be whole, so it is not delivered.
-            result.status = Status::FromErrno(errno);
-            return result;
+bool SourceReader::Read(std::string_view& bytes, Status& status) {
+    if (!started_) {
+        started_ = true;
+        // The first bytes are read on their own, however the system cuts its reads, to tell
+        // a mark.
+        if (const int error = ReadAll(file_.Get(), start_, kByteOrderMark.size())) {
+            status = Status::FromErrno(error);
+            return false;
         }
-        if (got == 0)
-            break;
-        // A file that grew, or a stream: whatever lies beyond the bound is never held.
-        total += static_cast<std::size_t>(got);
-        if (total > kMaxSourceSize) {
-            result.status = TooLarge();
-            return result;
+        total_ = start_.size();
+        // Left unset: each read fills what it returns, and zeroing 64 KiB for a file of a
+        // few hundred bytes cost more than reading it.
+        buffer_ = std::make_unique_for_overwrite<char[]>(kSourceChunkSize);
+        if (start_ != kByteOrderMark && !start_.empty()) {
+            bytes = start_;
+            return true;
         }
-        splitter.Feed(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
     }
-    splitter.Finish();
-    return result;
+    const ssize_t got = ReadSome(file_.Get(), buffer_.get(), kSourceChunkSize);
+    if (got < 0) {
+        status = Status::FromErrno(errno);
+        return false;
+    }
+    if (got == 0)
+        return false;
+    // A file that grew, or a stream: whatever lies beyond the bound is never held.
+    total_ += static_cast<std::size_t>(got);
+    if (total_ > kMaxSourceSize) {
+        status = TooLarge();
+        return false;
+    }
+    bytes = std::string_view(buffer_.get(), static_cast<std::size_t>(got));
+    return true;
 }
 
 }  // namespace torvex::fileio

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/Status.h"
 
@@ -31,16 +33,59 @@ struct SourceRead {
     Status status;
 };
 
+// The file itself, opened and read a chunk at a time for ReadSourceLines below.
+class SourceReader {
+public:
+    SourceReader() = default;
+    SourceReader(const SourceReader&) = delete;
+    SourceReader& operator=(const SourceReader&) = delete;
+
+    // opened false: nothing can be read, and status says why.
+    SourceRead Open(const std::string& path, SourceKind kind);
+    // The next bytes of the opened file, a byte-order mark at its start left out: false at
+    // its end, and when reading failed or went beyond the bound (status then says why).
+    bool Read(std::string_view& bytes, Status& status);
+
+private:
+    FileDescriptor file_;
+    bool started_ = false;
+    std::string start_;  // the first bytes, read on their own to tell a mark
+    std::unique_ptr<char[]> buffer_;
+    std::size_t total_ = 0;
+};
+
 // Calls onLine for every line of the file in one pass. A line ends at CR LF, a lone CR or a
 // lone LF; a last line without a terminator is delivered like the others; an empty file
 // delivers nothing. A UTF-8 byte-order mark as the file's first three bytes is skipped.
-// Memory use is bounded by the longest line, not by the file.
-SourceRead ReadSourceLines(const std::string& path,
-                           const std::function<void(std::string_view line)>& onLine,
-                           SourceKind kind = SourceKind::kAnyReadable);
-// The same, with the block that holds a line longer than what is read at a time, which
-// onLine may take over (LineSplitter::BlockLineHandler): a long line is then held only once.
-SourceRead ReadSourceLines(const std::string& path, const LineSplitter::BlockLineHandler& onLine,
-                           SourceKind kind = SourceKind::kAnyReadable);
+// Memory use is bounded by the longest line, not by the file. onLine takes the line, or the
+// line and the block that holds a line longer than what is read at a time, which it may take
+// over (LineSplitter::BlockLineHandler): a long line is then held only once. It is called
+// directly, in the reading loop itself: it runs for every line of files of millions.
+template <typename OnLine>
+SourceRead ReadSourceLines(const std::string& path, OnLine&& onLine,
+                           SourceKind kind = SourceKind::kAnyReadable) {
+    SourceReader reader;
+    SourceRead result = reader.Open(path, kind);
+    if (!result.opened)
+        return result;
+    LineSplitter splitter;
+    std::string_view line;
+    TextBlock* block = nullptr;
+    const auto hand = [&] {
+        if constexpr (std::is_invocable_v<OnLine&, std::string_view, TextBlock*>)
+            onLine(line, block);
+        else
+            onLine(line);
+    };
+    for (std::string_view bytes; reader.Read(bytes, result.status);) {
+        splitter.Start(bytes);
+        while (splitter.Next(line, block))
+            hand();
+    }
+    // After a failure the line in progress is not known to be whole, so it is not delivered.
+    if (result.status.ok() && splitter.Last(line, block))
+        hand();
+    return result;
+}
 
 }  // namespace torvex::fileio

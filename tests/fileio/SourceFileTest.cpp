@@ -63,6 +63,17 @@ const std::vector<SplitCase> kSplitCases = {
     {"\r\n\r\n", {"", ""}},
     {"A\n\rB", {"A", "", "B"}},
     {"\0\x80\xff\t\r\0"s, {"\0\x80\xff\t"s, "\0"s}},
+    // Lines of every length up to past the 64-byte blocks line ends are found in, with each
+    // end of each kind, so that ends, and the two bytes of a CR LF, fall on every side of a
+    // block's edge.
+    [] {
+        SplitCase c;
+        for (std::size_t length = 0; length <= 70; ++length) {
+            c.lines.emplace_back(length, static_cast<char>('a' + length % 26));
+            c.bytes += c.lines.back() + (length % 3 == 0 ? "\n" : length % 3 == 1 ? "\r\n" : "\r");
+        }
+        return c;
+    }(),
 };
 
 // Every case cut at every place, and fed a byte at a time: the chunks make no difference.
