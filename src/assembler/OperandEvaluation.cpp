@@ -74,7 +74,8 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
     int value = offset.value;
     for (std::size_t level = relativeSigns.size(); level-- > 0;) {
         const int from = level == 0 ? location : -1;
-        value = relativeSigns[level] == '+' ? from + value : from - value;
+        // '+' is 43 and '-' 45: the sign as a factor, without a branch on it.
+        value = from + value * (',' - relativeSigns[level]);
         if (value < -32768 || value > 32767)
             return {NoValue, reports::kValueOutOfRange};
         // -32768 is in range but is NoValue's mark: as an inner operand it is an offset

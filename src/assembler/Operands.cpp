@@ -37,7 +37,8 @@ Value ParseOctal(std::string_view& text) {
 }
 
 int CharacterLiteral(std::string_view text) {
-    if (text.size() != 3 || text.front() != '\'' || text.back() != '\'')
+    // The quote first: hardly any operand starts with one, whatever its length.
+    if (text.empty() || text.front() != '\'' || text.size() != 3 || text.back() != '\'')
         return NoValue;
     return SixBitCode(text[1]);
 }

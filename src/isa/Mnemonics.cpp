@@ -99,55 +99,45 @@ std::uint64_t PackedNow(std::string_view text) {
 static_assert(UpperCased(Packed("cma,Iac")) == Packed("CMA,IAC"));
 static_assert(UpperCased(Packed("@[`{\xe1\xc1z")) == Packed("@[`{\xe1\xc1Z"));
 
-// The names' lengths, a bit each: a text of any other length is no mnemonic.
-constexpr std::uint64_t kLengths = [] {
-    std::uint64_t lengths = 0;
-    for (const Mnemonic& m : kMnemonics)
-        lengths |= std::uint64_t{1} << m.name.size();
-    return lengths;
-}();
-
 struct Key {
-    std::uint64_t key = 0;  // 0: an empty slot (every key holds its nonzero length)
-    int code = 0;
+    std::uint64_t key = ~std::uint64_t{0};  // an empty slot: no text packs to it
+    int code = NoValue;
 };
 
-// The keys in an open-addressed table of twice their number, probed from the slot their
-// hash picks: a text costs its packing and one or two comparisons.
+// The keys in a table of 64 slots, each in the slot its hash picks, none sharing one (the
+// multiplier was chosen so): a text costs its packing, one comparison and no branch.
 constexpr std::size_t kSlots = 64;
-static_assert(kSlots >= 2 * kMnemonics.size() && (kSlots & (kSlots - 1)) == 0);
 static_assert(kLongest < 8, "a key holds seven bytes and the length");
 
 constexpr std::size_t Slot(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 58) & (kSlots - 1);
+    return static_cast<std::size_t>((key * 0x5B36E3B0827EA2E1u) >> 58);
 }
 
 constexpr auto kTable = [] {
     std::array<Key, kSlots> table{};
-    for (const Mnemonic& m : kMnemonics) {
-        const std::uint64_t key = Packed(m.name);
-        std::size_t slot = Slot(key);
-        while (table[slot].key != 0)
-            slot = (slot + 1) & (kSlots - 1);
-        table[slot] = {key, m.code};
-    }
+    for (const Mnemonic& m : kMnemonics)
+        table[Slot(Packed(m.name))] = {Packed(m.name), m.code};
     return table;
 }();
+
+constexpr bool EachKeyInASlotOfItsOwn() {
+    for (const Mnemonic& m : kMnemonics) {
+        if (kTable[Slot(Packed(m.name))].key != Packed(m.name))
+            return false;
+    }
+    return true;
+}
+static_assert(EachKeyInASlotOfItsOwn(), "two mnemonics share a slot: choose another multiplier");
 
 }  // namespace
 
 int MnemonicCode(std::string_view text) {
-    if (text.size() > kLongest || (kLengths >> text.size() & 1) == 0)
+    if (text.size() > kLongest)
         return NoValue;
     // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
     const std::uint64_t key = UpperCased(PackedNow(text));
-    for (std::size_t slot = Slot(key);; slot = (slot + 1) & (kSlots - 1)) {
-        const Key& k = kTable[slot];
-        if (k.key == key)
-            return k.code;
-        if (k.key == 0)
-            return NoValue;
-    }
+    const Key& k = kTable[Slot(key)];
+    return k.key == key ? k.code : NoValue;
 }
 
 std::string_view MnemonicName(int code) {
