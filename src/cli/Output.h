@@ -38,10 +38,21 @@ public:
         const std::size_t size = (Size(pieces) + ...);
         if (size > kBufferSize - used_)
             return (*this << ... << View(pieces));
-        char* to = buffer_.get() + used_;
-        ((to = Copy(to, pieces)), ...);
+        CopyPieces(buffer_.get() + used_, pieces...);
         used_ += size;
         return *this;
+    }
+
+    // Room for size bytes to be written in place, when they fit in the room left (else
+    // null): they are kept by Keep(size), as Put would have written them, and dropped
+    // without it.
+    char* Room(std::size_t size) { return Fits(size) ? buffer_.get() + used_ : nullptr; }
+    void Keep(std::size_t size) { used_ += size; }
+    // The pieces copied to to as Put copies them; returns where they end.
+    template <typename... Pieces>
+    static char* CopyPieces(char* to, const Pieces&... pieces) {
+        ((to = Copy(to, pieces)), ...);
+        return to;
     }
 
     // Whether size bytes fit in the room left, so that Put writes them without cutting them.

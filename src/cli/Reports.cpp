@@ -100,8 +100,20 @@ std::string_view TextReports::Head(const Place& place) {
 template <std::size_t N>
 void TextReports::Print(const Place& place, const char (&kind)[N], std::string_view message) {
     const std::string_view head = Head(place);
-    const std::string_view line = VisibleText(ShownLine(place, cut_), shown_);
+    const std::string_view source = ShownLine(place, cut_);
     constexpr std::size_t kFixed = 2 + (N - 1) + 5 + 1;  // ": ", kind, "\n    ", '\n'
+    // Almost every line is shown as it is: checked as it is copied in, the report is kept;
+    // a line with something to show is written over.
+    const std::size_t size = head.size() + message.size() + source.size() + kFixed;
+    if (char* to = err_.Room(size)) {
+        to = Output::CopyPieces(to, head, ": ", kind, message, "\n    ");
+        if (CopyIfPlain(source, to)) {
+            to[source.size()] = '\n';
+            err_.Keep(size);
+            return;
+        }
+    }
+    const std::string_view line = VisibleText(source, shown_);
     if (err_.Fits(head.size() + message.size() + line.size() + kFixed)) {
         err_.Put(head, ": ", kind, message, "\n    ", line, '\n');
         return;

@@ -1,6 +1,5 @@
 #include "cli/VisibleText.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -25,14 +24,23 @@ std::size_t ControlLength(std::string_view bytes) {
 
 // Whether any byte is a control character or 0xC2, sixteen bytes at a time, with the
 // compilers' vector types (one or two instructions a test on common processors): every
-// report's line and message pass here, and almost none holds one.
+// report's line and message pass here, and almost none holds one. With kCopy, the bytes are
+// copied to `to` on the way, from the same loads: a report's line is checked as it is
+// written.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 using Mask16 = decltype(Bytes16{} < 1);  // all ones where a test holds
 
-Mask16 Speaks16(const char* at) {
+Mask16 Speaks16(Bytes16 v) {
+    return ((v < 0x20) & (v != '\t')) | (v == 0x7F) | (v == 0xC2);
+}
+
+template <bool kCopy>
+Bytes16 Load16(const char* at, char* to) {
     Bytes16 v;
     std::memcpy(&v, at, sizeof v);
-    return ((v < 0x20) & (v != '\t')) | (v == 0x7F) | (v == 0xC2);
+    if constexpr (kCopy)
+        std::memcpy(to, &v, sizeof v);
+    return v;
 }
 
 bool Any(Mask16 speaks) {
@@ -41,28 +49,38 @@ bool Any(Mask16 speaks) {
     return (halves[0] | halves[1]) != 0;
 }
 
-bool AnyMaySpeak(std::string_view bytes) {
+template <bool kCopy>
+bool AnyMaySpeak(std::string_view bytes, char* to) {
     const std::size_t n = bytes.size();
     const char* const at = bytes.data();
     if (n >= sizeof(Bytes16)) {
         // The tests gathered and looked at once: almost no line has a byte to show.
-        Mask16 speaks = Speaks16(at + n - sizeof(Bytes16));  // the last bytes, overlapping
-        for (std::size_t from = 0; from + sizeof(Bytes16) <= n; from += sizeof(Bytes16))
-            speaks |= Speaks16(at + from);
+        constexpr std::size_t k = sizeof(Bytes16);
+        Mask16 speaks = Speaks16(Load16<kCopy>(at + n - k, to + n - k));  // the last, overlapping
+        for (std::size_t from = 0; from + k <= n; from += k)
+            speaks |= Speaks16(Load16<kCopy>(at + from, to + from));
         return Any(speaks);
     }
     if (n >= sizeof(std::uint64_t)) {
         // The first eight bytes and the last eight, overlapping, tested as one vector.
+        constexpr std::size_t k = sizeof(std::uint64_t);
         char both[sizeof(Bytes16)];
-        std::memcpy(both, at, sizeof(std::uint64_t));
-        std::memcpy(both + sizeof(std::uint64_t), at + n - sizeof(std::uint64_t),
-                    sizeof(std::uint64_t));
-        return Any(Speaks16(both));
+        std::memcpy(both, at, k);
+        std::memcpy(both + k, at + n - k, k);
+        if constexpr (kCopy) {
+            std::memcpy(to, both, k);
+            std::memcpy(to + n - k, both + k, k);
+        }
+        return Any(Speaks16(Load16<false>(both, nullptr)));
     }
-    return std::ranges::any_of(bytes, [](char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        return Control(byte) || byte == 0xC2;
-    });
+    bool speaks = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(at[i]);
+        if constexpr (kCopy)
+            to[i] = at[i];
+        speaks |= Control(byte) || byte == 0xC2;
+    }
+    return speaks;
 }
 
 // The rare case, out of line so that the check above costs no more than itself.
@@ -91,7 +109,11 @@ bool AnyMaySpeak(std::string_view bytes) {
 }  // namespace
 
 std::string_view VisibleText(std::string_view bytes, std::string& buffer) {
-    return AnyMaySpeak(bytes) ? Shown(bytes, buffer) : bytes;
+    return AnyMaySpeak<false>(bytes, nullptr) ? Shown(bytes, buffer) : bytes;
+}
+
+bool CopyIfPlain(std::string_view bytes, char* to) {
+    return !AnyMaySpeak<true>(bytes, to);
 }
 
 std::string VisibleText(std::string_view bytes) {

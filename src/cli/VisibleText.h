@@ -13,4 +13,9 @@ namespace torvex::cli {
 std::string_view VisibleText(std::string_view bytes, std::string& buffer);
 std::string VisibleText(std::string_view bytes);
 
+// Copies bytes to `to` and says whether nothing in them needs showing, in one pass: a report's
+// line is checked as it is written. When something does, to holds the bytes all the same, to
+// be written over.
+bool CopyIfPlain(std::string_view bytes, char* to);
+
 }  // namespace torvex::cli

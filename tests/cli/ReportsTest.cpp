@@ -42,33 +42,6 @@ TEST(VisibleText, ShowsControlCharactersOtherThanTab) {
     }
 }
 
-// Texts of every length around the eight and sixteen bytes the check takes at a time, with one
-// control character at every place: each is found, wherever it falls.
-TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
-    const std::vector<std::pair<std::string, std::string>> controls = {
-        {std::string(1, '\0'), "\\x00"},
-        {"\x1b", "\\x1b"},
-        {"\x1f", "\\x1f"},
-        {"\x7f", "\\x7f"},
-        {"\xC2\x9B", "\\xc2\\x9b"}};
-    for (std::size_t length = 1; length <= 70; ++length) {
-        const std::string plain(length, 'a');
-        EXPECT_EQ(cli::VisibleText(plain), plain);
-        EXPECT_EQ(cli::VisibleText(std::string(length, '\t')), std::string(length, '\t'));
-        for (std::size_t at = 0; at < length; ++at) {
-            for (const auto& [control, shown] : controls) {
-                std::string bytes = plain;
-                bytes.replace(at, std::min(control.size(), length - at), control);
-                if (bytes.size() > length)
-                    continue;
-                std::string expected = bytes.substr(0, at) + shown;
-                expected += bytes.substr(at + control.size());
-                EXPECT_EQ(cli::VisibleText(bytes), expected) << "length " << length << " at " << at;
-            }
-        }
-    }
-}
-
 std::string ReadAll(int fd) {
     std::string bytes;
     char buffer[4096];
@@ -78,18 +51,64 @@ std::string ReadAll(int fd) {
     return bytes;
 }
 
+// What the text reports write for the files named when make makes its reports.
+template <typename Make>
+std::string Written(const std::vector<std::string>& files, Make make) {
+    ScratchDir dir;
+    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    EXPECT_GE(fd, 0);
+    {
+        cli::Output out(fd);
+        cli::TextReports text(out, files);
+        make(text);
+    }
+    std::string bytes = ReadAll(fd);
+    ::close(fd);
+    return bytes;
+}
+
+// Texts of every length around the eight and sixteen bytes the check takes at a time, with one
+// control character at every place: each is found, wherever it falls, by the check alone and
+// by the one a report makes as it copies its line.
+TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
+    const std::vector<std::pair<std::string, std::string>> controls = {
+        {std::string(1, '\0'), "\\x00"},
+        {"\x1b", "\\x1b"},
+        {"\x1f", "\\x1f"},
+        {"\x7f", "\\x7f"},
+        {"\xC2\x9B", "\\xc2\\x9b"}};
+    std::vector<std::pair<std::string, std::string>> cases;  // the bytes and as they are shown
+    for (std::size_t length = 0; length <= 70; ++length) {
+        cases.emplace_back(std::string(length, 'a'), std::string(length, 'a'));
+        cases.emplace_back(std::string(length, '\t'), std::string(length, '\t'));
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const auto& [control, shown] : controls) {
+                std::string bytes(length, 'a');
+                bytes.replace(at, std::min(control.size(), length - at), control);
+                if (bytes.size() > length)
+                    continue;
+                cases.emplace_back(bytes,
+                                   bytes.substr(0, at) + shown + bytes.substr(at + control.size()));
+            }
+        }
+    }
+    std::string expected;
+    const std::string written = Written({"p"}, [&](cli::TextReports& text) {
+        for (const auto& [bytes, shown] : cases) {
+            EXPECT_EQ(cli::VisibleText(bytes), shown) << testing::PrintToString(bytes);
+            text.Complaint({0, 1, bytes, false}, "M");
+            expected += "p:1: M\n    " + shown + "\n";
+        }
+    });
+    EXPECT_EQ(written, expected);
+}
+
 // Far more reports than the output holds at once: each one whole and in order, whichever
 // of them falls across the buffer's end, and lines of every length from 3 to 99 bytes, which
 // the output copies by moves of fixed sizes.
 TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
-    ScratchDir dir;
-    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    const std::vector<std::string> files = {"prog.asm"};
     std::string expected;
-    {
-        cli::Output out(fd);
-        cli::TextReports text(out, files);
+    const std::string written = Written({"prog.asm"}, [&](cli::TextReports& text) {
         for (std::uint64_t line = 1; line <= 5000; ++line) {
             const std::string source =
                 "L" + std::to_string(line) + "," + std::string(line % 97, ' ');
@@ -97,9 +116,8 @@ TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
             expected +=
                 "prog.asm:" + std::to_string(line) + ": Symbol table full\n    " + source + "\n";
         }
-    }
-    EXPECT_EQ(ReadAll(fd), expected);
-    ::close(fd);
+    });
+    EXPECT_EQ(written, expected);
 }
 
 // A terminal shows standard output and standard error on one descriptor: a report that does
