@@ -106,7 +106,10 @@ void TextReports::Print(const Place& place, const char (&kind)[N], std::string_v
     // a line with something to show is written over.
     const std::size_t size = head.size() + message.size() + source.size() + kFixed;
     if (char* to = err_.Room(size)) {
-        to = Output::CopyPieces(to, head, ": ", kind, message, "\n    ");
+        // The last digit was most often just written: copied on its own, not read back in a
+        // wide load with the bytes before it, which would wait for the write to land.
+        to = Output::CopyPieces(to, head.substr(0, head.size() - 1), head.back(), ": ", kind,
+                                message, "\n    ");
         if (CopyIfPlain(source, to)) {
             to[source.size()] = '\n';
             err_.Keep(size);
