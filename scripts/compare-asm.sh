@@ -10,7 +10,7 @@
 # The sources stay in WORK/src, and the outputs of a source that differs in WORK/run/N. A
 # check to run by hand before landing a change to the assembler's speed, not a test.
 # Usage: scripts/compare-asm.sh [--sources N] [--seed S] [--jobs J] [--sets A,B,...]
-#                               OLD-TORVEX-ASM NEW-TORVEX-ASM [WORK]
+#                               [--skip A,B,...] [--show N] OLD-TORVEX-ASM NEW-TORVEX-ASM [WORK]
 #   OLD-TORVEX-ASM, NEW-TORVEX-ASM  the programs, or build trees holding src/cli/torvex-asm
 #   --sources N   how many sources (default 3000)
 #   --seed S      the generator's seed (default 1)
@@ -23,7 +23,8 @@ set -euo pipefail
 # The option sets: a name, how the output is taken, and the arguments. sep: standard output
 # and standard error into files of their own; merged: both into one file (2>&1), where the
 # order of the buffers' writes shows; pipe: the source through a pipe as /dev/stdin; stdin:
-# standard input is the source file. @P is the source, @Q the next one, @C the case file,
+# standard input is the source file (torvex-asm reads a name - as a file of that name, so the set
+# dash compares its refusal). @P is the source, @Q the next one, @C the case file,
 # @S the set's name (for the files it writes, compared as well).
 sets=(
     "plain sep @P"
@@ -42,6 +43,7 @@ sets=(
     "twojson sep --json -W --run --max-instructions 500 @P @Q"
     "pipe pipe -W /dev/stdin"
     "pipel pipe -l -W /dev/stdin"
+    "stdin stdin -l -W /dev/stdin"
     "dash stdin -l -"
     "merged merged @P"
     "mergedl merged -l @P"
