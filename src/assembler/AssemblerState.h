@@ -22,18 +22,22 @@ struct Assembler::State {
     // Line assembly
     void AssembleLine(std::string_view line);
     // Returns the report that abandons the line, or empty.
-    std::string_view Statement();
-    std::string_view WordStatement();
-    // Inline for the common case, a word stored below 377 that no store observer is told of.
-    void StoreWord(int value) {
+    std::string_view Statement(std::string_view token);
+    std::string_view WordStatement(std::string_view word);
+    // Inline and without a branch on where the word goes: once memory is full, the common
+    // case in a long source, every word goes to 377 and the counter stays.
+    [[gnu::always_inline]] void StoreWord(int value) {
         memory.Store(LocationCounter, value);
         ++wordsStored;
-        if (storeObserver || LocationCounter == kMemorySize - 1)
-            AfterStoreAtLastOrWatched();
-        else
-            ++LocationCounter;
+        if (storeObserver || noteObserver)
+            TellOfStore();
+        const bool atLast = LocationCounter == kMemorySize - 1;
+        lastWordStored = lastWordStored || atLast;
+        LocationCounter += atLast ? 0 : 1;
     }
-    void AfterStoreAtLastOrWatched();
+    // The store observer, and the note of a word stored into 377 over another, before the
+    // counter moves.
+    void TellOfStore();
 
     // Notes, only while an observer listens
     void Notify(const Note& note) const { noteObserver(note); }

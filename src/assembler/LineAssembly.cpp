@@ -18,15 +18,16 @@ void Assembler::State::AssembleLine(std::string_view line) {
     scanner.Start(line);
     beyondNoted = false;
     lineExplained = false;
-    scanner.NextToken();
-    const std::string_view first = scanner.Token;
-    if (scanner.TokenType == TokenWord && first.size() >= 2 && first.back() == ',') {
-        DefineLabel(first.substr(0, first.size() - 1), LocationCounter);
-        scanner.NextToken();
+    // Each token is taken as NextToken returns it, which is the Token it set: read back from
+    // the field at once, it would wait for the stores just made.
+    std::string_view token = scanner.NextToken();
+    if (scanner.TokenType == TokenWord && token.size() >= 2 && token.back() == ',') {
+        DefineLabel(token.substr(0, token.size() - 1), LocationCounter);
+        token = scanner.NextToken();
     }
     // An abandoned line keeps what it stored and defined; the user learns why the words
     // after it moved up by one.
-    const std::string_view error = Statement();
+    const std::string_view error = Statement(token);
     if (!error.empty())
         ReportError(error);
     else if (noteObserver)
@@ -62,10 +63,10 @@ void Assembler::State::NoteIgnoredText() {
     Notify({NoteKind::kIgnoredText, rest});
 }
 
-std::string_view Assembler::State::Statement() {
+std::string_view Assembler::State::Statement(std::string_view token) {
     switch (scanner.TokenType) {
         case TokenNumber: {
-            std::string_view digits = scanner.Token;
+            std::string_view digits = token;
             const Value number = ParseOctal(digits);
             if (!number.error.empty())
                 return number.error;
@@ -74,9 +75,9 @@ std::string_view Assembler::State::Statement() {
             return {};
         }
         case TokenWord:
-            return WordStatement();
+            return WordStatement(token);
         case TokenText:
-            for (const char ch : scanner.Token) {
+            for (const char ch : token) {
                 const int code = SixBitCode(ch);
                 StoreWord(code < 0 ? 077 : code);
             }
@@ -86,10 +87,10 @@ std::string_view Assembler::State::Statement() {
     }
 }
 
-std::string_view Assembler::State::WordStatement() {
-    int code = MnemonicCode(scanner.Token);
+std::string_view Assembler::State::WordStatement(std::string_view word) {
+    int code = MnemonicCode(word);
     if (code == NoValue) {
-        std::string_view text = scanner.Token;
+        std::string_view text = word;
         const Value value = EvaluateOperand(text, LocationCounter, false);
         if (!value.error.empty())
             return value.error;
@@ -97,17 +98,15 @@ std::string_view Assembler::State::WordStatement() {
         return {};
     }
     if (IsMemoryReference(code)) {
-        const std::string_view mnemonic = scanner.Token;
-        scanner.NextToken();
-        if (scanner.TokenType == TokenWord && scanner.Token == "I") {
+        std::string_view text = scanner.NextToken();
+        if (scanner.TokenType == TokenWord && text == "I") {
             code += 020;
-            scanner.NextToken();
-        } else if (noteObserver && scanner.TokenType == TokenWord && scanner.Token == "i") {
+            text = scanner.NextToken();
+        } else if (noteObserver && scanner.TokenType == TokenWord && text == "i") {
             // The operand meant to follow it is then ignored, which this note explains.
-            Notify({NoteKind::kLowercaseIndirect, mnemonic});
+            Notify({NoteKind::kLowercaseIndirect, word});
             lineExplained = true;
         }
-        std::string_view text = scanner.Token;
         const Value operand = EvaluateOperand(text, LocationCounter, true);
         if (!operand.error.empty())
             return operand.error;
@@ -123,8 +122,7 @@ std::string_view Assembler::State::WordStatement() {
         return {};
     }
     if (IsInputOutput(code)) {
-        scanner.NextToken();
-        std::string_view text = scanner.Token;
+        std::string_view text = scanner.NextToken();
         const Value operand = EvaluateOperand(text, -1, false);
         if (!operand.error.empty())
             return operand.error;
@@ -136,18 +134,13 @@ std::string_view Assembler::State::WordStatement() {
     return {};
 }
 
-void Assembler::State::AfterStoreAtLastOrWatched() {
+void Assembler::State::TellOfStore() {
     if (storeObserver)
         storeObserver(LocationCounter);
-    if (LocationCounter == kMemorySize - 1) {
-        if (lastWordStored && noteObserver && !beyondNoted) {
-            beyondNoted = true;
-            Notify({NoteKind::kBeyondMemory});
-        }
-        lastWordStored = true;
+    if (LocationCounter == kMemorySize - 1 && lastWordStored && noteObserver && !beyondNoted) {
+        beyondNoted = true;
+        Notify({NoteKind::kBeyondMemory});
     }
-    if (LocationCounter < kMemorySize - 1)
-        ++LocationCounter;
 }
 
 }  // namespace torvex

@@ -1,5 +1,7 @@
 #include "assembler/Operands.h"
 
+#include <algorithm>
+
 #include "assembler/Assembler.h"
 #include "assembler/Reports.h"
 #include "words/SixBitChars.h"
@@ -18,22 +20,20 @@ void StripSpaces(std::string_view& text) {
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// One pass: a text that is too large is one only if all of it is digits.
+// One pass: a text that is too large is one only if all of it is digits. The value is held
+// at 32768 once it passes 32767, so that no text, however long, wraps it.
 Value ParseOctal(std::string_view& text) {
     StripSpaces(text);
     if (text.empty())
         return {NoValue};
     int value = 0;
-    bool tooLarge = false;
     for (const char ch : text) {
-        if (ch < '0' || ch > '7')
+        const unsigned digit = static_cast<unsigned char>(ch) - unsigned{'0'};
+        if (digit > 7)
             return {NoValue};
-        if (!tooLarge) {
-            value = value * 8 + (ch - '0');
-            tooLarge = value > 32767;
-        }
+        value = std::min(value * 8 + static_cast<int>(digit), 32768);
     }
-    return tooLarge ? Value{NoValue, reports::kNumberTooLarge} : Value{value};
+    return value > 32767 ? Value{NoValue, reports::kNumberTooLarge} : Value{value};
 }
 
 int CharacterLiteral(std::string_view text) {

@@ -29,7 +29,9 @@ public:
 
     void NextChar();
     void SkipBlanks();
-    void NextToken();
+    // Returns Token as well. Inline: the line assembler then takes the token from registers,
+    // not back from the fields just written.
+    std::string_view NextToken();
 
     // The scanner's state, under the names the machine's documentation gives it. Every text
     // here is a view into SourceLine, which must outlive the scan of the line.
@@ -46,8 +48,80 @@ private:
     std::size_t CurPos() const { return CurChar.empty() ? LinePos : LinePos - 1; }
     // Makes the character at index (0-based) the current one, or none past the end.
     void MoveTo(std::size_t index);
-    // The quoted text whose opening quote is at index (0-based).
-    void TextFrom(std::size_t quote);
+    // Moves past the quoted text whose opening quote is at index (0-based) and returns it:
+    // Token is then written where the other tokens are, so that its reader, with NextToken
+    // inline, takes every token from registers instead of loading back what was just stored.
+    std::string_view TextFrom(std::size_t quote);
 };
+
+namespace scanning {
+
+constexpr bool IsBlankByte(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+// Every byte above the space is no blank: one comparison for almost every byte of a word.
+constexpr bool IsWordByte(char ch) {
+    return static_cast<unsigned char>(ch) > ' ' || !IsBlankByte(ch);
+}
+
+constexpr bool IsOctalDigit(char ch) {
+    return static_cast<unsigned char>(ch - '0') < 8;
+}
+
+}  // namespace scanning
+
+inline void Scanner::MoveTo(std::size_t index) {
+    if (index < SourceLine.size()) {
+        CurChar = std::string_view(SourceLine.data() + index, 1);
+        LinePos = index + 2;
+    } else {
+        CurChar = {};
+        LinePos = SourceLine.size() + 1;
+    }
+}
+
+// Each token is found by walking the line, and the scanner's state is set once at its end,
+// as reading it character by character would leave it; a comment's characters are not read
+// at all.
+[[gnu::always_inline]] inline std::string_view Scanner::NextToken() {
+    using scanning::IsBlankByte, scanning::IsOctalDigit, scanning::IsWordByte;
+    const char* const begin = SourceLine.data();
+    const char* const end = begin + SourceLine.size();
+    const char* at = begin + (CurPos() - 1);  // CurChar, or end once the line is used up
+    while (at != end && IsBlankByte(*at))
+        ++at;
+    if (at == end) {
+        MoveTo(SourceLine.size());
+        Token = {};
+        TokenType = TokenEnd;
+        return Token;
+    }
+    const char first = *at;
+    if (first == '/') {
+        Token = std::string_view(at + 1, static_cast<std::size_t>(end - at - 1));
+        MoveTo(SourceLine.size());
+        TokenType = TokenComment;
+        return Token;
+    }
+    if (first == '"' || first == '\'') {
+        Token = TextFrom(static_cast<std::size_t>(at - begin));
+        TokenType = TokenText;
+        return Token;
+    }
+    const char* stop = at + 1;
+    if (IsOctalDigit(first)) {
+        while (stop != end && IsOctalDigit(*stop))
+            ++stop;
+        TokenType = TokenNumber;
+    } else {
+        while (stop != end && IsWordByte(*stop))
+            ++stop;
+        TokenType = TokenWord;
+    }
+    Token = std::string_view(at, static_cast<std::size_t>(stop - at));
+    MoveTo(static_cast<std::size_t>(stop - begin));
+    return Token;
+}
 
 }  // namespace torvex
