@@ -7,7 +7,7 @@
 # standard output, standard error, the exit status and any file written (the image, a report)
 # byte for byte. Prints each difference (source, options, cmp and a diff excerpt) and a
 # summary; exits 1 on any difference, 0 when the two builds gave the same bytes everywhere.
-# The sources stay in WORK/src, and the outputs of a source that differs in WORK/run/N. A
+# The sources stay in WORK/src, and the outputs that differ in WORK/run/N (N the source). A
 # check to run by hand before landing a change to the assembler's speed, not a test.
 # Usage: scripts/compare-asm.sh [--sources N] [--seed S] [--jobs J] [--sets A,B,...]
 #                               [--skip A,B,...] [--show N] OLD-TORVEX-ASM NEW-TORVEX-ASM [WORK]
@@ -117,22 +117,25 @@ if [ "${1:-}" = --worker ]; then
         # each file that differs cmp's first difference and a few lines of diff, made
         # printable and cut short, since sources hold control bytes and lines of megabytes.
         differences=0
+        same=()
         for set in "${chosen[@]}"; do
             name=${set%% *}
             rest=${set#* }
             mode=${rest%% *}
             rest=${rest#* }
-            files=$(sed -n "s|^Files old/\($name\.[a-z]*\) and .*|\1|p; s|^Only in \(old\|new\): \($name\.[a-z]*\)$|\2 (only in \1)|p" differ)
-            [ -n "$files" ] || continue
+            files=$(sed -n "s|^Files old/\($name\.[a-z]*\) and .*|\1|p" differ)
+            alone=$(sed -n "s#^Only in \(old\|new\): \($name\.[a-z]*\)\$#  \2 only from \1#p" differ)
+            if [ -z "$files$alone" ]; then
+                same+=(old/"$name".* new/"$name".*)
+                continue
+            fi
             differences=$((differences + 1))
             {
                 echo "DIFFERENCE in $src, set $name ($mode): ${rest//@S/$name}"
                 echo "  @P = $src, @Q = $next, @C = $work/src/cases.txt; outputs in $dir"
                 echo "  exit status: old $(cat "old/$name.status"), new $(cat "new/$name.status")"
+                [ -z "$alone" ] || echo "$alone"
                 for file in $files; do
-                    case "$file" in
-                    *"(only"*) echo "  $file" ; continue ;;
-                    esac
                     said=$(cmp "old/$file" "new/$file" 2>&1 | sed 's|^old/[^ ]* new/[^ ]* ||')
                     echo "  $file: $said"
                     # The bytes around the first difference, also inside a line of megabytes.
@@ -145,6 +148,8 @@ if [ "${1:-}" = --worker ]; then
                 done
             } >> "$work/differences.d/$n"
         done
+        # Only the outputs that differ stay, so that a difference in every source fills no disk.
+        rm -rf "${same[@]}" tmp-old tmp-new
         echo "$n $pairs $differences"
     done
     exit 0
