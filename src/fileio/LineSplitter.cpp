@@ -53,12 +53,12 @@ std::uint64_t EndBits(const char* bytes) {
 LineSplitter::LineSplitter(const LineHandler& onLine)
     : onLine_([onLine](std::string_view line, TextBlock*) { onLine(line); }) {}
 
-std::uint64_t LineSplitter::Ends(std::size_t from) const {
-    if (size_ - from >= kBlock)
-        return EndBits(chunk_ + from);
+std::uint64_t LineSplitter::Ends(const Cut& cut, std::size_t from) {
+    if (cut.size - from >= kBlock)
+        return EndBits(cut.chunk + from);
     // The chunk's last bytes, fewer than a block: looked at in a copy, never read past.
     char last[kBlock] = {};
-    std::memcpy(last, chunk_ + from, size_ - from);
+    std::memcpy(last, cut.chunk + from, cut.size - from);
     return EndBits(last);
 }
 
@@ -73,18 +73,32 @@ void LineSplitter::Reuse() {
         partial_ = TextBlock();
 }
 
-void LineSplitter::Start(std::string_view chunk) {
-    chunk_ = chunk.data();
-    size_ = chunk.size();
-    at_ = 0;
-    block_ = 0;
-    ends_ = 0;
-    if (size_ == 0)
-        return;  // an empty chunk changes nothing, not even a CR's wait for its LF
-    if (afterCR_ && chunk_[0] == '\n')
-        at_ = 1;
+LineSplitter::Cut LineSplitter::Start(std::string_view chunk) {
+    Cut cut{chunk.data(), chunk.size()};
+    cut.held = partial_.Size() != 0;
+    if (cut.size == 0)
+        return cut;  // an empty chunk changes nothing, not even a CR's wait for its LF
+    if (afterCR_ && cut.chunk[0] == '\n')
+        cut.at = 1;
     afterCR_ = false;
-    ends_ = Ends(0);
+    cut.ends = Ends(cut, 0);
+    return cut;
+}
+
+bool LineSplitter::NextHeld(Cut& cut, std::string_view& line, TextBlock*& block) {
+    if (handedPartial_) {
+        Reuse();
+        cut.held = false;
+        return Next(cut, line, block);
+    }
+    // The line began in an earlier chunk: its bytes are gathered with the rest of them.
+    if (!Take(cut, line))
+        return false;
+    Hold(line);
+    line = partial_.View();
+    block = &partial_;
+    handedPartial_ = true;
+    return true;
 }
 
 bool LineSplitter::Last(std::string_view& line, TextBlock*& block) {
@@ -100,10 +114,10 @@ bool LineSplitter::Last(std::string_view& line, TextBlock*& block) {
 }
 
 void LineSplitter::Feed(std::string_view chunk) {
-    Start(chunk);
+    Cut cut = Start(chunk);
     std::string_view line;
     TextBlock* block = nullptr;
-    while (Next(line, block))
+    while (Next(cut, line, block))
         onLine_(line, block);
 }
 

@@ -38,20 +38,37 @@ public:
     // The end of the stream: delivers a last line that has no terminator.
     void Finish();
 
+    // Where the cutting of one chunk stands. The reader keeps it as a local of its own, apart
+    // from the splitter, whose block a line's handler may be given: nothing the handler is
+    // given reaches it, so it stays in registers across the handler's calls.
+    struct Cut {
+        const char* chunk = nullptr;
+        std::size_t size = 0;
+        std::size_t at = 0;      // where the line in progress starts
+        std::size_t block = 0;   // the 64 bytes whose line ends are in ends
+        std::uint64_t ends = 0;  // their bits not yet taken
+        bool held = false;       // partial_ holds the start of the next line, or the last one
+    };
+
     // The same lines taken one at a time by a reader that handles them in its own loop, with
     // no call through a handler: Start(chunk), then Next until it is false, for each chunk;
     // Last at the end of the stream. A line and its block are as the handler is given them,
     // and stay good until the next call.
-    void Start(std::string_view chunk);
-    bool Next(std::string_view& line, TextBlock*& block);
+    Cut Start(std::string_view chunk);
+    bool Next(Cut& cut, std::string_view& line, TextBlock*& block);
     bool Last(std::string_view& line, TextBlock*& block);
 
 private:
     // The line ends are found 64 bytes at a time, as one bit a byte: most lines are a few
     // dozen bytes, and a bit taken from a word costs less than a search started anew.
     static constexpr std::size_t kBlock = 64;
-    // The CR and LF bits of the chunk's bytes from `from` on, as many as are left up to 64.
-    std::uint64_t Ends(std::size_t from) const;
+    // The CR and LF bits of the cut's bytes from `from` on, as many as are left up to 64.
+    static std::uint64_t Ends(const Cut& cut, std::size_t from);
+    // The next line ending in the cut, without its bytes from earlier chunks; false at the
+    // chunk's end, whose bytes are then held.
+    bool Take(Cut& cut, std::string_view& line);
+    // Next, while partial_ holds a line's bytes (rare: once a chunk at most).
+    bool NextHeld(Cut& cut, std::string_view& line, TextBlock*& block);
     void Hold(std::string_view bytes);
     void Reuse();  // after a line gathered in partial_ has been handed over
 
@@ -62,48 +79,39 @@ private:
     TextBlock partial_;
     bool handedPartial_ = false;  // the last line handed over was partial_
     bool afterCR_ = false;        // the previous chunk ended with a CR: an LF first belongs to it
-    // The chunk being cut: its line in progress starts at at_, and ends_ holds the bits of
-    // the line ends not yet taken among the 64 bytes from block_.
-    const char* chunk_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t at_ = 0;
-    std::size_t block_ = 0;
-    std::uint64_t ends_ = 0;
 };
 
-inline bool LineSplitter::Next(std::string_view& line, TextBlock*& block) {
-    if (handedPartial_)
-        Reuse();
+inline bool LineSplitter::Next(Cut& cut, std::string_view& line, TextBlock*& block) {
+    if (cut.held)
+        return NextHeld(cut, line, block);
+    block = nullptr;
+    return Take(cut, line);
+}
+
+inline bool LineSplitter::Take(Cut& cut, std::string_view& line) {
     std::size_t stop = 0;
     do {
-        while (ends_ == 0) {
-            block_ += kBlock;
-            if (block_ >= size_) {
-                Hold(std::string_view(chunk_ + at_, size_ - at_));
-                at_ = size_;
+        while (cut.ends == 0) {
+            cut.block += kBlock;
+            if (cut.block >= cut.size) {
+                Hold(std::string_view(cut.chunk + cut.at, cut.size - cut.at));
+                cut.at = cut.size;
                 return false;
             }
-            ends_ = Ends(block_);
+            cut.ends = Ends(cut, cut.block);
         }
-        stop = block_ + static_cast<std::size_t>(std::countr_zero(ends_));
-        ends_ &= ends_ - 1;
-    } while (stop < at_);  // the LF of a CR LF, passed already
-    const std::size_t from = at_;
-    at_ = stop + 1;
-    if (chunk_[stop] == '\r') {
-        if (at_ == size_)
+        stop = cut.block + static_cast<std::size_t>(std::countr_zero(cut.ends));
+        cut.ends &= cut.ends - 1;
+    } while (stop < cut.at);  // the LF of a CR LF, passed already
+    const std::size_t from = cut.at;
+    cut.at = stop + 1;
+    if (cut.chunk[stop] == '\r') {
+        if (cut.at == cut.size)
             afterCR_ = true;
-        else if (chunk_[at_] == '\n')
-            ++at_;
+        else if (cut.chunk[cut.at] == '\n')
+            ++cut.at;
     }
-    line = std::string_view(chunk_ + from, stop - from);
-    block = nullptr;
-    if (partial_.Size() != 0) {  // the line began in an earlier chunk
-        Hold(line);
-        line = partial_.View();
-        block = &partial_;
-        handedPartial_ = true;
-    }
+    line = std::string_view(cut.chunk + from, stop - from);
     return true;
 }
 

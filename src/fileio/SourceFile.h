@@ -78,8 +78,8 @@ SourceRead ReadSourceLines(const std::string& path, OnLine&& onLine,
             onLine(line);
     };
     for (std::string_view bytes; reader.Read(bytes, result.status);) {
-        splitter.Start(bytes);
-        while (splitter.Next(line, block))
+        LineSplitter::Cut cut = splitter.Start(bytes);
+        while (splitter.Next(cut, line, block))
             hand();
     }
     // After a failure the line in progress is not known to be whole, so it is not delivered.
