@@ -33,7 +33,7 @@ void StoreWord(Memory& memory, int address, int value) {
     memory.Store(address, value);
 }
 void StoreWord(Memory::Words& words, int address, int value) {
-    words[static_cast<std::size_t>(address & 0xFF)] = static_cast<Word>(value);
+    Memory::StoreInto(words, address, value);
 }
 
 // The address an octal address or a label (its latest definition) stands for; nothing for a

@@ -46,7 +46,9 @@ public:
     // Room for size bytes to be written in place, when they fit in the room left (else
     // null): they are kept by Keep(size), as Put would have written them, and dropped
     // without it.
-    char* Room(std::size_t size) { return Fits(size) ? buffer_.get() + used_ : nullptr; }
+    char* Room(std::size_t size) {
+        return size <= kBufferSize - used_ ? buffer_.get() + used_ : nullptr;
+    }
     void Keep(std::size_t size) { used_ += size; }
     // The pieces copied to to as Put copies them; returns where they end.
     template <typename... Pieces>
@@ -55,8 +57,6 @@ public:
         return to;
     }
 
-    // Whether size bytes fit in the room left, so that Put writes them without cutting them.
-    bool Fits(std::size_t size) const { return size <= kBufferSize - used_; }
     // Writes what is buffered, then text past the buffer, as << does with a text longer than
     // the buffer: the pieces of such a text go out as the whole text would.
     void WriteThrough(std::string_view text);

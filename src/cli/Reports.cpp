@@ -96,7 +96,7 @@ std::string_view TextReports::Head(const Place& place) {
 // When a report does not fit in the room left, what is buffered goes out before the first of
 // its pieces that does not fit, and a terminal that shows standard output as well shows the
 // report cut there: these stay the pieces reports have always been cut at, the head's name,
-// ':' and digits among them. A report that fits is never cut, so its head goes as one piece.
+// ':' and digits among them. A report that fits is never cut.
 template <std::size_t N>
 void TextReports::Print(const Place& place, const char (&kind)[N], std::string_view message) {
     const std::string_view head = Head(place);
@@ -116,13 +116,9 @@ void TextReports::Print(const Place& place, const char (&kind)[N], std::string_v
             return;
         }
     }
-    const std::string_view line = VisibleText(source, shown_);
-    if (err_.Fits(head.size() + message.size() + line.size() + kFixed)) {
-        err_.Put(head, ": ", kind, message, "\n    ", line, '\n');
-        return;
-    }
+    // Put writes the pieces as one when they fit, and else cuts the report between them.
     err_.Put(head.substr(0, headDigits_ - 1), ':', head.substr(headDigits_), ": ", kind, message,
-             "\n    ", line, '\n');
+             "\n    ", VisibleText(source, shown_), '\n');
 }
 
 // A complaint's message is one of the assembler's own texts, which hold no control character.

@@ -3,6 +3,7 @@
 #include "isa/MajorStates.h"
 #include "processor/InstructionSteps.h"
 #include "processor/Processor.h"
+#include "words/Memory.h"
 
 namespace torvex {
 
@@ -19,9 +20,7 @@ struct PlainRegister {
 struct PlainMemory {
     Memory::Words& words;
     Word operator[](std::size_t address) const { return words[address]; }
-    void Store(int address, int word) {
-        words[static_cast<std::size_t>(address & (kMemorySize - 1))] = static_cast<Word>(word);
-    }
+    void Store(int address, int word) { Memory::StoreInto(words, address, word); }
 };
 
 // The machine the steps run on: the registers are locals, so they stay in the host's own.

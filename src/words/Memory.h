@@ -30,8 +30,7 @@ public:
     Memory(const Memory& other) : words_(other.words_) {}
     // Assignment stores every word, so the observers of this memory hear of the changes.
     Memory& operator=(const Memory& other) {
-        for (int address = 0; address < kMemorySize; ++address)
-            Store(address, other[static_cast<std::size_t>(address)]);
+        Assign(other.words_);
         return *this;
     }
 
@@ -47,6 +46,13 @@ public:
         stored = next;
         if (!watchers_.Empty())
             Tell(address);
+    }
+
+    // A word into plain words as Store keeps it, for a machine held as one value that no one
+    // watches.
+    static void StoreInto(Words& words, int address, int word) {
+        words[static_cast<std::size_t>(address & (kMemorySize - 1))] =
+            static_cast<Word>(word & 0xFF);
     }
 
     // Every word at once: one copy when no one watches, else each word through Store.

@@ -173,9 +173,6 @@ TEST(TextReports, OnATerminalAReportAcrossTheBufferEndIsCutBetweenItsPieces) {
 // before when it is near, across a carry into a new digit, and written anew after a jump
 // either way (a second file starts at line 1).
 TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
-    ScratchDir dir;
-    const int fd = ::open(dir.Path("out").c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
     const std::vector<std::string> files = {"a.asm", "b.asm"};
     const std::vector<std::pair<std::size_t, std::uint64_t>> places = {
         {0, 1},
@@ -208,16 +205,13 @@ TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
         {1, 2},  // another file a line on: its own name, though the digits could count up
         {0, 3}};
     std::string expected;
-    {
-        cli::Output out(fd);
-        cli::TextReports text(out, files);
+    const std::string written = Written(files, [&](cli::TextReports& text) {
         for (const auto& [file, line] : places) {
             text.Complaint({file, line, "CLA", false}, "Symbol table full");
             expected += files[file] + ":" + std::to_string(line) + ": Symbol table full\n    CLA\n";
         }
-    }
-    EXPECT_EQ(ReadAll(fd), expected);
-    ::close(fd);
+    });
+    EXPECT_EQ(written, expected);
 }
 
 TEST(ReportCounts, GoPastTwoToThe31) {
