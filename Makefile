@@ -5,7 +5,7 @@ TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps release run test unit fuzz bench package core format format-check clean web \
+.PHONY: all deps deps-desktop release run test unit fuzz bench package core format format-check clean web \
 	serve-web web-test web-core-tests
 
 all: release
@@ -13,10 +13,14 @@ all: release
 deps:
 	@scripts/install-deps.sh
 
+# A student's machine: only what building and running the desktop emulator needs.
+deps-desktop:
+	@scripts/install-deps.sh desktop
+
 $(RELEASE_DIR)/CMakeCache.txt:
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
-release: deps $(RELEASE_DIR)/CMakeCache.txt
+release: deps-desktop $(RELEASE_DIR)/CMakeCache.txt
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: release
@@ -100,7 +104,7 @@ format:
 format-check: deps
 	clang-format --dry-run --Werror $(SOURCES)
 
-bench: release
+bench: deps release
 	@for b in $(RELEASE_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 package: release

@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that building and testing need, and nothing when all
-# of them are present already.
+# Installs the Debian/Ubuntu packages that building needs, and nothing when all of them are
+# present already. `install-deps.sh desktop` installs only what building and running the
+# desktop emulator needs (a student's machine); with no argument it adds what the tests, the
+# fuzzers, the package check and the browser edition need.
 set -euo pipefail
 
-packages=(
-    cmake make g++ binutils pkg-config
-    qt6-base-dev libgl-dev
+desktop=(
+    cmake make g++ binutils pkg-config gzip
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    nlohmann-json3-dev
+    fonts-liberation
+)
+
+everything=(
+    "${desktop[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-dev
-    fonts-liberation
     desktop-file-utils groff-base
     dpkg-dev lintian
-    nlohmann-json3-dev
     python3
-    xvfb xauth
+    xvfb xauth openbox
     # The browser edition (make web) and the headless browser its test drives.
-    emscripten
+    emscripten nodejs
     chromium
 )
+
+case "${1:-all}" in
+desktop) packages=("${desktop[@]}") ;;
+all) packages=("${everything[@]}") ;;
+*)
+    echo "usage: $0 [desktop|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,6 +40,10 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+# Debian ships npm as a package of its own; some node builds bring it inside nodejs.
+if [ "${1:-all}" = all ] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
