@@ -23,6 +23,8 @@ everything=(
     # The browser edition (make web) and the headless browser its test drives.
     emscripten nodejs
     chromium
+    # The page's fonts cut down to the characters it shows, as WOFF2, at build time.
+    fonttools python3-brotli
 )
 
 case "${1:-all}" in

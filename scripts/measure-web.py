@@ -1,21 +1,27 @@
 #!/usr/bin/env python3
-"""Figures for the browser edition, for the record, not a test. It serves build/web on
+"""Figures for the browser edition, for the record, not a test. It serves the page's folder on
 127.0.0.1 and drives a headless Chromium over its DevTools pipe (tests/web/browser.py):
 
   fast_rate        major states a second at FAST, a loop (000: JMP 000) run for --seconds
                    (20 by default), counted by the core and timed by the page's clock; the
                    goal is 199.5 to 200.5
-  renderer_cpu     CPU time of the renderer process(es), in % of one core, over --cpu-seconds
-                   at FAST, side by side with an empty page that runs the same
-                   requestAnimationFrame loop and nothing else (the reference), each in turn
-                   in the same browser
-  first_paint_ms   from the start of navigation to the frame in which the panel is first
-                   painted (the page's performance mark), median of --loads loads; goal
-                   under 300 ms on loopback
-  sizes            torvex.wasm and torvex.js, raw and gzip -9, and the page's own files;
-                   goal under 150 kB gzip, fonts aside
+  cpu              CPU time of the renderer and GPU processes together, in % of one core,
+                   over --cpu-seconds, for each of:
+                     count    the page at FAST on a counting loop (000: IAC, 001: JMP 000)
+                     jmp      the page at FAST on 000: JMP 000
+                     idle     the page stopped
+                     canvas   a page that draws eight lamp discs on a canvas every animation
+                              frame and nothing else: what the lamps' drawing costs at least
+                     empty    a page with the same requestAnimationFrame loop and nothing else
+                   with --before DIR the same three cases again for the page in DIR. The cases
+                   take turns in one browser, --rounds times; the medians are quoted, with
+                   each case's figure over the canvas page's
+  first_paint_ms   from the start of navigation to the panel first painted (the page's
+                   performance mark), median of --loads warm loads
+  sizes            every file the page loads, raw and gzip -9, and their total
 
-Usage: scripts/measure-web.py [--web build/web] [--seconds 20] [--cpu-seconds 10] [--loads 9]
+Usage: scripts/measure-web.py [--web build/web] [--before DIR] [--seconds 20]
+                              [--cpu-seconds 6] [--rounds 5] [--loads 9]
 """
 
 import argparse
@@ -38,63 +44,75 @@ window.torvex = { ready: true };
 </script></body></html>
 """
 
+# Eight discs of the panel's size and colours on a black canvas at the screen's pixel ratio,
+# all drawn again at every frame, showing a count that moves on at each frame.
+CANVAS_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>eight discs</title>
+</head><body style="margin: 0">
+<canvas id="lamps" style="position: absolute; left: 56px; top: 96px; width: 247px; height: 23px">
+</canvas><script>
+const canvas = document.getElementById("lamps");
+const ratio = window.devicePixelRatio || 1;
+canvas.width = Math.round(247 * ratio);
+canvas.height = Math.round(23 * ratio);
+const g = canvas.getContext("2d");
+g.setTransform(ratio, 0, 0, ratio, 0, 0);
+let count = 0;
+function frame() {
+  count = (count + 3) & 255;
+  g.fillStyle = "rgb(0, 0, 0)";
+  g.fillRect(0, 0, 247, 23);
+  for (let bit = 0; bit < 8; bit++) {
+    g.fillStyle = count & (128 >> bit) ? "rgb(255, 0, 0)" : "rgb(128, 0, 0)";
+    g.beginPath();
+    g.arc(32 * bit + 11.5, 11.5, 7.5, 0, 2 * Math.PI);
+    g.fill();
+  }
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+window.torvex = { ready: true };
+</script></body></html>
+"""
 
-def renderer_cpu(browser):
+PROGRAMS = {"count": ["341", "240"], "jmp": ["240"]}
+
+
+def process_cpu(browser):
+    """CPU seconds so far of each renderer and GPU process, by id."""
     info = browser.send("SystemInfo.getProcessInfo", browser=True)
-    return sum(p["cpuTime"] for p in info["processInfo"] if p["type"] == "renderer")
+    return {p["id"]: p["cpuTime"] for p in info["processInfo"]
+            if p["type"] in ("renderer", "GPU")}
 
 
-def key(browser, k, code, vk, text=None):
-    for kind in ("keyDown", "keyUp"):
-        event = {"type": kind, "key": k, "code": code, "windowsVirtualKeyCode": vk}
-        if text and kind == "keyDown":
-            event["text"] = text
-        browser.send("Input.dispatchKeyEvent", event)
-
-
-def start_loop(browser):
-    """000: JMP 000, keyed in with the panel's keys, then LOAD ADDR 000 and RUN."""
-    def digit(d):
-        key(browser, d, "Digit" + d, ord(d), d)
-
-    def letter(c):
-        key(browser, c.lower(), "Key" + c, ord(c), c.lower())
-
-    key(browser, "Delete", "Delete", 46)
-    letter("L")
-    for d in "240":
-        digit(d)
-    letter("D")
-    key(browser, "Delete", "Delete", 46)
-    letter("L")
-    letter("R")
+def open_page(browser, url, program):
+    browser.navigate(url + "?fill=zero")
+    browser.wait_for("window.torvex && window.torvex.ready === true")
+    if program:
+        browser.key_in(PROGRAMS[program])
 
 
 def measure_rate(browser, url, seconds):
-    browser.navigate(url + "?fill=zero")
-    browser.wait_for("window.torvex && window.torvex.ready === true")
-    start_loop(browser)
+    open_page(browser, url, "jmp")
     time.sleep(1)  # settled
-    sample = ("[window.torvex.core._tvx_step_number(), performance.now()]")
+    sample = "[window.torvex.core._tvx_step_number(), performance.now()]"
     steps0, t0 = browser.evaluate(sample)
     time.sleep(seconds)
     steps1, t1 = browser.evaluate(sample)
     return (steps1 - steps0) / ((t1 - t0) / 1000.0)
 
 
-def measure_cpu(browser, url, seconds, run):
-    browser.navigate(url)
-    browser.wait_for("window.torvex && window.torvex.ready === true")
-    if run:
-        start_loop(browser)
-    time.sleep(1)
-    c0, t0 = renderer_cpu(browser), time.monotonic()
+def measure_cpu(browser, url, program, seconds):
+    open_page(browser, url, program)
+    time.sleep(1.5)  # the load's own work done
+    c0, t0 = process_cpu(browser), time.monotonic()
     time.sleep(seconds)
-    c1, t1 = renderer_cpu(browser), time.monotonic()
-    return 100.0 * (c1 - c0) / (t1 - t0)
+    c1, t1 = process_cpu(browser), time.monotonic()
+    used = sum(c - c0.get(pid, 0.0) for pid, c in c1.items())
+    return 100.0 * used / (t1 - t0)
 
 
 def measure_first_paint(browser, url, loads):
+    browser.navigate(url + "?fill=zero")  # the cache warmed
     times = []
     for _ in range(loads):
         browser.navigate(url + "?fill=zero")
@@ -104,50 +122,81 @@ def measure_first_paint(browser, url, loads):
     return times
 
 
-def sizes(web):
-    rows = []
-    for name in ("torvex.wasm", "torvex.js", "panel.js", "files.js", "memory.js", "messages.js",
-                 "debug.js", "panel.css", "index.html"):
-        data = open(os.path.join(web, name), "rb").read()
-        rows.append((name, len(data), len(gzip.compress(data, 9, mtime=0))))
-    return rows
+def sizes(browser, url):
+    """The files a load of the page asks for, from the page's own resource timing, with the
+    page itself."""
+    browser.navigate(url + "?fill=zero")
+    browser.wait_for("window.torvex && window.torvex.ready === true")
+    time.sleep(0.5)
+    names = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
+    files = ["index.html"] + sorted({n[len(url):].split("?")[0] for n in names
+                                     if n.startswith(url)})
+    return files
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web", default=os.path.join(HERE, "..", "build", "web"))
+    parser.add_argument("--before", help="another build's page, measured beside --web")
     parser.add_argument("--seconds", type=float, default=20)
-    parser.add_argument("--cpu-seconds", type=float, default=10)
+    parser.add_argument("--cpu-seconds", type=float, default=6)
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--loads", type=int, default=9)
     args = parser.parse_args()
 
+    pages = [("page", args.web)] + ([("before", args.before)] if args.before else [])
     with tempfile.TemporaryDirectory() as scratch:
-        with open(os.path.join(scratch, "index.html"), "w") as f:
-            f.write(EMPTY_PAGE)
-        page, empty = PageServer(args.web), PageServer(scratch)
+        for name, text in (("empty", EMPTY_PAGE), ("canvas", CANVAS_PAGE)):
+            os.mkdir(os.path.join(scratch, name))
+            with open(os.path.join(scratch, name, "index.html"), "w") as f:
+                f.write(text)
+        servers = {name: PageServer(folder) for name, folder in pages}
+        for name in ("empty", "canvas"):
+            servers[name] = PageServer(os.path.join(scratch, name))
+        cases = [(page, program) for page, _ in pages for program in ("count", "jmp", "idle")]
+        cases += [("canvas", None), ("empty", None)]
         browser = Browser()
+        files = {}
         try:
             version = browser.send("Browser.getVersion", browser=True)["product"]
             print("browser          %s" % version)
-            rate = measure_rate(browser, page.url, args.seconds)
-            print("fast_rate        %.2f states/s over %g s (goal 199.5-200.5)"
-                  % (rate, args.seconds))
-            panel = measure_cpu(browser, page.url + "?fill=zero", args.cpu_seconds, True)
-            reference = measure_cpu(browser, empty.url, args.cpu_seconds, False)
-            print("renderer_cpu     panel at FAST %.1f %%, empty rAF page %.1f %% (of one core,"
-                  " over %g s)" % (panel, reference, args.cpu_seconds))
-            times = measure_first_paint(browser, page.url, args.loads)
-            print("first_paint_ms   median %.0f, min %.0f, max %.0f over %d loads (goal < 300)"
-                  % (statistics.median(times), min(times), max(times), len(times)))
+            for page, _ in pages:
+                rate = measure_rate(browser, servers[page].url, args.seconds)
+                print("fast_rate        %-6s %.2f states/s over %g s (goal 199.5-200.5)"
+                      % (page, rate, args.seconds))
+            figures = {case: [] for case in cases}
+            for r in range(args.rounds):
+                # Each round in another order, so that no case always follows the same one.
+                turn = cases[r % len(cases):] + cases[:r % len(cases)]
+                for page, program in turn:
+                    figures[(page, program)].append(measure_cpu(
+                        browser, servers[page].url, None if program == "idle" else program,
+                        args.cpu_seconds))
+            floor = statistics.median(figures[("canvas", None)])
+            for case in cases:
+                values = figures[case]
+                m = statistics.median(values)
+                print("cpu  %-14s median %5.1f %% of one core (%.2f x canvas; rounds %s)"
+                      % ("%s %s" % (case[0], case[1] or ""), m, m / floor,
+                         " ".join("%.1f" % v for v in values)))
+            for page, _ in pages:
+                times = measure_first_paint(browser, servers[page].url, args.loads)
+                print("first_paint_ms   %-6s median %.0f, min %.0f, max %.0f over %d warm loads"
+                      % (page, statistics.median(times), min(times), max(times), len(times)))
+                files[page] = sizes(browser, servers[page].url)
         finally:
             browser.close()
-            page.close()
-            empty.close()
-    total = 0
-    for name, raw, packed in sizes(args.web):
-        total += packed
-        print("size %-11s  %7d bytes raw, %6d gzip" % (name, raw, packed))
-    print("size total        %6d bytes gzip, fonts aside (goal < 150 kB)" % total)
+            for server in servers.values():
+                server.close()
+    for page, folder in pages:
+        total_raw = total = 0
+        for name in files[page]:
+            data = open(os.path.join(folder, name), "rb").read()
+            packed = len(gzip.compress(data, 9, mtime=0))
+            total_raw += len(data)
+            total += packed
+            print("size %-6s %-30s %7d bytes raw, %6d gzip" % (page, name, len(data), packed))
+        print("size %-6s total %7d bytes raw, %6d gzip" % (page, total_raw, total))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "layout/Pixels.h"
@@ -222,6 +223,17 @@ constexpr std::array<Box, 3> kFrames = {{
     {5880, 720, 1095, 2055},
     {8880, 720, 1095, 2055},
 }};
+
+// The black panel a box (a lamp) lies within, as an index into kFrames; -1 for one on the grey.
+constexpr int FrameOf(const Box& box) {
+    for (std::size_t i = 0; i < kFrames.size(); ++i) {
+        const Box& f = kFrames[i];
+        if (box.left >= f.left && box.top >= f.top && box.left + box.width <= f.left + f.width &&
+            box.top + box.height <= f.top + f.height)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 // Decorations: lines over the data switches, arrows over DEP, EXAM, RUN and HALT, the title
 // and the logo. None of them takes the mouse: a click goes through to what lies beneath.

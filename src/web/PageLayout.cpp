@@ -165,6 +165,7 @@ std::string PageLayoutJson(const console::Console& console) {
     for (const console::PanelLamp& lamp : console::PanelLamps(console.processor())) {
         json.Open('{').Key("name").String(lamp.name).Key("box");
         Put(json, ToPixelBox(lamp.box));
+        json.Key("frame").Number(static_cast<long long>(FrameOf(lamp.box)));
         json.Close('}');
     }
     json.Close(']');

@@ -141,6 +141,43 @@ class Browser:
                 raise TimeoutError("never true: " + expression)
             time.sleep(0.02)
 
+    def key(self, key, down=None, repeat=False):
+        """A key pressed and released (or only pressed or released) as a keyboard would."""
+        names = {"Backspace": (8, "Backspace"), "Delete": (46, "Delete")}
+        if key in names:
+            code, dom_code = names[key]
+            text = ""
+        else:
+            code = ord(key.upper())
+            dom_code = ("Digit" + key) if key.isdigit() else ("Key" + key.upper())
+            text = key.lower()
+        kinds = ["keyDown", "keyUp"] if down is None else (["keyDown"] if down else ["keyUp"])
+        for kind in kinds:
+            event = {"type": kind, "key": key.lower() if text else key, "code": dom_code,
+                     "windowsVirtualKeyCode": code, "autoRepeat": repeat and kind == "keyDown"}
+            if kind == "keyDown" and text:
+                event["text"] = text
+            self.send("Input.dispatchKeyEvent", event)
+
+    def type_octal(self, digits):
+        """The data switches set to an octal number with the panel's keys."""
+        self.key("Delete")
+        for d in digits:
+            self.key(d)
+
+    def key_in(self, words, run=True):
+        """Octal words deposited from 000 with the panel's keys, then LOAD ADDR 000 and, with
+        run, RUN."""
+        self.type_octal("0")
+        self.key("L")
+        for word in words:
+            self.type_octal(word)
+            self.key("D")
+        self.type_octal("0")
+        self.key("L")
+        if run:
+            self.key("R")
+
     def screenshot(self):
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
         return base64.b64decode(data)

@@ -100,26 +100,10 @@ class Panel:
         return (up, down)
 
     def key(self, key, down=None, repeat=False):
-        names = {"Backspace": (8, "Backspace"), "Delete": (46, "Delete")}
-        if key in names:
-            code, dom_code = names[key]
-            text = ""
-        else:
-            code = ord(key.upper())
-            dom_code = ("Digit" + key) if key.isdigit() else ("Key" + key.upper())
-            text = key.lower()
-        kinds = ["keyDown", "keyUp"] if down is None else (["keyDown"] if down else ["keyUp"])
-        for kind in kinds:
-            event = {"type": kind, "key": key.lower() if text else key, "code": dom_code,
-                     "windowsVirtualKeyCode": code, "autoRepeat": repeat and kind == "keyDown"}
-            if kind == "keyDown" and text:
-                event["text"] = text
-            self.b.send("Input.dispatchKeyEvent", event)
+        self.b.key(key, down, repeat)
 
     def type_octal(self, digits):
-        self.key("Delete")
-        for d in digits:
-            self.key(d)
+        self.b.type_octal(digits)
 
     def switch_centre(self, name):
         s = self.layout["switches"][self.switch_index(name)]
