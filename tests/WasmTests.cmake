@@ -20,6 +20,6 @@ function(torvex_gtest name)
     add_test(NAME ${name} COMMAND ${TORVEX_NODE} ${TORVEX_NODE_FLAGS} $<TARGET_FILE:${name}>)
 endfunction()
 
-foreach(dir words isa processor assembler console)
+foreach(dir words isa processor assembler console source)
     add_subdirectory(${dir})
 endforeach()

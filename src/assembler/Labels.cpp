@@ -59,7 +59,7 @@ std::string_view Assembler::State::PageReport(int address) {
     char octal[3];
     message.clear();
     OctalText(address, octal);
-    message.append("Operand at addr ").append(octal, 3).append(" not on current page (");
+    message.append(reports::kOperandAtAddr).append(octal, 3).append(" not on current page (");
     OctalText(PageOf(LocationCounter), octal);
     message.append(octal, 3).push_back(')');
     return message;

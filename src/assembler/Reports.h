@@ -10,6 +10,10 @@ namespace torvex::reports {
 constexpr std::string_view kNumberTooLarge = "Number too large";
 constexpr std::string_view kValueOutOfRange = "Value out of range";
 
+// How the page report of a label's definition begins: the word that waited for the label, at
+// the octal address that follows, is not on the label's page.
+constexpr std::string_view kOperandAtAddr = "Operand at addr ";
+
 // The line goes on.
 constexpr std::string_view kOffsetHasNoValue = "Offset has no value";
 constexpr std::string_view kSymbolTableFull = "Symbol table full";

@@ -18,35 +18,49 @@ Load FileSession::Open(std::string name, std::string_view content) {
     if (currentFile_.empty())
         return {};
     lastRead_ = currentFile_;
-    return Assemble(content, false);
+    return LoadText(lastRead_, content, false);
 }
 
 Load FileSession::Reload(std::string_view content) {
     if (lastRead_.empty())
         return {};
     assembler_.ClearLoadErrors();
-    return Assemble(content, true);
+    return LoadText(lastRead_, content, true);
+}
+
+Load FileSession::Assemble(std::string name, std::string_view text) {
+    assembler_.ClearLoadErrors();
+    return LoadText(std::move(name), text, true);
 }
 
 void FileSession::ResetAssembler() {
     assembler_.Reset();
 }
 
-Load FileSession::Assemble(std::string_view content, bool reset) {
+Load FileSession::LoadText(std::string file, std::string_view content, bool reset) {
     if (reset) {
         assembler_.Reset();
         messages_.Clear();  // Reload starts afresh, and so do its messages
     }
     Load load;
-    load.file = lastRead_;
+    load.file = std::move(file);
     load.first = assembler_.LocationCounter();
     const std::uint64_t storedBefore = assembler_.WordsStored();
-    LoadRecorder recorder(assembler_, memory_, messages_, lastRead_);
-    fileio::SplitSourceText(content, [&](std::string_view line) { recorder.AssembleLine(line); });
+    loadMessages_ = messages_.Count();
+    lines_.Clear();
+    int line = 0;
+    assembler_.SetStoreObserver([this, &line](int address) { lines_.Stored(address, line); });
+    LoadRecorder recorder(assembler_, memory_, messages_, load.file);
+    fileio::SplitSourceText(content, [&](std::string_view text) {
+        ++line;
+        recorder.AssembleLine(text);
+    });
+    assembler_.SetStoreObserver({});
     load.words = assembler_.WordsStored() - storedBefore;
     load.summary = recorder.Finish(load.first, load.words);
     load.complaints = recorder.Complaints();
     load.warnings = recorder.Warnings();
+    lines_.Seal(memory_);
     if (!assembler_.LoadErrors().empty())
         load.fileErrors = FileErrorsReport(assembler_.LoadErrors());
     return load;

@@ -5,12 +5,14 @@
 // Save uses the name Open or Save As set and otherwise asks as Save As does.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "assembler/Assembler.h"
 #include "messages/MessageList.h"
+#include "source/LineMap.h"
 #include "words/Memory.h"
 
 namespace torvex::console {
@@ -41,6 +43,14 @@ public:
     // The file Open last read, as read again; nothing when no file has been read.
     Load Reload(std::string_view content);
     void ResetAssembler();
+    // Reset Assembler, then text from line 1 as Reload assembles a file: the same messages
+    // and load summary, under name (a source window's file, or "untitled"), with no file read.
+    // Neither the file Reload reads nor the name Save saves under changes.
+    Load Assemble(std::string name, std::string_view text);
+
+    // The last load's lines: which line stored each word, and where its messages begin.
+    const source::LineMap& LoadLines() const { return lines_; }
+    std::size_t LoadMessages() const { return loadMessages_; }
 
     bool CanReload() const { return !lastRead_.empty(); }
     const std::string& LastRead() const { return lastRead_; }
@@ -55,13 +65,15 @@ public:
     std::string ImageText() const;
 
 private:
-    Load Assemble(std::string_view content, bool reset);
+    Load LoadText(std::string file, std::string_view content, bool reset);
 
     Memory& memory_;
     Assembler& assembler_;
     MessageList& messages_;
     std::string currentFile_;
     std::string lastRead_;
+    source::LineMap lines_;
+    std::size_t loadMessages_ = 0;
 };
 
 }  // namespace torvex::console
