@@ -155,6 +155,13 @@ Load Console::Reload(std::string_view content) {
     return load;
 }
 
+Load Console::Assemble(std::string name, std::string_view text) {
+    processor_.RememberLoad(name, true);
+    Load load = files_.Assemble(std::move(name), text);
+    memoryTable_.ShowLoadSummary(load.summary);
+    return load;
+}
+
 int Console::Advance(double milliseconds) {
     return timer_.Advance(milliseconds, [this] { processor_.Timer2_Timer(); });
 }

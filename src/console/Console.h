@@ -46,6 +46,9 @@ public:
     // until the machine performs its next major state.
     Load Open(std::string name, std::string_view content);
     Load Reload(std::string_view content);
+    // A source window's Assemble: Reset Assembler, then text from line 1 as Reload does, under
+    // name; the load can be stepped back over as a Reload can.
+    Load Assemble(std::string name, std::string_view text);
     MemoryTable& memoryTable() { return memoryTable_; }
     const MemoryTable& memoryTable() const { return memoryTable_; }
 

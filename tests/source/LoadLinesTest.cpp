@@ -49,14 +49,14 @@ TEST_F(LoadLines, EachWordKnowsItsLineAndEachLineItsFirstWord) {
     c.files().Assemble("demo.asm", kDemonstration);
     struct {
         int address, line;
-    } const words[] = {{000, 2}, {001, 3}, {002, 4}, {010, 10}, {012, 12}, {015, 15},
-                       {016, 15}, {017, 15}, {020, 16}, {021, 17}, {022, 0}, {0377, 0}};
+    } const words[] = {{000, 2},  {001, 3},  {002, 4},  {010, 10}, {012, 12}, {015, 15},
+                       {016, 15}, {017, 15}, {020, 16}, {021, 17}, {022, 0},  {0377, 0}};
     for (const auto& w : words)
         EXPECT_EQ(LineOf(w.address), w.line) << "word " << w.address;
     struct {
         int line, first;
-    } const lines[] = {{1, -1}, {2, 000}, {4, 002}, {12, 012}, {15, 015}, {17, 021}, {18, -1},
-                       {0, -1}};
+    } const lines[] = {{1, -1},   {2, 000},  {4, 002}, {12, 012},
+                       {15, 015}, {17, 021}, {18, -1}, {0, -1}};
     for (const auto& l : lines)
         EXPECT_EQ(Lines().FirstWordOf(l.line), l.first) << "line " << l.line;
 }
@@ -138,9 +138,9 @@ TEST(MarkerOrder, F8AndShiftF8GoRoundTheMarkedLines) {
         int from;
         bool backwards;
         int to;
-    } const cases[] = {{0, false, 3},  {3, false, 7},  {7, false, 12}, {12, false, 3},
-                       {20, false, 3}, {12, true, 7},  {7, true, 3},   {3, true, 12},
-                       {1, true, 12},  {5, false, 7},  {5, true, 3}};
+    } const cases[] = {{0, false, 3},  {3, false, 7}, {7, false, 12}, {12, false, 3},
+                       {20, false, 3}, {12, true, 7}, {7, true, 3},   {3, true, 12},
+                       {1, true, 12},  {5, false, 7}, {5, true, 3}};
     for (const auto& k : cases)
         EXPECT_EQ(NextMarkerLine(markers, k.from, k.backwards), k.to)
             << k.from << (k.backwards ? " back" : " on");
@@ -197,6 +197,16 @@ TEST_F(LoadLines, AssembleStartsAfreshLikeReloadButReadsNoFileAndKeepsTheNames) 
     EXPECT_EQ(c.files().LastRead(), "prog.asm");
     EXPECT_EQ(c.files().CurrentFile(), "prog.asm");
     EXPECT_EQ(c.files().Assemble("untitled", "CLA\n").first, 0);  // again from 000
+}
+
+TEST_F(LoadLines, TheConsolesAssembleShowsItsSummaryAndStepsBackAsOneChange) {
+    c.Advance(10);  // the clock's first tick finds the machine stopped and ends
+    c.Open("first.asm", "123\n");
+    const console::Load load = c.Assemble("untitled", "CLA\n");
+    EXPECT_EQ(c.memoryTable().Note(), load.summary);
+    EXPECT_EQ(c.processor().memory[0], 0350);
+    EXPECT_TRUE(c.StepBack(false));
+    EXPECT_EQ(c.processor().memory[0], 0123);
 }
 
 }  // namespace
