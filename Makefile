@@ -97,12 +97,14 @@ serve-web: web
 	cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
+# The page's scripts, in clang-format's JavaScript style (.clang-format's second part).
+SCRIPTS = $(shell git ls-files 'src/web/page/*.js')
 
 format:
-	clang-format -i $(SOURCES)
+	clang-format -i $(SOURCES) $(SCRIPTS)
 
 format-check: deps
-	clang-format --dry-run --Werror $(SOURCES)
+	clang-format --dry-run --Werror $(SOURCES) $(SCRIPTS)
 
 bench: deps release
 	@for b in $(RELEASE_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done

@@ -38,7 +38,7 @@ const std::array<torvex::console::PanelLamp, torvex::console::kPanelLamps>& Lamp
 }
 
 // The text a call hands back stays valid until the next call that hands back text.
-const char* Hand(std::string text) {
+const char* ReturnedText(std::string text) {
     static std::string held;
     held = std::move(text);
     return held.c_str();
@@ -62,7 +62,7 @@ const char* LoadJson(const torvex::console::Load& load) {
     json.Key("fileErrors").String(load.fileErrors);
     json.Key("fileErrorsText").String(torvex::console::FileErrorsText(load.fileErrors));
     json.Close('}');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 }  // namespace
@@ -73,13 +73,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tvx_title(int which) {
     switch (which) {
         case 1:
-            return Hand(std::string(torvex::console::kFileErrorsTitle));
+            return ReturnedText(std::string(torvex::console::kFileErrorsTitle));
         case 2:
-            return Hand(std::string(torvex::console::kOpenTitle));
+            return ReturnedText(std::string(torvex::console::kOpenTitle));
         case 3:
-            return Hand(std::string(torvex::console::kSaveTitle));
+            return ReturnedText(std::string(torvex::console::kSaveTitle));
         default:
-            return Hand(std::string(torvex::kApplicationTitle));
+            return ReturnedText(std::string(torvex::kApplicationTitle));
     }
 }
 
@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {
     for (const char* title : torvex::console::kMessageTitles)
         json.String(title);
     json.Close(']');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_memory_titles() {
@@ -106,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_memory_titles() {
     for (const char* title : torvex::console::kMemoryTitles)
         json.String(title);
     json.Close(']');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE double tvx_messages_version() {
@@ -131,7 +131,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_messages() {
         json.Key("address").Number(static_cast<long long>(row.address)).Close('}');
     }
     json.Close(']');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_clear_messages() {
@@ -142,30 +142,26 @@ EMSCRIPTEN_KEEPALIVE int tvx_can_reload() {
     return Panel().files().CanReload() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tvx_last_read() {
-    return Hand(Panel().files().LastRead());
-}
-
 EMSCRIPTEN_KEEPALIVE void tvx_reset_assembler() {
     Panel().files().ResetAssembler();
 }
 
 // Save: the name it saves under without asking, or "" when it asks as Save As does.
 EMSCRIPTEN_KEEPALIVE const char* tvx_save_name() {
-    return Hand(Panel().files().CurrentFile());
+    return ReturnedText(Panel().files().CurrentFile());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_save_as_proposal() {
-    return Hand(Panel().files().SaveAsProposal());
+    return ReturnedText(Panel().files().SaveAsProposal());
 }
 
 // Save As chose name: the image to download under it ("" saves nothing).
 EMSCRIPTEN_KEEPALIVE const char* tvx_save_as(const char* name) {
-    return Hand(Panel().files().SaveAs(name));
+    return ReturnedText(Panel().files().SaveAs(name));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_image() {
-    return Hand(Panel().files().ImageText());
+    return ReturnedText(Panel().files().ImageText());
 }
 
 EMSCRIPTEN_KEEPALIVE double tvx_memory_version() {
@@ -184,7 +180,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_memory_rows() {
         json.Number(static_cast<long long>(row.breakpoint)).Close(']');
     }
     json.Close(']');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 // The memory window's status line: [note, location counter, switches].
@@ -193,11 +189,11 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_memory_status() {
     torvex::web::JsonText json;
     json.Open('[').String(table.Note()).String(table.LocationCounterText());
     json.String(torvex::console::MemoryTable::SwitchesText(Panel().SwitchRegister())).Close(']');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_layout() {
-    return Hand(torvex::web::PageLayoutJson(Panel()));
+    return ReturnedText(torvex::web::PageLayoutJson(Panel()));
 }
 
 // The lamps' states, one byte each in the order of the layout's "lamps", refreshed by the call.
@@ -208,36 +204,25 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tvx_lamps() {
     return states.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tvx_lamp_spoken(int index) {
-    return Hand(torvex::console::SpokenName(Lamps().at(static_cast<std::size_t>(index))));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* tvx_lamp_spoken_as(int index, int state) {
-    return Hand(torvex::console::SpokenName(Lamps().at(static_cast<std::size_t>(index)), state));
-}
-
-EMSCRIPTEN_KEEPALIVE int tvx_switch_count() {
-    return Console::kSwitches;
+    return ReturnedText(
+        torvex::console::SpokenName(Lamps().at(static_cast<std::size_t>(index)), state));
 }
 
 EMSCRIPTEN_KEEPALIVE int tvx_switch_state(int index) {
     return Panel().SwitchState(index);
 }
 
-EMSCRIPTEN_KEEPALIVE int tvx_switch_biased(int index) {
-    return Panel().SwitchBiased(index) ? 1 : 0;
-}
-
 EMSCRIPTEN_KEEPALIVE const char* tvx_switch_spoken(int index) {
     const int state = Panel().SwitchState(index);
     if (index < Console::kDataSwitches) {
-        return Hand(torvex::console::SpokenSwitch(torvex::console::DataSwitchName(index),
-                                                  torvex::layout::kDataSwitchPosition0,
-                                                  torvex::layout::kDataSwitchPosition1, state));
+        return ReturnedText(torvex::console::SpokenSwitch(
+            torvex::console::DataSwitchName(index), torvex::layout::kDataSwitchPosition0,
+            torvex::layout::kDataSwitchPosition1, state));
     }
     const torvex::layout::SwitchPlace& place = torvex::layout::kCommandSwitches.at(
         static_cast<std::size_t>(index - Console::kDataSwitches));
-    return Hand(
+    return ReturnedText(
         torvex::console::SpokenSwitch(place.spokenName, place.position0, place.position1, state));
 }
 
@@ -291,7 +276,7 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_history(int count) {
          torvex::HistoryLines(Panel().processor(), static_cast<std::size_t>(count > 0 ? count : 0)))
         json.String(line);
     json.Close(']').Close('}');
-    return Hand(json.Text());
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE void tvx_release_keys() {

@@ -27,7 +27,7 @@ namespace {
 // Enter on a word starts editing it, as a double click does; elsewhere Enter does what Qt does.
 // A change within one row repaints just its cells (Qt repaints the whole table for any range
 // wider than one cell), which is all a window following a run ever changes.
-class MemoryTable final : public QTableView {
+class MemoryView final : public QTableView {
 public:
     using QTableView::QTableView;
     // What F9 does with the selected row's address.
@@ -103,7 +103,7 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
     setWindowIcon(drawing::LampIcon());
 
     model_ = new MemoryModel(processor, assembler, this);
-    table_ = new MemoryTable(this);
+    table_ = new MemoryView(this);
     table_->setObjectName(QStringLiteral("MemoryTable"));
     table_->setModel(model_);
     table_->setItemDelegate(new MemoryDelegate(table_));
@@ -147,7 +147,7 @@ MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWi
         QStringLiteral("Remove every breakpoint; F9 sets or removes the selected word's"));
     connect(clearBreakpoints_, &QAction::triggered, this,
             [this] { processor_.breakpoints.ClearAll(); });
-    static_cast<MemoryTable*>(table_)->OnToggle([this](int address) { ToggleBreakpoint(address); });
+    static_cast<MemoryView*>(table_)->OnToggle([this](int address) { ToggleBreakpoint(address); });
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
         const QModelIndex row = table_->indexAt(where);

@@ -449,6 +449,21 @@ def geometry_and_pictures(p):
            p.at(picture, arrow[0] + 12, arrow[1] + 8) == grey, "arrow's point")
 
 
+def core_that_cannot_start(browser, url):
+    # The core's WebAssembly refused: the page says it could not start, in place of a blank page.
+    browser.send("Network.enable")
+    browser.send("Network.setBlockedURLs", {"urls": ["*torvex.wasm"]})
+    try:
+        browser.navigate(url + "?fill=zero")
+        browser.wait_for("!document.getElementById('start-failure').hidden")
+        shown = browser.evaluate("[document.getElementById('start-failure').innerText, "
+                                 "document.getElementById('desk').hidden, window.torvex]")
+        expect(shown[0].startswith("Torvex could not start in this browser (") and shown[1] and
+               shown[2] is None, "the page shows %s" % shown)
+    finally:
+        browser.send("Network.setBlockedURLs", {"urls": []})
+
+
 def no_other_host(p, url):
     entries = p.b.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
     others = [e for e in entries if not e.startswith(url)]
@@ -470,6 +485,9 @@ def main():
                     results.case(prefix + "a program keyed in and run", keyed_program_runs_fast_and_slow, p)
                     continue
                 results.case(prefix + "nothing from another host", no_other_host, p, server.url)
+                results.case(prefix + "a core that cannot start is a message on the page",
+                             core_that_cannot_start, browser, server.url)
+                p = Panel(browser, server.url + "?fill=zero")
                 results.case(prefix + "a program keyed in runs at FAST and SLOW",
                              keyed_program_runs_fast_and_slow, p)
                 results.case(prefix + "the mouse works the switches", mouse_works_the_switches, p)

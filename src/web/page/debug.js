@@ -1,24 +1,23 @@
 // The debugger: Step Back (B) and Step Back Instruction (Shift+B) on the panel, breakpoints
 // and Run to Here in the memory window (F9 on the chosen row), and View > History. What a
 // breakpoint or a step back does is the core's; the page only asks for it.
-"use strict";
+import {$, viewWindow} from "./helpers.js";
 
-function torvexDebug({ core, text, refresh, listeners, commands, memory }) {
-  const $ = (id) => document.getElementById(id);
+export function createDebug({core, text, refresh, listeners, commands, memory}) {
   const stepBack = (instruction) => {
     core._tvx_step_back(instruction ? 1 : 0);
     refresh();
   };
   $("Debug_StepBack").addEventListener("click", () => stepBack(false));
   $("Debug_StepBackInstruction").addEventListener("click", () => stepBack(true));
-  $("Debug_ClearBreakpoints").addEventListener("click", () => {
+  const clearBreakpoints = () => {
     core._tvx_clear_breakpoints();
     refresh();
-  });
+  };
+  $("Debug_ClearBreakpoints").addEventListener("click", clearBreakpoints);
 
   // View > History: the newest states and changes, oldest first, and how far back B goes.
   const section = $("history");
-  const button = $("View_History");
   const reach = document.createElement("div");
   reach.id = "history-reach";
   reach.title = "How far back B (one major state) and Shift+B (one instruction) can go";
@@ -49,13 +48,10 @@ function torvexDebug({ core, text, refresh, listeners, commands, memory }) {
     }));
     list.scrollTop = list.scrollHeight;
   }
-  function toggle() {
-    section.hidden = !section.hidden;
-    button.setAttribute("aria-pressed", section.hidden ? "false" : "true");
+  const toggle = viewWindow(section, $("View_History"), () => {
     shown = "";
     show();
-  }
-  button.addEventListener("click", toggle);
+  });
   commands["Ctrl+H"] = toggle;
   listeners.push(show);
 
@@ -69,14 +65,11 @@ function torvexDebug({ core, text, refresh, listeners, commands, memory }) {
     if (chosen() >= 0) core._tvx_run_to_here(chosen());
     refresh();
   });
-  $("ClearBreakpoints").addEventListener("click", () => {
-    core._tvx_clear_breakpoints();
-    refresh();
-  });
+  $("ClearBreakpoints").addEventListener("click", clearBreakpoints);
   commands["F9"] = () => {
     if ($("memory").hidden || chosen() < 0) return;
     core._tvx_toggle_breakpoint(chosen());
     refresh();
   };
-  return { stepBack, toggle, show };
+  return {stepBack, toggle, show};
 }

@@ -1,38 +1,26 @@
 // File > Open (the file picker, or a file dropped on the page), Save, Save As, Reload and Reset
 // Assembler. The page reads the file's bytes and hands them to the core, which assembles them;
 // it shows the boxes the core's texts fill, and downloads the image the core writes.
-"use strict";
+import {$, withCoreBytes} from "./helpers.js";
 
-function torvexFiles({ core, text, refresh, commands }) {
-  const $ = (id) => document.getElementById(id);
+export function createFiles({core, text, refresh, commands}) {
   const picker = $("OpenFile");
-  let lastFile = null; // the File Open last read, read again by Reload
-
-  // Names go to the core as bytes, one a character, as its texts come back.
-  function withBytes(strings, bytes, call) {
-    const pointers = strings.map((s) => {
-      const p = core._malloc(s.length + 1);
-      for (let i = 0; i < s.length; i++) {
-        const c = s.charCodeAt(i);
-        core.HEAPU8[p + i] = c < 256 ? c : 63;
-      }
-      core.HEAPU8[p + s.length] = 0;
-      return p;
-    });
-    const data = core._malloc(Math.max(bytes.length, 1));
-    core.HEAPU8.set(bytes, data);
-    try {
-      return call(...pointers, data, bytes.length);
-    } finally {
-      core._free(data);
-      pointers.forEach((p) => core._free(p));
-    }
-  }
+  let lastFile = null;  // the File Open last read, read again by Reload
 
   function warn(message) {
     $("warning-title").textContent = text(core._tvx_title(0));
     $("warning-text").textContent = message;
     $("warning").showModal();
+  }
+
+  // A file's bytes, or null where the browser cannot read it (the file went away, or changed
+  // under a browser that refuses it then), with the browser's reason.
+  async function readFile(file) {
+    try {
+      return {bytes: new Uint8Array(await file.arrayBuffer())};
+    } catch (error) {
+      return {bytes: null, reason: String(error && error.message ? error.message : error)};
+    }
   }
 
   // A box about a file the user did not just pick (the one Reload reads again) names it.
@@ -52,58 +40,53 @@ function torvexFiles({ core, text, refresh, commands }) {
     }
   }
 
-  async function readBytes(file) {
-    return new Uint8Array(await file.arrayBuffer());
-  }
-
-  async function open(file) {
-    let bytes;
-    try {
-      bytes = await readBytes(file);
-    } catch (error) {
-      warn(String(error && error.message ? error.message : error));
+  // A file the user gave, read and handed to use(bytes); the warning box where it cannot be.
+  async function readGiven(file, use) {
+    const {bytes, reason} = await readFile(file);
+    if (!bytes) {
+      warn(reason);
       return;
     }
     lastFile = file;
-    const load = withBytes([file.name], bytes, (name, data, size) =>
-      JSON.parse(text(core._tvx_open(name, data, size))));
-    showLoad(load, false);
+    use(bytes);
+  }
+
+  const open = (file) => readGiven(file, (bytes) => {
+    showLoad(
+        withCoreBytes(
+            core, [file.name], bytes,
+            (name, data, size) => JSON.parse(text(core._tvx_open(name, data, size)))),
+        false);
+  });
+
+  function reloadWith(bytes) {
+    showLoad(
+        withCoreBytes(
+            core, [], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))),
+        true);
   }
 
   // Reload reads the file again where the browser still lets the page read it; where it does
-  // not (the file changed under a browser that refuses it then), it asks for the file again.
+  // not, it asks for the file again.
+  let reloadNext = false;
   async function reload() {
     if (!core._tvx_can_reload()) return;
-    let bytes = null;
-    try {
-      bytes = lastFile ? await readBytes(lastFile) : null;
-    } catch (error) {
-      bytes = null;
-    }
-    if (bytes === null) {
+    const {bytes} = lastFile ? await readFile(lastFile) : {bytes: null};
+    if (!bytes) {
       reloadNext = true;
       picker.click();
       return;
     }
-    const load = withBytes([], bytes, (data, size) =>
-      JSON.parse(text(core._tvx_reload(data, size))));
-    showLoad(load, true);
+    reloadWith(bytes);
   }
 
-  let reloadNext = false;
   picker.addEventListener("change", async () => {
     const file = picker.files[0];
     picker.value = "";
     if (!file) return;
-    if (reloadNext) {
-      reloadNext = false;
-      lastFile = file;
-      const bytes = await readBytes(file);
-      showLoad(withBytes([], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))),
-               true);
-      return;
-    }
-    await open(file);
+    const reloading = reloadNext;
+    reloadNext = false;
+    await (reloading ? readGiven(file, reloadWith) : open(file));
   });
   picker.addEventListener("cancel", () => {
     reloadNext = false;
@@ -123,7 +106,7 @@ function torvexFiles({ core, text, refresh, commands }) {
     const bytes = new Uint8Array(image.length);
     for (let i = 0; i < image.length; i++) bytes[i] = image.charCodeAt(i);
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+    link.href = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
     link.download = name.replace(/^.*[\\/]/, "");
     document.body.appendChild(link);
     link.click();
@@ -144,7 +127,7 @@ function torvexFiles({ core, text, refresh, commands }) {
   $("save-as").addEventListener("close", () => {
     if ($("save-as").returnValue !== "save") return;
     const name = $("save-as-name").value;
-    const image = withBytes([name], [], (n) => text(core._tvx_save_as(n)));
+    const image = withCoreBytes(core, [name], null, (n) => text(core._tvx_save_as(n)));
     if (image) download(name, image);
   });
 
@@ -170,5 +153,5 @@ function torvexFiles({ core, text, refresh, commands }) {
   commands["Ctrl+O"] = () => picker.click();
   commands["Ctrl+S"] = save;
   commands["F5"] = reload;
-  return { open, save, saveAs, reload, resetAssembler };
+  return {open, save, saveAs, reload, resetAssembler};
 }

@@ -1,25 +1,18 @@
 // View > Memory: the memory window beside the panel, its rows and status line as the core
 // writes them, redrawn at a frame only when the core says something they show has changed.
-"use strict";
+import {$, headRow, viewWindow} from "./helpers.js";
 
-function torvexMemory({ core, text, listeners, commands }) {
-  const section = document.getElementById("memory");
-  const button = document.getElementById("View_Memory");
+export function createMemory({core, text, listeners, commands}) {
+  const section = $("memory");
   const table = document.createElement("table");
   table.id = "memory-table";
-  const head = table.createTHead().insertRow();
-  for (const title of JSON.parse(text(core._tvx_memory_titles()))) {
-    const th = document.createElement("th");
-    th.textContent = title;
-    th.scope = "col";
-    head.appendChild(th);
-  }
+  headRow(table, JSON.parse(text(core._tvx_memory_titles())));
   const body = table.createTBody();
   const rows = [];
   for (let i = 0; i < 256; i++) {
     const row = body.insertRow();
     const cells = [row.insertCell(), row.insertCell(), row.insertCell(), row.insertCell()];
-    rows.push({ row, cells, shown: null });
+    rows.push({row, cells, shown: null});
   }
   const tools = document.createElement("div");
   tools.className = "tools";
@@ -34,8 +27,9 @@ function torvexMemory({ core, text, listeners, commands }) {
   };
   tool("ToggleBreakpoint", "Breakpoint (F9)", "Set or remove a breakpoint at the chosen word");
   tool("RunToHere", "Run to Here", "Run until the machine is about to fetch the chosen word");
-  tool("ClearBreakpoints", "Clear Breakpoints",
-       "Remove every breakpoint; F9 sets or removes the chosen word's");
+  tool(
+      "ClearBreakpoints", "Clear Breakpoints",
+      "Remove every breakpoint; F9 sets or removes the chosen word's");
   const follow = document.createElement("label");
   const followBox = document.createElement("input");
   followBox.type = "checkbox";
@@ -82,15 +76,13 @@ function torvexMemory({ core, text, listeners, commands }) {
       const box = section.getBoundingClientRect();
       const at = pcRow.getBoundingClientRect();
       if (at.top < box.top + 20 || at.bottom > box.bottom - status.offsetHeight)
-        pcRow.scrollIntoView({ block: "center" });
+        pcRow.scrollIntoView({block: "center"});
     }
   }
-  function toggle() {
-    section.hidden = !section.hidden;
-    button.setAttribute("aria-pressed", section.hidden ? "false" : "true");
+  const toggle = viewWindow(section, $("View_Memory"), () => {
     version = -1;
     show();
-  }
+  });
   // A message's word: the window opens on it, and it is the chosen row until another is.
   let chosen = null;
   let chosenAddress = -1;
@@ -103,10 +95,9 @@ function torvexMemory({ core, text, listeners, commands }) {
   function showWord(address) {
     if (section.hidden) toggle();
     choose(address);
-    chosen.scrollIntoView({ block: "center" });
+    chosen.scrollIntoView({block: "center"});
   }
-  button.addEventListener("click", toggle);
   commands["Ctrl+M"] = toggle;
   listeners.push(show);
-  return { toggle, show, showWord, chosenWord: () => chosenAddress };
+  return {toggle, show, showWord, chosenWord: () => chosenAddress};
 }

@@ -1,20 +1,13 @@
 // View > Messages: every complaint and warning of each load with its file and line, what each
 // load stored, and what a save kept, as the core lists them. Choosing a message that concerns
 // a word shows that word in the memory window.
-"use strict";
+import {$, headRow, viewWindow} from "./helpers.js";
 
-function torvexMessages({ core, text, listeners, commands, memory }) {
-  const section = document.getElementById("messages");
-  const button = document.getElementById("View_Messages");
+export function createMessages({core, text, listeners, commands, memory}) {
+  const section = $("messages");
   const table = document.createElement("table");
   table.id = "messages-table";
-  const head = table.createTHead().insertRow();
-  for (const title of JSON.parse(text(core._tvx_message_titles()))) {
-    const th = document.createElement("th");
-    th.textContent = title;
-    th.scope = "col";
-    head.appendChild(th);
-  }
+  headRow(table, JSON.parse(text(core._tvx_message_titles())));
   const body = table.createTBody();
   const clear = document.createElement("button");
   clear.type = "button";
@@ -55,14 +48,11 @@ function torvexMessages({ core, text, listeners, commands, memory }) {
       }
     }
   }
-  function toggle() {
-    section.hidden = !section.hidden;
-    button.setAttribute("aria-pressed", section.hidden ? "false" : "true");
+  const toggle = viewWindow(section, $("View_Messages"), () => {
     version = -1;
     show();
-  }
-  button.addEventListener("click", toggle);
+  });
   commands["Ctrl+Shift+M"] = toggle;
   listeners.push(show);
-  return { toggle, show };
+  return {toggle, show};
 }

@@ -1,37 +1,14 @@
-// The page of the browser edition. It draws what the core's layout table places, forwards the
-// pointer and the keys to the core's switches, and runs the animation-frame loop that hands the
-// core's run clock the time gone by. Every rule of the machine and of its switches is the
-// core's: nothing here decides what a switch or a state does.
-"use strict";
+// The panel: it draws what the core's layout table places, forwards the pointer and the keys
+// to the core's switches, and runs the animation-frame loop that hands the core's run clock
+// the time gone by. Every rule of the machine and of its switches is the core's: nothing here
+// decides what a switch or a state does.
+import {$, coreText} from "./helpers.js";
 
-(async () => {
-  const core = await TorvexCore();
-  const panel = document.getElementById("panel");
-  const face = document.getElementById("face");
-
-  // Texts from the core are bytes, taken one character each, as the desktop takes them.
-  const text = (pointer) => {
-    const heap = core.HEAPU8;
-    let end = pointer;
-    while (heap[end] !== 0) end++;
-    let out = "";
-    for (let i = pointer; i < end; i += 8192)
-      out += String.fromCharCode.apply(null, heap.subarray(i, Math.min(end, i + 8192)));
-    return out;
-  };
-  // ?seed=N powers on with the memory torvex-asm --fill random --seed N gives; ?fill=zero
-  // with the memory cleared, as torvex-asm gives it by default.
-  const query = new URLSearchParams(location.search);
-  const seed = query.get("seed");
-  if (query.get("fill") === "zero") {
-    core._tvx_power_on_zero();
-  } else if (seed !== null) {
-    const p = core._malloc(seed.length + 1);
-    for (let i = 0; i < seed.length; i++) core.HEAPU8[p + i] = Math.min(seed.charCodeAt(i), 255);
-    core.HEAPU8[p + seed.length] = 0;
-    core._tvx_power_on_seed(p);
-    core._free(p);
-  }
+// Draws the panel into #panel and starts its clock; gives what the page's other parts use.
+export function createPanel(core) {
+  const panel = $("panel");
+  const face = $("face");
+  const text = (pointer) => coreText(core, pointer);
   const layout = JSON.parse(text(core._tvx_layout()));
   const rgb = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
   const place = (element, box) => {
@@ -116,8 +93,10 @@
     if (!c.wrap) {
       const need = label.scrollWidth - c.box[2];
       if (need > 0) {
-        if (c.align === "right") label.style.left = c.box[0] - need + "px";
-        else if (c.align === "center") label.style.left = c.box[0] - Math.ceil(need / 2) + "px";
+        if (c.align === "right")
+          label.style.left = c.box[0] - need + "px";
+        else if (c.align === "center")
+          label.style.left = c.box[0] - Math.ceil(need / 2) + "px";
         label.style.width = c.box[2] + need + "px";
       }
     }
@@ -135,9 +114,9 @@
     lamp.appendChild(disc);
     panel.appendChild(lamp);
     // Both of its spoken names, as the core words them, for the frames to choose between.
-    const spoken = [text(core._tvx_lamp_spoken_as(index, 0)),
-                    text(core._tvx_lamp_spoken_as(index, 1))];
-    return { element: lamp, disc, spoken, shown: -1 };
+    const spoken =
+        [text(core._tvx_lamp_spoken_as(index, 0)), text(core._tvx_lamp_spoken_as(index, 1))];
+    return {element: lamp, disc, spoken, shown: -1};
   });
   const lit = rgb(layout.colours.lit);
   const dark = rgb(layout.colours.dark);
@@ -163,7 +142,7 @@
     paddle.append(blockPart, stripPart);
     sw.appendChild(paddle);
     panel.appendChild(sw);
-    const entry = { element: sw, block: blockPart, strip: stripPart, biased: s.biased, shown: -1 };
+    const entry = {element: sw, block: blockPart, strip: stripPart, biased: s.biased, shown: -1};
     sw.addEventListener("pointerdown", (e) => {
       e.preventDefault();
       panel.focus();
@@ -176,8 +155,8 @@
       if (entry.pointer !== e.pointerId) return;
       entry.pointer = undefined;
       const r = sw.getBoundingClientRect();
-      const on = !cancelled && e.clientX >= r.left && e.clientX < r.right &&
-                 e.clientY >= r.top && e.clientY < r.bottom;
+      const on = !cancelled && e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top &&
+          e.clientY < r.bottom;
       core._tvx_release(index, on ? 1 : 0);
       refresh();
     };
@@ -232,7 +211,7 @@
     if (down) {
       const control = e.ctrlKey || e.metaKey;
       const shortcut = (control ? "Ctrl+" : "") + (control && e.shiftKey ? "Shift+" : "") +
-                       (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+          (e.key.length === 1 ? e.key.toUpperCase() : e.key);
       if (commands[shortcut]) {
         e.preventDefault();
         commands[shortcut]();
@@ -275,13 +254,5 @@
   refresh();
   requestAnimationFrame(frame);
 
-  // The page's other parts, and a handle for the tests that drive it.
-  const parts = { core, layout, text, refresh, listeners, commands };
-  window.torvex = parts;
-  parts.files = torvexFiles(parts);
-  parts.memory = torvexMemory(parts);
-  parts.messages = torvexMessages(parts);
-  parts.debug = torvexDebug(parts);
-  parts.ready = true;
-  document.dispatchEvent(new Event("torvex-ready"));
-})();
+  return {core, layout, text, refresh, listeners, commands};
+}
