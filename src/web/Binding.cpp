@@ -91,6 +91,11 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
     return LoadJson(Panel().Reload(Bytes(data, size)));
 }
 
+// The Source pane's Assemble: Reset Assembler, then its text from line 1, under its name.
+EMSCRIPTEN_KEEPALIVE const char* tvx_assemble(const char* name, const char* data, int size) {
+    return LoadJson(Panel().Assemble(name, Bytes(data, size)));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {
     torvex::web::JsonText json;
     json.Open('[');

@@ -309,6 +309,62 @@ def open_run_save_and_compare(p, examples, asm, downloads):
     expect(image == expected, "the download differs from torvex-asm -o")
 
 
+def focus_source(p):
+    p.b.evaluate("document.querySelector('[aria-label=\"Source\"]').focus()")
+
+
+def source_key(p, key, code, vk, modifiers=0):
+    for kind in ("keyDown", "keyUp"):
+        p.b.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                            "windowsVirtualKeyCode": vk, "modifiers": modifiers})
+
+
+def type_into_source(p, text):
+    """Letters and digits as key presses, which the panel would take as its keys; the rest
+    as text."""
+    for ch in text:
+        if ch == "\n":
+            source_key(p, "Enter", "Enter", 13)
+        elif ch.isalnum():
+            code = ("Digit" + ch) if ch.isdigit() else ("Key" + ch.upper())
+            for kind in ("keyDown", "keyUp"):
+                event = {"type": kind, "key": ch, "code": code, "windowsVirtualKeyCode": ord(ch.upper())}
+                if kind == "keyDown":
+                    event["text"] = ch
+                p.b.send("Input.dispatchKeyEvent", event)
+        else:
+            p.b.send("Input.insertText", {"text": ch})
+
+
+def source_typed_and_assembled(p):
+    p.b.wait_for("window.torvex.editor !== undefined")
+    # The editable area is found by its accessible name, typed into, and assembled by
+    # Ctrl+Enter; letters and digits typed there never work the panel's switches.
+    focus_source(p)
+    switches = p.core("Array.from({length: 15}, (_, i) => c._tvx_switch_state(i)).join()")
+    pc = p.core("c._tvx_register(0)")
+    type_into_source(p, "START, CLA / LDR 1 7\n")
+    p.b.send("Input.insertText", {"text": "TAD A\nHLT\nA, 7\n"})
+    source_key(p, "Enter", "Enter", 13, modifiers=2)
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    load = p.b.evaluate("window.torvex.lastLoad")
+    expect(load["first"] == 0 and load["words"] == 4, "the load: %s" % load)
+    text = p.b.evaluate("window.torvex.editor.view.state.doc.toString()")
+    expect(text.startswith("START, CLA / LDR 1 7\nTAD A"), "the editor holds %r" % text)
+    p.frames()
+    expect(p.core("Array.from({length: 15}, (_, i) => c._tvx_switch_state(i)).join()") ==
+           switches and p.core("c._tvx_register(0)") == pc,
+           "keys typed into the editor reached the panel")
+    # Escape gives the panel its keys again.
+    source_key(p, "Escape", "Escape", 27)
+    expect(p.b.evaluate("document.activeElement.id") == "panel", "Escape left the focus at %s" %
+           p.b.evaluate("document.activeElement.className"))
+    p.type_octal("3")
+    p.key("L")
+    p.frames()
+    expect(p.registers()["PC"] == 3, "the panel's keys after Escape: %s" % p.registers())
+
+
 def seeded_power_on(browser, url):
     def words(query):
         p = Panel(browser, url + query)
@@ -496,6 +552,9 @@ def main():
                 results.case(prefix + "accessible names and states", accessible_names, p)
                 results.case(prefix + "?seed= powers on as the desktop's --seed", seeded_power_on,
                              browser, server.url)
+                p = Panel(browser, server.url + "?fill=zero&source")
+                results.case(prefix + "a program typed into the Source pane and assembled",
+                             source_typed_and_assembled, p)
                 # A fresh page for the files: the first Open stores from 000.
                 p = Panel(browser, server.url + "?fill=zero&files")
                 results.case(prefix + "Open, run, Save: the download is torvex-asm's image",

@@ -1,6 +1,7 @@
 // The page of the browser edition: it starts the core, powers it on as the address asks, and
 // sets up the panel and the other parts. Where the core cannot start, the page says so.
 import {createDebug} from "./debug.js";
+import {createEditor} from "./editor.js";
 import {createFiles} from "./files.js";
 import {$, withCoreBytes} from "./helpers.js";
 import {createMemory} from "./memory.js";
@@ -41,6 +42,7 @@ async function start() {
   parts.memory = createMemory(parts);
   parts.messages = createMessages(parts);
   parts.debug = createDebug(parts);
+  parts.editor = createEditor(parts);
   parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 }

@@ -208,6 +208,10 @@ export function createPanel(core) {
   function onKey(e, down) {
     if (anyDialogOpen()) return;
     if (e.target instanceof HTMLInputElement) return;
+    // What is typed into an editable area is its own; only the menus' Ctrl shortcuts work
+    // there, and only those the area left alone.
+    if (e.target.isContentEditable && (!down || e.defaultPrevented || !(e.ctrlKey || e.metaKey)))
+      return;
     if (down) {
       const control = e.ctrlKey || e.metaKey;
       const shortcut = (control ? "Ctrl+" : "") + (control && e.shiftKey ? "Shift+" : "") +
