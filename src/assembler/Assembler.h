@@ -37,6 +37,8 @@ enum class NoteKind {
     kDigitName,          // a name of decimal digits, such as 9, read as a name; text: the name
     kBeyondMemory,       // a word stored at 377 after another was stored there (once a line)
     kLabelAgain,         // a label defined again; text: its name, value: its value until now
+    kTooLarge,           // a value above 377 stored as its low 8 bits; text: as written, value:
+                         // the value
 };
 
 // Told of the message of every report as it is made, by one call (tools that number the

@@ -43,6 +43,7 @@ struct Assembler::State {
     void Notify(const Note& note) const { noteObserver(note); }
     void NoteDigitsAfterNumber();
     void NoteIgnoredText();
+    void NoteTooLarge(std::string_view text, int value);
 
     // Labels and reports
     void DefineLabel(std::string_view name, int value);

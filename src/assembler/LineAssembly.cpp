@@ -47,6 +47,13 @@ void Assembler::State::NoteDigitsAfterNumber() {
     Notify({NoteKind::kNotOctal, scanner.ReadSince(start), read});
 }
 
+// Only the low 8 bits of a value reach memory: 400 is stored as 000. (A value below 0 is the
+// machine's own way of writing 377 as -1, and is left alone.)
+void Assembler::State::NoteTooLarge(std::string_view text, int value) {
+    if (noteObserver && value > 0377)
+        Notify({NoteKind::kTooLarge, text, {}, value});
+}
+
 // Reads on after the statement, which the assembler itself never does.
 void Assembler::State::NoteIgnoredText() {
     if (lineExplained)
@@ -70,6 +77,7 @@ std::string_view Assembler::State::Statement(std::string_view token) {
             const Value number = ParseOctal(digits);
             if (!number.error.empty())
                 return number.error;
+            NoteTooLarge(digits, number.value);
             StoreWord(number.value);
             NoteDigitsAfterNumber();
             return {};
@@ -94,6 +102,7 @@ std::string_view Assembler::State::WordStatement(std::string_view word) {
         const Value value = EvaluateOperand(text, LocationCounter, false);
         if (!value.error.empty())
             return value.error;
+        NoteTooLarge(text, value.value);
         StoreWord(value.value == NoValue ? 0 : value.value);
         return {};
     }
@@ -110,6 +119,7 @@ std::string_view Assembler::State::WordStatement(std::string_view word) {
         const Value operand = EvaluateOperand(text, LocationCounter, true);
         if (!operand.error.empty())
             return operand.error;
+        NoteTooLarge(text, operand.value);
         if (operand.value == NoValue) {
             StoreWord(code);
         } else if (PageOf(operand.value & 0xFF) != PageOf(LocationCounter)) {

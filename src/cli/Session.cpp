@@ -113,7 +113,8 @@ void Session::WarnOfNamesNeverDefined() {
         const int address = assembler_.Pending().Address(entry);
         reports_.Warning(
             {from.place.file, from.place.line, from.source, true},
-            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)]));
+            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)],
+                                !assembler_.Pending().PageRelative(entry)));
     }
 }
 

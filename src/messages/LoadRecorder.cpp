@@ -66,7 +66,8 @@ std::string LoadRecorder::Finish(int first, std::uint64_t words) {
             file_,
             w.line,
             w.source,
-            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)]),
+            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)],
+                                !assembler_.Pending().PageRelative(w.entry)),
             address};
         if (!messages_.Add(std::move(message)))
             ++leftOut_;

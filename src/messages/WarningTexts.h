@@ -13,6 +13,8 @@ namespace torvex {
 std::string NoteMessage(const Note& note);
 
 // A reference still pending after the last file: the word at address keeps word, its bare code.
-std::string NeverDefinedMessage(std::string_view name, int address, int word);
+// wholeValue: the name is a statement of its own (not an operand), so a name one edit from a
+// mnemonic is asked about: "TDA is never defined; did you mean TAD?".
+std::string NeverDefinedMessage(std::string_view name, int address, int word, bool wholeValue);
 
 }  // namespace torvex

@@ -50,6 +50,13 @@ TEST(NoteTest, EachLineTellsWhatItsWriterRarelyMeans) {
         {"        17", {}},
         {"        L8", {}},
         {"        12/x", {}},
+        {"        377", {}},
+        {"        400", {{NoteKind::kTooLarge, "400", "", 0400}}},
+        {"A,      1000", {{NoteKind::kTooLarge, "1000", "", 01000}}},
+        {"        TAD 400", {{NoteKind::kTooLarge, "400", "", 0400}}},
+        {"        .+400", {{NoteKind::kTooLarge, ".+400", "", 0400 + 030}}},  // at 030
+        {"        KRB 400", {}},  // only bit 0 of an input-output operand is read
+        {"        .-100", {}},    // below 0: the machine's -1 is 377
     };
     Recorder r;
     std::vector<Noted> notes;

@@ -85,6 +85,7 @@ TEST(LoadMessagesTest, SayWhatTorvexAsmSaysOfTheSameFile) {
         {"complaints", "        JMP 20\n        TAD LATER\n" + Words(30, "0") + "LATER,  1\n"},
         {"a line abandoned", "A,      100000\n        TAD .+\n"},
         {"never defined after a complaint", "        TAD .+X\n        JMP NOWHERE\n"},
+        {"a beginner's slips", "A,      400\n        TAD 1000\n        TDA X\n        JMP CAL\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +94,29 @@ TEST(LoadMessagesTest, SayWhatTorvexAsmSaysOfTheSameFile) {
         const Window window(dir.Path("prog.asm"));
         EXPECT_EQ(window.Says(), ToolSays(dir.Path("prog.asm")));
     }
+}
+
+TEST(LoadMessagesTest, TheBeginnersWarningsSayWhatIsStoredAndWhatWasMeant) {
+    ScratchDir dir;
+    dir.Write("prog.asm",
+              "A,      400\n"       // 000 keeps 000
+              "        TAD 1000\n"  // TAD 000
+              "        TDA X\n"     // a name, 0 stored
+              "        JMP CAL\n"   // an operand: no mnemonic is meant there
+              "        TDA\n");     // asked about once for each word it left
+    const Said expected = {
+        "1: warning: 400 does not fit in a word: 000 is stored",
+        "2: warning: 1000 does not fit in a word: 000 is stored",
+        "3: warning: text after the statement is ignored: X",
+        "3: warning: TDA is never defined; did you mean TAD?",
+        "4: warning: CAL is never defined: the word at 003 keeps its bare code 240",
+        "5: warning: TDA is never defined; did you mean TAD?",
+    };
+    EXPECT_EQ(ToolSays(dir.Path("prog.asm")), expected);
+    const Window window(dir.Path("prog.asm"));
+    EXPECT_EQ(window.Says(), expected);
+    EXPECT_EQ(window.memory[0], 0);
+    EXPECT_EQ(window.memory[1], 040);
 }
 
 // Each message names its file, line and source line, and the word it is about: the word a
