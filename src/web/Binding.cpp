@@ -18,6 +18,11 @@
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
 #include "processor/HistoryText.h"
+#include "source/LineBreakpoints.h"
+#include "source/LineTokens.h"
+#include "source/Markers.h"
+#include "source/RunLine.h"
+#include "source/SourceText.h"
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
 #include "words/Application.h"
@@ -35,6 +40,28 @@ Console& Panel() {
 const std::array<torvex::console::PanelLamp, torvex::console::kPanelLamps>& Lamps() {
     static const auto lamps = torvex::console::PanelLamps(Panel().processor());
     return lamps;
+}
+
+// Counts the breakpoints' changes, for the Source pane's gutter.
+class BreakpointChanges final : private torvex::BreakpointObserver {
+public:
+    explicit BreakpointChanges(const torvex::Breakpoints& set) : watch_(set.Watch(*this)) {}
+    std::uint64_t Count() const { return count_; }
+
+private:
+    void BreakpointsChanged() override { ++count_; }
+
+    torvex::Attachment<torvex::BreakpointObserver> watch_;
+    std::uint64_t count_ = 0;
+};
+
+const BreakpointChanges& BreakpointVersion() {
+    static const BreakpointChanges changes(Panel().processor().breakpoints);
+    return changes;
+}
+
+const torvex::source::LineMap& LoadLines() {
+    return Panel().files().LoadLines();
 }
 
 // The text a call hands back stays valid until the next call that hands back text.
@@ -94,6 +121,95 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
 // The Source pane's Assemble: Reset Assembler, then its text from line 1, under its name.
 EMSCRIPTEN_KEEPALIVE const char* tvx_assemble(const char* name, const char* data, int size) {
     return LoadJson(Panel().Assemble(name, Bytes(data, size)));
+}
+
+// The Source pane. A file's bytes as the editor's text, with the form Save Source gives it
+// back in: {text, lineEnd, byteOrderMark, utf8}; the text is bytes, UTF-8 where utf8 says so.
+EMSCRIPTEN_KEEPALIVE const char* tvx_source_text(const char* data, int size) {
+    const std::string_view content = Bytes(data, size);
+    const torvex::source::SourceForm form = torvex::source::FormOf(content);
+    torvex::web::JsonText json;
+    json.Open('{').Key("text").String(torvex::source::EditorText(content));
+    json.Key("lineEnd").String(std::string(form.lineEnd));
+    json.Key("byteOrderMark").Bool(form.byteOrderMark).Key("utf8").Bool(form.utf8).Close('}');
+    return ReturnedText(json.Text());
+}
+
+// The editor's text as a file's bytes, with the given line end and byte-order mark (1).
+EMSCRIPTEN_KEEPALIVE const char* tvx_file_text(const char* lineEnd, int byteOrderMark,
+                                               const char* data, int size) {
+    torvex::source::SourceForm form;
+    form.lineEnd = lineEnd;
+    form.byteOrderMark = byteOrderMark != 0;
+    return ReturnedText(torvex::source::FileText(Bytes(data, size), form));
+}
+
+// A line's tokens for its colours, as [start, length, part, ...] in bytes, parts numbered as
+// source::TokenPart is.
+EMSCRIPTEN_KEEPALIVE const char* tvx_line_tokens(const char* data, int size) {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (const torvex::source::LineToken& token : torvex::source::LineTokens(Bytes(data, size))) {
+        json.Number(static_cast<double>(token.start)).Number(static_cast<double>(token.length));
+        json.Number(static_cast<long long>(token.part));
+    }
+    json.Close(']');
+    return ReturnedText(json.Text());
+}
+
+// The last load's markers: [{line, kind, text}], kind 0 a complaint, 1 a warning, 2 a line
+// that used a label a page report at another line is about.
+EMSCRIPTEN_KEEPALIVE const char* tvx_markers() {
+    torvex::console::Console& console = Panel();
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (const torvex::source::Marker& marker :
+         torvex::source::MarkersOf(console.messages(), console.files().LoadMessages(), LoadLines(),
+                                   console.processor().memory)) {
+        json.Open('{').Key("line").Number(static_cast<long long>(marker.line));
+        json.Key("kind").Number(static_cast<long long>(marker.kind));
+        json.Key("text").String(marker.text).Close('}');
+    }
+    json.Close(']');
+    return ReturnedText(json.Text());
+}
+
+// F8 and Shift+F8: the line of the next (or previous) marker from line; -1 for none.
+EMSCRIPTEN_KEEPALIVE int tvx_next_marker_line(int line, int backwards) {
+    torvex::console::Console& console = Panel();
+    return torvex::source::NextMarkerLine(
+        torvex::source::MarkersOf(console.messages(), console.files().LoadMessages(), LoadLines(),
+                                  console.processor().memory),
+        line, backwards != 0);
+}
+
+// The line being run (0 for none), and the status text that goes with it.
+EMSCRIPTEN_KEEPALIVE int tvx_run_line() {
+    return torvex::source::LineBeingRun(Panel().processor(), LoadLines()).line;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_run_status() {
+    return ReturnedText(torvex::source::LineBeingRun(Panel().processor(), LoadLines()).status);
+}
+
+// Breakpoints by line, in the memory window's one set: 0 when the line stored no word.
+EMSCRIPTEN_KEEPALIVE int tvx_toggle_line_breakpoint(int line) {
+    return torvex::source::ToggleLineBreakpoint(Panel().processor().breakpoints, LoadLines(), line)
+               ? 1
+               : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double tvx_breakpoints_version() {
+    return static_cast<double>(BreakpointVersion().Count());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tvx_breakpoint_lines() {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (int line : torvex::source::BreakpointLines(Panel().processor().breakpoints, LoadLines()))
+        json.Number(static_cast<long long>(line));
+    json.Close(']');
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {

@@ -365,6 +365,162 @@ def source_typed_and_assembled(p):
     expect(p.registers()["PC"] == 3, "the panel's keys after Escape: %s" % p.registers())
 
 
+def set_source(p, text):
+    """The editor's whole text replaced, as a paste would, and assembled by Ctrl+Enter."""
+    p.b.evaluate("(() => { const v = window.torvex.editor.view; v.dispatch({changes: "
+                 "{from: 0, to: v.state.doc.length, insert: %s}}); })()" % json.dumps(text))
+    focus_source(p)
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    source_key(p, "Enter", "Enter", 13, modifiers=2)
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    p.frames()
+    return p.b.evaluate("window.torvex.lastLoad")
+
+
+def marked_lines(p, selector):
+    """The numbers of the editor's lines that hold an element matching selector."""
+    return p.b.evaluate("(() => { const v = window.torvex.editor.view; return Array.from("
+                        "document.querySelectorAll('#source-editor %s')).map(e => "
+                        "v.state.doc.lineAt(v.posAtDOM(e)).number); })()" % selector)
+
+
+def margin_lines(p, selector):
+    """The numbers of the lines beside which the editor's margins show selector."""
+    return p.b.evaluate("(() => { const v = window.torvex.editor.view; return Array.from("
+                        "document.querySelectorAll('#source-editor %s')).map(e => v.state.doc."
+                        "lineAt(v.lineBlockAtHeight((e.getBoundingClientRect().top + e."
+                        "getBoundingClientRect().bottom) / 2 - v.documentTop).from).number); "
+                        "})()" % selector)
+
+
+def source_markers(p):
+    # A page report: the assembler makes it where X is defined, on another page than the JMP
+    # that used it, and the pane marks both lines with the core's texts.
+    load = set_source(p, "JMP X\n" + "0\n" * 15 + "X, 0\n")
+    expect(load["complaints"] == 1, "the load: %s" % load)
+    errors = sorted(set(marked_lines(p, ".cm-lintRange-error")))
+    expect(errors == [1, 17], "complaints marked at lines %s" % errors)
+    gutter = margin_lines(p, ".cm-lint-marker-error")
+    expect(gutter == [1, 17], "margin symbols at %s" % gutter)
+    # A clean source takes the marks away.
+    set_source(p, "CLA\nHLT\n")
+    expect(not marked_lines(p, ".cm-lintRange-error, .cm-lintRange-warning"),
+           "marks left after a clean Assemble")
+
+
+def source_follows_the_run(p):
+    set_source(p, "START, CLA\n\n        IAC / one\n        IAC\n        HLT\n")
+    source_key(p, "Escape", "Escape", 27)
+    p.type_octal("0")
+    p.key("L")
+    p.frames()
+    expect(marked_lines(p, ".tvx-run") == [1], "after LOAD ADDR 000: %s" % marked_lines(p, ".tvx-run"))
+    p.click("SINGLE/CONT switch")
+    for line, pc in ((3, 1), (4, 2), (5, 3)):
+        p.key("R")
+        p.b.wait_for("window.torvex.core._tvx_is_stopped() === 1 && "
+                     "window.torvex.core._tvx_register(0) === %d" % pc, timeout=5)
+        p.frames()
+        run = marked_lines(p, ".tvx-run")
+        status = p.b.evaluate("document.getElementById('source-status').textContent")
+        expect(run == [line] and status == "Line %d: word %03o" % (line, pc),
+               "PC %03o: line %s highlighted, status %r" % (pc, run, status))
+    # A word no line stored shows no line.
+    p.type_octal("40")
+    p.key("L")
+    p.frames()
+    status = p.b.evaluate("document.getElementById('source-status').textContent")
+    expect(not marked_lines(p, ".tvx-run") and "040" in status, "at 040: %r" % status)
+    p.click("SINGLE/CONT switch")
+
+
+def source_breakpoints(p):
+    set_source(p, "CLA\n/ nothing\nIAC\nHLT\n")
+    if p.b.evaluate("document.getElementById('memory').hidden"):
+        p.b.evaluate("document.getElementById('View_Memory').click()")
+    # A click in the breakpoint margin at line 3 sets the breakpoint on its word, 001.
+    x, y = p.b.evaluate("(() => { const v = window.torvex.editor.view; const g = document."
+                        "querySelector('#source-editor .tvx-breakpoints').getBoundingClientRect(); "
+                        "const c = v.coordsAtPos(v.state.doc.line(3).from); "
+                        "return [g.left + g.width / 2, (c.top + c.bottom) / 2]; })()")
+    p.mouse("mousePressed", x, y)
+    p.mouse("mouseReleased", x, y)
+    p.frames()
+    rows = p.b.evaluate("Array.from(document.querySelectorAll('#memory-table tbody tr'))"
+                        ".map((r, i) => r.classList.contains('breakpoint') ? i : -1)"
+                        ".filter(i => i >= 0)")
+    expect(rows == [1], "the memory window's breakpoints: %s" % rows)
+    expect(margin_lines(p, ".tvx-breakpoint") == [3], "the margin's: %s" %
+           margin_lines(p, ".tvx-breakpoint"))
+    # F9 in the memory window on word 002 shows in the margin at line 4; the pane's F9 takes
+    # line 3's away.
+    x, y = p.b.evaluate("(() => { const r = document.querySelectorAll('#memory-table tbody tr')"
+                        "[2].getBoundingClientRect(); return [r.left + 10, (r.top + r.bottom) / 2];"
+                        " })()")
+    p.mouse("mousePressed", x, y)
+    p.mouse("mouseReleased", x, y)
+    source_key(p, "F9", "F9", 120)
+    p.frames()
+    expect(margin_lines(p, ".tvx-breakpoint") == [3, 4], "after F9 in the memory window: %s" %
+           margin_lines(p, ".tvx-breakpoint"))
+    p.b.evaluate("(() => { const v = window.torvex.editor.view; "
+                 "v.dispatch({selection: {anchor: v.state.doc.line(3).from}}); })()")
+    focus_source(p)
+    source_key(p, "F9", "F9", 120)
+    p.frames()
+    expect(margin_lines(p, ".tvx-breakpoint") == [4], "after F9 in the pane: %s" %
+           margin_lines(p, ".tvx-breakpoint"))
+    p.b.evaluate("document.getElementById('Debug_ClearBreakpoints').click()")
+    p.frames()
+    expect(not margin_lines(p, ".tvx-breakpoint"), "Clear Breakpoints left some in the margin")
+
+
+def source_open_and_save(p, scratch, downloads):
+    # Open shows the file in the editor as the assembler reads its lines (its byte-order mark
+    # and CR LF ends gone, its UTF-8 comment whole) and assembles it; Save Source gives the
+    # file's own bytes back.
+    original = ("\ufeff/ caf\u00e9\r\nSTART, CLA\r\n        HLT\r\n").encode("utf-8")
+    path = os.path.join(scratch, "crlf.asm")
+    with open(path, "wb") as f:
+        f.write(original)
+    document = p.b.send("DOM.getDocument")
+    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                          "selector": "#OpenFile"})["nodeId"]
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    p.b.send("DOM.setFileInputFiles", {"files": [path], "nodeId": node})
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    text = p.b.evaluate("window.torvex.editor.view.state.doc.toString()")
+    expect(text == "/ caf\u00e9\nSTART, CLA\n        HLT\n", "the editor holds %r" % text)
+    expect(p.b.evaluate("window.torvex.lastLoad.words") == 2, "Open did not assemble it")
+    expect(p.b.evaluate("document.getElementById('source-name').textContent") == "crlf.asm",
+           "the pane's name")
+    before = set(os.listdir(downloads))
+    p.b.evaluate("document.getElementById('Source_Save').click()")
+    p.b.wait_event("Browser.downloadProgress", timeout=10,
+                   match=lambda e: e.get("state") == "completed")
+    new = [f for f in set(os.listdir(downloads)) - before if not f.endswith(".crdownload")]
+    expect(p.b.evaluate("window.torvex.lastDownload") == "crlf.asm", "download name")
+    saved = open(os.path.join(downloads, new[0]), "rb").read()
+    expect(saved == original, "Save Source wrote %r" % saved)
+
+
+def source_example_opened(p, examples):
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    p.b.evaluate("(() => { const s = document.getElementById('Source_Examples'); "
+                 "s.value = Array.from(s.options).find(o => o.text === 'multiply.asm').value; "
+                 "s.dispatchEvent(new Event('change')); })()")
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    text = p.b.evaluate("window.torvex.editor.view.state.doc.toString()")
+    expect(text == open(os.path.join(examples, "multiply.asm")).read(), "the editor's text")
+    load = p.b.evaluate("window.torvex.lastLoad")
+    expect(load["file"] == "multiply.asm" and load["first"] == 0 and load["complaints"] == 0,
+           "the example's load: %s" % load)
+    names = p.b.evaluate("Array.from(document.getElementById('Source_Examples').options)"
+                         ".map(o => o.text).slice(1)")
+    expect(names == sorted(f for f in os.listdir(examples) if f.endswith(".asm")),
+           "the Examples list: %s" % names)
+
+
 def seeded_power_on(browser, url):
     def words(query):
         p = Panel(browser, url + query)
@@ -555,6 +711,17 @@ def main():
                 p = Panel(browser, server.url + "?fill=zero&source")
                 results.case(prefix + "a program typed into the Source pane and assembled",
                              source_typed_and_assembled, p)
+                results.case(prefix + "the Source pane marks complaints at their lines",
+                             source_markers, p)
+                results.case(prefix + "the Source pane follows the line being run",
+                             source_follows_the_run, p)
+                results.case(prefix + "breakpoints by line, shown in the memory window",
+                             source_breakpoints, p)
+                with tempfile.TemporaryDirectory() as scratch:
+                    results.case(prefix + "Open shows the file, Save Source gives it back",
+                                 source_open_and_save, p, scratch, browser.downloads)
+                results.case(prefix + "an example opened in the Source pane",
+                             source_example_opened, p, examples)
                 # A fresh page for the files: the first Open stores from 000.
                 p = Panel(browser, server.url + "?fill=zero&files")
                 results.case(prefix + "Open, run, Save: the download is torvex-asm's image",

@@ -1,16 +1,24 @@
 // The Source pane: the program written where it runs, on CodeMirror. Assemble (the button, or
 // Ctrl+Enter in the editor) hands its text to the core, which resets the assembler and
-// assembles it from line 1 as Reload assembles a file; Save Source downloads the text. Keys
-// typed into the editor stay there: the panel has its keys again once it has the focus (a click
-// on it, or Escape from the editor).
+// assembles it from line 1 as Reload assembles a file; Open and Reload show the file they read,
+// an example is shown and assembled, and Save Source downloads the text. What the pane marks
+// is the core's: each line's colours from its scanner, the last load's complaints and warnings
+// at their lines, the line that stored the word being run, and breakpoints by line in the
+// memory window's one set. Keys typed into the editor stay there: the panel has its keys again
+// once it has the focus (a click on it, or Escape from the editor).
 import {defaultKeymap, history, historyKeymap} from "@codemirror/commands";
-import {EditorState} from "@codemirror/state";
-import {drawSelection, EditorView, highlightActiveLineGutter, highlightSpecialChars, keymap, lineNumbers} from "@codemirror/view";
+import {lintGutter, setDiagnostics} from "@codemirror/lint";
+import {EditorState, RangeSet, RangeSetBuilder, StateEffect, StateField} from "@codemirror/state";
+import {Decoration, drawSelection, EditorView, gutter, GutterMarker, highlightActiveLineGutter, highlightSpecialChars, keymap, lineNumbers, ViewPlugin} from "@codemirror/view";
+import {examples} from "torvex-examples";
 
 import {$, withCoreBytes} from "./helpers.js";
 
 // The source's name when nothing was opened, as Save Source proposes it.
 const kUntitled = "untitled.asm";
+// The colours of a token's part, in the order of the core's source::TokenPart.
+const kParts = ["label", "mnemonic", "indirect", "number", "name", "text", "comment", "ignored"];
+const kSeverities = ["error", "warning", "error"];  // complaint, warning, used here
 
 function element(kind, properties, ...children) {
   const made = Object.assign(document.createElement(kind), properties);
@@ -18,25 +26,195 @@ function element(kind, properties, ...children) {
   return made;
 }
 
+const bytesOf = (raw) => Uint8Array.from(raw, (c) => c.charCodeAt(0));
+
+// The editor's characters as the bytes the core reads, and back: UTF-8 unless the file read
+// was not, when each byte is one character.
+function encoder(form) {
+  const tokens = new Map();  // each line's tokens, as tokenizer() found them
+  if (form.utf8) {
+    const encode = new TextEncoder();
+    const decode = new TextDecoder();
+    return {tokens, toBytes: (s) => encode.encode(s), fromBytes: (b) => decode.decode(b)};
+  }
+  // A character beyond a byte goes as "?", as the page's names do.
+  const toBytes = (s) => Uint8Array.from(s, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
+  const fromBytes = (b) => {
+    let out = "";
+    for (let i = 0; i < b.length; i += 8192)
+      out += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+    return out;
+  };
+  return {tokens, toBytes, fromBytes};
+}
+
+// A line's colours, from the core's tokens of its bytes; byte offsets are turned into the
+// line's character offsets where a character takes more than one byte.
+function tokenizer(core, text) {
+  return (line, codec) => {
+    const cache = codec.tokens;
+    let tokens = cache.get(line);
+    if (tokens) return tokens;
+    const bytes = codec.toBytes(line);
+    const flat = withCoreBytes(
+        core, [], bytes, (data, size) => JSON.parse(text(core._tvx_line_tokens(data, size))));
+    let at = (offset) => offset;
+    if (bytes.length !== line.length) {
+      const chars = new Int32Array(bytes.length + 1);
+      let b = 0;
+      for (let c = 0; c < line.length; c++) {
+        const n = codec.toBytes(line[c]).length;
+        for (let k = 0; k < n; k++) chars[b + k] = c;
+        b += n;
+      }
+      chars[bytes.length] = line.length;
+      at = (offset) => chars[offset];
+    }
+    tokens = [];
+    for (let i = 0; i < flat.length; i += 3)
+      tokens.push([at(flat[i]), at(flat[i] + flat[i + 1]), flat[i + 2]]);
+    if (cache.size > 5000) cache.clear();
+    cache.set(line, tokens);
+    return tokens;
+  };
+}
+
+const partMarks = kParts.map((part) => Decoration.mark({class: "tvx-" + part}));
+
+function colours(tokensOf, codec) {
+  const build = (view) => {
+    const builder = new RangeSetBuilder();
+    for (const {from, to} of view.visibleRanges) {
+      for (let pos = from; pos <= to;) {
+        const line = view.state.doc.lineAt(pos);
+        for (const [start, end, part] of tokensOf(line.text, codec())) {
+          if (end > start) builder.add(line.from + start, line.from + end, partMarks[part]);
+        }
+        pos = line.to + 1;
+      }
+    }
+    return builder.finish();
+  };
+  return ViewPlugin.define(
+      (view) => ({
+        decorations: build(view),
+        update(u) {
+          if (u.docChanged || u.viewportChanged) this.decorations = build(u.view);
+        },
+      }),
+      {decorations: (plugin) => plugin.decorations});
+}
+
+// The line being run, highlighted.
+const setRunLine = StateEffect.define();
+const runLineMark = Decoration.line({class: "tvx-run"});
+const runLine = StateField.define({
+  create: () => Decoration.none,
+  update(marks, tr) {
+    for (const e of tr.effects) {
+      if (e.is(setRunLine)) {
+        const n = e.value;
+        marks = n > 0 && n <= tr.state.doc.lines ?
+            Decoration.set([runLineMark.range(tr.state.doc.line(n).from)]) :
+            Decoration.none;
+      }
+    }
+    return marks.map(tr.changes);
+  },
+  provide: (field) => EditorView.decorations.from(field),
+});
+
+// The lines whose first word holds a breakpoint, in a gutter of their own.
+const setBreakpointLines = StateEffect.define();
+const breakpointMarker = new (class extends GutterMarker {
+  toDOM() {
+    return element("span", {className: "tvx-breakpoint", title: "Breakpoint"}, "\u25CF");
+  }
+})();
+const breakpointLines = StateField.define({
+  create: () => RangeSet.empty,
+  update(set, tr) {
+    for (const e of tr.effects) {
+      if (e.is(setBreakpointLines)) {
+        const doc = tr.state.doc;
+        set = RangeSet.of(e.value.filter((n) => n <= doc.lines)
+                              .map((n) => breakpointMarker.range(doc.line(n).from)));
+      }
+    }
+    return set.map(tr.changes);
+  },
+});
+
 export function createEditor(parts) {
-  const {core, text, refresh} = parts;
+  const {core, text, refresh, listeners} = parts;
   const panel = $("panel");
   let name = kUntitled;
+  let form = {lineEnd: "\n", byteOrderMark: false, utf8: true};
+  let codec = encoder(form);
+  let edited = false;
 
   const assembleButton = element("button", {type: "button", id: "Source_Assemble"}, "Assemble");
   assembleButton.setAttribute("aria-keyshortcuts", "Control+Enter");
   const saveButton = element("button", {type: "button", id: "Source_Save"}, "Save Source");
-  const title = element("span", {id: "source-name"}, name);
+  const chooser = element(
+      "select", {id: "Source_Examples", title: "Open an example program"},
+      element("option", {value: ""}, "Examples\u2026"),
+      ...examples.map(([file], i) => element("option", {value: i}, file)));
+  chooser.setAttribute("aria-label", "Examples");
+  const title = element("span", {id: "source-name"});
   const place = element("div", {id: "source-editor"});
-  const tools = element("div", {className: "tools"}, assembleButton, saveButton, title);
-  const section = element("section", {id: "source"}, tools, place);
+  const status = element("div", {id: "source-status", className: "status"});
+  const tools = element("div", {className: "tools"}, assembleButton, saveButton, chooser, title);
+  const section = element("section", {id: "source"}, tools, place, status);
   section.setAttribute("aria-label", "Torvex Source");
   panel.after(section);
+  const showName = () => {
+    title.textContent = name + (edited ? " *" : "");
+  };
 
-  // The source goes to the core as bytes: its characters as UTF-8, as a file saved from here
-  // holds them.
+  // The last load's markers, the line being run and the breakpoints' lines, taken from the
+  // core only when what they come from has changed.
+  let messagesShown = -1;
+  let breakpointsShown = -1;
+  let runShown = -1;
+  let statusShown = "";
+  function follow(force) {
+    const messages = core._tvx_messages_version();
+    const breakpoints = core._tvx_breakpoints_version();
+    const effects = [];
+    let spec = {};
+    const loaded = messages !== messagesShown;
+    if (force || loaded) {
+      messagesShown = messages;
+      const doc = view.state.doc;
+      const markers = JSON.parse(text(core._tvx_markers())).filter((m) => m.line <= doc.lines);
+      spec = setDiagnostics(view.state, markers.map((m) => {
+        const line = doc.line(m.line);
+        return {from: line.from, to: line.to, severity: kSeverities[m.kind], message: m.text};
+      }));
+    }
+    if (force || loaded || breakpoints !== breakpointsShown) {
+      breakpointsShown = breakpoints;
+      effects.push(setBreakpointLines.of(JSON.parse(text(core._tvx_breakpoint_lines()))));
+    }
+    const run = core._tvx_run_line();
+    if (force || run !== runShown) {
+      runShown = run;
+      effects.push(setRunLine.of(run));
+      if (run > 0 && run <= view.state.doc.lines) {
+        effects.push(EditorView.scrollIntoView(view.state.doc.line(run).from, {y: "nearest"}));
+      }
+    }
+    if (effects.length || spec.effects) {
+      const all = [].concat(spec.effects || [], effects);
+      view.dispatch({effects: all});
+    }
+    const now = text(core._tvx_run_status());
+    if (now !== statusShown) status.textContent = statusShown = now;
+  }
+
   function assemble() {
-    const bytes = new TextEncoder().encode(view.state.doc.toString());
+    const bytes = codec.toBytes(view.state.doc.toString());
     const load = withCoreBytes(
         core, [name], bytes,
         (n, data, size) => JSON.parse(text(core._tvx_assemble(n, data, size))));
@@ -45,9 +223,35 @@ export function createEditor(parts) {
     return load;
   }
 
+  // A file's bytes into the editor, as the assembler reads its lines.
+  function show(file, bytes) {
+    const source = withCoreBytes(
+        core, [], bytes, (data, size) => JSON.parse(text(core._tvx_source_text(data, size))));
+    form = source;
+    codec = encoder(form);
+    name = file.replace(/^.*[\\/]/, "");
+    view.dispatch({
+      changes: {from: 0, to: view.state.doc.length, insert: codec.fromBytes(bytesOf(source.text))}
+    });
+    edited = false;
+    showName();
+    follow(true);
+  }
+
+  function openExample(index) {
+    const [file, source] = examples[index];
+    show(file, new TextEncoder().encode(source));
+    assemble();
+  }
+
   function saveSource() {
+    const bytes = codec.toBytes(view.state.doc.toString());
+    const raw = withCoreBytes(
+        core, [form.lineEnd], bytes,
+        (end, data, size) =>
+            text(core._tvx_file_text(end, form.byteOrderMark ? 1 : 0, data, size)));
     const link = element("a", {
-      href: URL.createObjectURL(new Blob([view.state.doc.toString()], {type: "text/plain"})),
+      href: URL.createObjectURL(new Blob([bytesOf(raw)], {type: "text/plain"})),
       download: name,
     });
     document.body.appendChild(link);
@@ -55,24 +259,67 @@ export function createEditor(parts) {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     parts.lastDownload = link.download;
+    edited = false;
+    showName();
+  }
+
+  function toggleBreakpoint(line) {
+    core._tvx_toggle_line_breakpoint(line);
+    refresh();
+  }
+
+  // F8 and Shift+F8: to the next or previous marked line, as the core orders the markers.
+  function toMarker(backwards) {
+    const here = view.state.doc.lineAt(view.state.selection.main.head).number;
+    const line = core._tvx_next_marker_line(here, backwards ? 1 : 0);
+    if (line < 1 || line > view.state.doc.lines) return true;
+    const at = view.state.doc.line(line).from;
+    view.dispatch({selection: {anchor: at}, scrollIntoView: true});
+    return true;
   }
 
   const keys = [
     {key: "Mod-Enter", run: () => (assemble(), true)},
     {key: "Mod-s", run: () => (saveSource(), true)},
     {key: "Escape", run: () => (panel.focus(), true)},
+    {key: "F8", run: () => toMarker(false), shift: () => toMarker(true)},
+    {
+      key: "F9",
+      run: (v) => (toggleBreakpoint(v.state.doc.lineAt(v.state.selection.main.head).number), true),
+    },
   ];
   const view = new EditorView({
     parent: place,
     state: EditorState.create({
       extensions: [
+        breakpointLines,
+        gutter({
+          class: "tvx-breakpoints",
+          markers: (v) => v.state.field(breakpointLines),
+          renderEmptyElements: true,
+          domEventHandlers: {
+            mousedown(v, line) {
+              toggleBreakpoint(v.state.doc.lineAt(line.from).number);
+              return true;
+            },
+          },
+        }),
         lineNumbers(),
+        lintGutter(),
         highlightActiveLineGutter(),
         highlightSpecialChars(),
         history(),
         drawSelection(),
         keymap.of([...keys, ...defaultKeymap, ...historyKeymap]),
+        colours(tokenizer(core, text), () => codec),
+        runLine,
         EditorView.contentAttributes.of({"aria-label": "Source"}),
+        EditorView.updateListener.of((u) => {
+          if (u.docChanged && !edited) {
+            edited = true;
+            showName();
+          }
+        }),
       ],
     }),
   });
@@ -84,5 +331,13 @@ export function createEditor(parts) {
   });
   assembleButton.addEventListener("click", assemble);
   saveButton.addEventListener("click", saveSource);
-  return {view, assemble, saveSource};
+  chooser.addEventListener("change", () => {
+    if (chooser.value !== "") openExample(Number(chooser.value));
+    chooser.value = "";
+  });
+  document.addEventListener("torvex-read", (e) => show(e.detail.name, e.detail.bytes));
+  showName();
+  follow(true);
+  listeners.push(() => follow(false));
+  return {view, assemble, saveSource, openExample, show};
 }

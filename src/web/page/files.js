@@ -51,7 +51,12 @@ export function createFiles({core, text, refresh, commands}) {
     use(bytes);
   }
 
+  // The Source pane shows the file Open or Reload read, before its markers come.
+  const tellRead = (file, bytes) =>
+      document.dispatchEvent(new CustomEvent("torvex-read", {detail: {name: file.name, bytes}}));
+
   const open = (file) => readGiven(file, (bytes) => {
+    tellRead(file, bytes);
     showLoad(
         withCoreBytes(
             core, [file.name], bytes,
@@ -60,6 +65,7 @@ export function createFiles({core, text, refresh, commands}) {
   });
 
   function reloadWith(bytes) {
+    tellRead(lastFile, bytes);
     showLoad(
         withCoreBytes(
             core, [], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))),
