@@ -31,6 +31,9 @@ void History::BeginChange(OutsideChange change, const MachineState& now) {
     pendingChange_ = std::move(change);
     pending_ = true;
     limit_ = 0;
+    // The point the change will make takes a place of its own: what it will push out goes now,
+    // so that the reach shown is the reach there is.
+    Trim(1);
     Tell();
 }
 
@@ -72,11 +75,11 @@ void History::Clear() {
     Tell();
 }
 
-void History::Trim() {
+void History::Trim(std::size_t room) {
     // The oldest point goes once the others hold maxStates_ without it.
     while (segments_.size() > 1) {
         const Segment& oldest = segments_.front();
-        if (segments_.size() <= maxSegments_ &&
+        if (segments_.size() + room <= maxSegments_ &&
             sealedStates_ + states_ - oldest.states < maxStates_)
             break;
         sealedStates_ -= oldest.states;

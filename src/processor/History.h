@@ -106,7 +106,8 @@ public:
     }
 
 private:
-    void Trim();
+    // Drops the oldest points beyond the bounds, with room points more to come.
+    void Trim(std::size_t room = 0);
     void Tell() const;
 
     std::size_t maxStates_, segmentStates_, maxSegments_;

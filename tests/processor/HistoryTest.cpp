@@ -262,6 +262,55 @@ TEST(HistoryRing, WhenFullTheOldestGoFirstLoadsWithThem) {
     EXPECT_LT(back, 20u);
 }
 
+// What the reach says is what stepping back can undo, each step one major state or one change
+// from outside, however the bounds cut the history: above all when the points are at their cap
+// and a change waits for its own.
+TEST(HistoryRing, TheReachShownIsTheReachThereIs) {
+    struct Row {
+        const char* name;
+        std::size_t maxSegments;
+        int changes;  // from outside
+        int ticks;    // major states after each change
+    };
+    const Row rows[] = {
+        {"changes only, at the full cap", History::kMaxSegments, 65'536, 0},
+        {"changes only, a small cap", 4, 10, 0},
+        {"states between the changes, a small cap", 4, 10, 3},
+        {"states between the changes, two points", 2, 5, 2},
+        {"under the cap", 64, 10, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ClockedMachine machine;
+        Processor& p = machine.p;
+        History history(History::kMaxStates, 16, row.maxSegments);
+        p.AttachHistory(&history);
+        machine.Program({{0, 0341}, {1, 0240}});  // IAC, JMP 0
+        const auto settle = [&p] {
+            while (!p.IsStopped())
+                p.Timer2_Timer();
+        };
+        settle();
+        // Each change the last thing done, so that it waits for its point.
+        for (int i = 0; i < row.changes; ++i) {
+            if (row.ticks > 0) {
+                p.Start();
+                for (int tick = 0; tick < row.ticks; ++tick)
+                    p.Timer2_Timer();
+                p.StopRun();
+                settle();
+            }
+            p.EditWord(0100 + i % 0100, i & 0377);
+        }
+        const std::string shown = HistoryReach(history);
+        const std::size_t reach = history.MajorStates() + history.OtherChanges();
+        std::size_t back = 0;
+        while (p.StepBack())
+            ++back;
+        EXPECT_EQ(back, reach) << shown;
+    }
+}
+
 TEST_F(HistoryFixture, LinesReadAsTheTraceWithChangesFromOutsideAmongThem) {
     p.memory = {};
     test::Load(p, {{0, 0350}, {1, 064}, {4, 7}});  // CLA, TAD I 4
