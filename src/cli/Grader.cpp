@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
+#include "assembler/KeptReports.h"
 #include "cli/CaseFile.h"
 #include "cli/CaseRun.h"
 #include "cli/Image.h"
@@ -77,6 +78,42 @@ struct Tally {
             text += ", " + Plural(notRead, "file", "files") + " not read";
         return text + "\n";
     }
+};
+
+// Passes the reports on, and keeps the complaints' text, as standard error shows them, for a
+// report that shows them: the first of them whole, then how many more there were.
+class KeptComplaints final : public ReportSink {
+public:
+    KeptComplaints(ReportSink& to, std::span<const std::string> files) : to_(to), files_(files) {}
+
+    void Complaint(const Place& place, std::string_view message) override {
+        ++complaints;
+        to_.Complaint(place, message);
+        if (complaints > kKeptReports || text_.size() >= kKeptReportBytes) {
+            ++omitted_;
+            return;
+        }
+        std::string cut;
+        text_ += files_[place.file] + ':' + std::to_string(place.line) + ": " +
+                 std::string(message) + "\n    " + std::string(ShownLine(place, cut)) + '\n';
+    }
+    void Warning(const Place& place, std::string_view message) override {
+        ++warnings;
+        to_.Warning(place, message);
+    }
+
+    // program: the files as the command line to list them all names them.
+    std::string Text(std::string_view program) const {
+        if (omitted_ == 0)
+            return text_;
+        return text_ + OmittedReportsLine(omitted_, program) + '\n';
+    }
+
+private:
+    ReportSink& to_;
+    std::span<const std::string> files_;
+    std::string text_;
+    std::uint64_t omitted_ = 0;
 };
 
 // The exit status of one program, or of them all: I/O first, then cases, then complaints.
@@ -204,7 +241,11 @@ private:
         } else {
             reports = std::make_unique<TextReports>(err_, files);
         }
-        Session session(assembler, memory, files, *reports, options_.warnings || options_.json);
+        std::optional<KeptComplaints> kept;
+        if (options_.report == ReportFormat::kJunit)
+            kept.emplace(*reports, files);
+        Session session(assembler, memory, files, kept ? static_cast<ReportSink&>(*kept) : *reports,
+                        options_.warnings || options_.json);
         const bool read = session.Assemble(
             [&](std::string_view, int, std::uint64_t) {
                 out_.Flush();
@@ -212,6 +253,8 @@ private:
             },
             Session::Told::kStreamLines);
         result.complaints = reports->complaints;
+        if (kept)
+            result.complaintsText = kept->Text(result.name);
         result.warnings = options_.warnings ? reports->warnings : 0;
         Verdict status;
         status.reported = result.complaints > 0 || (options_.strict && reports->warnings > 0);

@@ -67,45 +67,65 @@ private:
     std::string text_;
 };
 
-// Text for an XML attribute: valid UTF-8, the markup characters as references, and the
-// control characters XML does not allow as U+FFFD. Tab, LF and CR are kept as references,
-// which an attribute does not fold into spaces.
-std::string XmlText(std::string_view bytes) {
+// The length of the character at the start of text (valid UTF-8) when XML 1.0 does not allow
+// it, or 0: the C0 controls but tab, LF and CR, and U+FFFE and U+FFFF.
+std::size_t NotXmlLength(std::string_view text) {
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first < 0x20 && first != '\t' && first != '\n' && first != '\r')
+        return 1;
+    if (first == 0xEF && text.size() >= 3 && static_cast<unsigned char>(text[1]) == 0xBF &&
+        (static_cast<unsigned char>(text[2]) & 0xFE) == 0xBE)
+        return 3;
+    return 0;
+}
+
+// Text for XML: valid UTF-8, the markup characters as references, and each character XML
+// does not allow shown as \xHH a byte, as the text lines show a control character. In an
+// attribute, tab, LF and CR are kept as references, which it does not fold into spaces.
+std::string XmlText(std::string_view bytes, bool attribute = true) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
     const std::string text = Utf8Text(bytes).text;
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char ch = text[at];
         switch (ch) {
             case '&':
                 out += "&amp;";
-                break;
+                continue;
             case '<':
                 out += "&lt;";
-                break;
+                continue;
             case '>':
                 out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            case '\t':
-                out += "&#9;";
-                break;
-            case '\n':
-                out += "&#10;";
-                break;
-            case '\r':
-                out += "&#13;";
-                break;
+                continue;
             default:
-                if (static_cast<unsigned char>(ch) < 0x20)
-                    out += "\xEF\xBF\xBD";
-                else
-                    out += ch;
+                break;
         }
+        if (attribute) {
+            const char* reference = ch == '"'    ? "&quot;"
+                                    : ch == '\'' ? "&apos;"
+                                    : ch == '\t' ? "&#9;"
+                                    : ch == '\n' ? "&#10;"
+                                    : ch == '\r' ? "&#13;"
+                                                 : nullptr;
+            if (reference != nullptr) {
+                out += reference;
+                continue;
+            }
+        }
+        const std::size_t length = NotXmlLength(std::string_view(text).substr(at));
+        if (length == 0) {
+            out += ch;
+            continue;
+        }
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(text[at + i]);
+            out += "\\x";
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 0xF];
+        }
+        at += length - 1;
     }
     return out;
 }
@@ -124,6 +144,15 @@ public:
             const CaseOutcome outcome = result != nullptr       ? result->outcome
                                         : program.error.empty() ? CaseOutcome::kPass
                                                                 : CaseOutcome::kError;
+            if (outcome == CaseOutcome::kPass && result == nullptr && program.complaints > 0) {
+                // The assembly is the one test, and its complaints fail it.
+                ++failures;
+                cases += ">\n      <failure type=\"complaints\" message=\"" +
+                         std::to_string(program.complaints) +
+                         (program.complaints == 1 ? " complaint" : " complaints") + "\">" +
+                         XmlText(program.complaintsText, false) + "</failure>\n    </testcase>\n";
+                return;
+            }
             if (outcome == CaseOutcome::kPass) {
                 cases += "/>\n";
                 return;

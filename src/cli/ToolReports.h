@@ -19,6 +19,9 @@ struct ProgramResult {
     std::string error;  // why a source could not be read; empty when all were
     std::uint64_t complaints = 0;
     std::uint64_t warnings = 0;  // counted only where they are reported
+    // The complaints as standard error shows them (the first of many, then how many more),
+    // for a report that shows them; empty otherwise.
+    std::string complaintsText;
     std::vector<CaseResult> cases;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,87 @@ TEST(Class, JunitReportGoesToItsFileBesideTheTextLines) {
               "    <testcase name=\"&quot;bad&quot;\" classname=\"a&amp;b.asm\">\n"
               "      <failure type=\"wrong result\" message=\"expect AC = 000, want 001\"/>\n"
               "    </testcase>\n"
+              "  </testsuite>\n"
+              "</testsuites>\n");
+}
+
+// A name may hold any byte. XML 1.0 has no place for the C0 controls but tab, LF and CR, nor
+// for U+FFFE and U+FFFF, valid UTF-8 as they are: JUnit shows each as \xHH a byte, as the text
+// lines show a control, so that the report still parses; the JSON keeps the bytes.
+TEST(Class, JunitShowsWhatXmlCannotHoldAndJsonKeepsIt) {
+    struct Row {
+        const char* name;
+        std::string bytes;  // in a file name and a case name
+        std::string shown;  // in the XML
+    };
+    const std::vector<Row> rows = {
+        {"U+FFFE", "\xEF\xBF\xBE", "\\xef\\xbf\\xbe"},
+        {"U+FFFF", "\xEF\xBF\xBF", "\\xef\\xbf\\xbf"},
+        {"a C0 control", "\x01", "\\x01"},
+        {"ESC", "\x1B", "\\x1b"},
+        {"U+FFFD, which XML allows, kept", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"U+FFEF, a near miss, kept", "\xEF\xBF\xAF", "\xEF\xBF\xAF"},
+        {"DEL and a C1 control, which XML 1.0 allows, kept", "\x7F\xC2\x85", "\x7F\xC2\x85"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchDir dir;
+        const std::string file = "a" + row.bytes + "b.asm";
+        const std::string name = "c" + row.bytes + "d";
+        dir.Write(file, "        HLT\n");
+        dir.Write("t.cases", name + " --expect AC=1\n");
+        const ToolResult xml = RunTool(dir, {"--each", "--cases", "t.cases", "--report", "junit",
+                                             "--report-file", "r.xml", file});
+        EXPECT_EQ(xml.status, 4);
+        const std::string report = dir.Read("r.xml");
+        const std::string shownFile = "a" + row.shown + "b.asm";
+        EXPECT_NE(report.find("<testsuite name=\"" + shownFile + "\""), std::string::npos)
+            << report;
+        EXPECT_NE(
+            report.find("<testcase name=\"c" + row.shown + "d\" classname=\"" + shownFile + "\">"),
+            std::string::npos)
+            << report;
+
+        const ToolResult json = RunTool(dir, {"--json", "--cases", "t.cases", file});
+        const nlohmann::json object = nlohmann::json::parse(json.out);
+        EXPECT_EQ(object["files"][0]["name"], file);
+        EXPECT_EQ(object["cases"][0]["name"], name);
+    }
+}
+
+// A program that only assembles is one testcase, and its complaints fail it, as they fail the
+// exit status: a CI server shows it red, with the complaints as they were reported.
+TEST(Class, JunitComplaintsFailTheAssemblysTestcase) {
+    ScratchDir dir;
+    dir.Write("bad.asm", "        HLT\n        JMP 20\n        JMP 21\n");
+    dir.Write("good.asm", "        HLT\n");
+    const ToolResult result = RunTool(dir, {"--each", "--report", "junit", "bad.asm", "good.asm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<testsuites name=\"torvex-asm\" tests=\"2\" failures=\"1\" errors=\"0\">\n"
+              "  <testsuite name=\"bad.asm\" tests=\"1\" failures=\"1\" errors=\"0\" "
+              "skipped=\"0\">\n"
+              "    <properties>\n"
+              "      <property name=\"complaints\" value=\"2\"/>\n"
+              "      <property name=\"warnings\" value=\"0\"/>\n"
+              "    </properties>\n"
+              "    <testcase name=\"assembly\" classname=\"bad.asm\">\n"
+              "      <failure type=\"complaints\" message=\"2 complaints\">"
+              "bad.asm:2: Operand not on current page (000)\n"
+              "            JMP 20\n"
+              "bad.asm:3: Operand not on current page (000)\n"
+              "            JMP 21\n"
+              "</failure>\n"
+              "    </testcase>\n"
+              "  </testsuite>\n"
+              "  <testsuite name=\"good.asm\" tests=\"1\" failures=\"0\" errors=\"0\" "
+              "skipped=\"0\">\n"
+              "    <properties>\n"
+              "      <property name=\"complaints\" value=\"0\"/>\n"
+              "      <property name=\"warnings\" value=\"0\"/>\n"
+              "    </properties>\n"
+              "    <testcase name=\"assembly\" classname=\"good.asm\"/>\n"
               "  </testsuite>\n"
               "</testsuites>\n");
 }
