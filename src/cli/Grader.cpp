@@ -148,7 +148,8 @@ public:
             std::vector<std::string> read = options_.inputs;
             read.push_back(options_.cases);
             const std::string refusal =
-                OutputFileRefusal("--report-file", options_.reportFile, read, "", options_.json);
+                OutputFileRefusal("--report-file", options_.reportFile, read, "",
+                                  options_.json ? "--json" : "the text lines");
             if (!refusal.empty()) {
                 err_ << "torvex-asm: " << refusal << '\n';
                 return kFailure;

@@ -76,13 +76,13 @@ bool WritesInto(const std::string& path, int fd) {
 
 std::string OutputFileRefusal(std::string_view option, const std::string& path,
                               std::span<const std::string> inputs, std::string_view inputsAre,
-                              bool json) {
+                              std::string_view stdoutHolds) {
     if (const auto replaced = ReplacedInput(path, inputs)) {
         return std::string(option) + ' ' + VisibleText(path) + " would replace " +
                std::string(inputsAre) + VisibleText(*replaced);
     }
-    if (json && WritesInto(path, STDOUT_FILENO))
-        return "--json and " + std::string(option) + ' ' + VisibleText(path) +
+    if (!stdoutHolds.empty() && WritesInto(path, STDOUT_FILENO))
+        return std::string(stdoutHolds) + " and " + std::string(option) + ' ' + VisibleText(path) +
                " cannot share standard output";
     return {};
 }

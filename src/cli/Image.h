@@ -27,11 +27,12 @@ std::optional<std::string> ReplacedInput(const std::string& path,
 bool WritesInto(const std::string& path, int fd);
 
 // Why the file that option (-o, --report-file) names at path is refused, as one line: it would
-// replace one of inputs (named after inputsAre, "the source " say), or, with --json, share
-// standard output with the object and spoil both. Empty when it is not refused.
+// replace one of inputs (named after inputsAre, "the source " say), or share standard output
+// with what else goes there (stdoutHolds: "--json", "the text lines"; empty for nothing) and
+// spoil both. Empty when it is not refused.
 std::string OutputFileRefusal(std::string_view option, const std::string& path,
                               std::span<const std::string> inputs, std::string_view inputsAre,
-                              bool json);
+                              std::string_view stdoutHolds);
 
 // Writes content as the file at path, replaced atomically, or through the descriptor the name
 // stands for, at its current offset (flush buffered output first).

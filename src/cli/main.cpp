@@ -67,8 +67,9 @@ public:
 
     int Run() {
         if (!options_.image.empty()) {
-            const std::string refusal = OutputFileRefusal("-o", options_.image, options_.inputs,
-                                                          "the source ", options_.json);
+            const std::string refusal =
+                OutputFileRefusal("-o", options_.image, options_.inputs, "the source ",
+                                  options_.json ? "--json" : "");
             if (!refusal.empty()) {
                 err_ << "torvex-asm: " << refusal << '\n';
                 return kFailure;

@@ -266,6 +266,13 @@ TEST(Class, ACaseFileIsReadWholeBeforeAnythingRuns) {
          2,
          "",
          Usage("--json and --report cannot share standard output; give --report-file")},
+        {"a report into standard output, where the text lines go",
+         kProduct,
+         {"--each", "--report", "csv", "--report-file", "/dev/stdout", "prod.asm"},
+         2,
+         "",
+         "torvex-asm: the text lines and --report-file /dev/stdout cannot share standard "
+         "output\n"},
         {"a report that would replace a source",
          kProduct,
          {"--each", "--report", "csv", "--report-file", "prod.asm", "prod.asm"},
@@ -273,6 +280,26 @@ TEST(Class, ACaseFileIsReadWholeBeforeAnythingRuns) {
          "",
          "torvex-asm: --report-file prod.asm would replace prod.asm\n"},
     });
+}
+
+// Standard output sent to the report file itself: the report would replace the text lines,
+// so it is refused, as --json refuses it.
+TEST(Class, AReportFileThatIsStandardOutputIsRefused) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "--json" : "text lines");
+        ScratchDir dir;
+        dir.Write("prod.asm", kProduct[0].second);
+        dir.Write("o.txt", "");
+        std::vector<std::string> args = {"--each",        "--run", "--report", "csv",
+                                         "--report-file", "o.txt", "prod.asm"};
+        if (json)
+            args.insert(args.begin(), "--json");
+        const ToolResult result = RunToolWritingTo(dir, args, dir.Path("o.txt"));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, std::string("torvex-asm: ") + (json ? "--json" : "the text lines") +
+                                  " and --report-file o.txt cannot share standard output\n");
+        EXPECT_EQ(dir.Read("o.txt"), "");
+    }
 }
 
 TEST(Class, CsvHasARowForEachFileAndCase) {
