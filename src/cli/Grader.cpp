@@ -252,7 +252,9 @@ private:
                 out_.Flush();
                 err_.Flush();
             },
-            Session::Told::kStreamLines);
+            Session::Told::kStreamLines,
+            // A file of a class is a regular file: anything else may wait for ever, or act.
+            options_.each ? fileio::SourceKind::kRegularFile : fileio::SourceKind::kAnyReadable);
         result.complaints = reports->complaints;
         if (kept)
             result.complaintsText = kept->Text(result.name);
@@ -297,6 +299,9 @@ private:
         }
         status_.Add(status);
         tally_.Add(result, status.reported);
+        // Each file's lines are out as soon as it is graded, whatever the next one does.
+        if (options_.each && textLines_)
+            out_.Flush();
         if (report_)
             report_->Add(result);
         if (options_.json) {

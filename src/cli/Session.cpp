@@ -70,7 +70,7 @@ bool Session::StillPending(int entry) const {
     return !assembler_.Pending().Name(entry).empty() || EmptyOperand(entry);
 }
 
-bool Session::Assemble(const LineObserver& onLine, Told told) {
+bool Session::Assemble(const LineObserver& onLine, Told told, fileio::SourceKind kind) {
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
         notes_.StartFile();
@@ -80,18 +80,21 @@ bool Session::Assemble(const LineObserver& onLine, Told told) {
         const fileio::SourceRead read =
             // A line longer than a read is handed over with its block, so that a table whose
             // name is most of it keeps the block itself: such a line is held once.
-            fileio::ReadSourceLines(files_[file], [&](std::string_view line, TextBlock* block) {
-                ++place_.line;
-                place_.source = line;
-                notes_.StartLine();
-                const Assembler::LineDone done = assembler_.AssembleLine(line, block);
-                if (done.words != 0)
-                    NoteStores(done.first, done.words);
-                if (done.pendingAfter != done.pendingBefore)
-                    NoteLine(line, done.pendingBefore, done.pendingAfter);
-                if (tell)
-                    onLine(line, done.first, done.words);
-            });
+            fileio::ReadSourceLines(
+                files_[file],
+                [&](std::string_view line, TextBlock* block) {
+                    ++place_.line;
+                    place_.source = line;
+                    notes_.StartLine();
+                    const Assembler::LineDone done = assembler_.AssembleLine(line, block);
+                    if (done.words != 0)
+                        NoteStores(done.first, done.words);
+                    if (done.pendingAfter != done.pendingBefore)
+                        NoteLine(line, done.pendingBefore, done.pendingAfter);
+                    if (tell)
+                        onLine(line, done.first, done.words);
+                },
+                kind);
         lineCounts.push_back(place_.line);
         if (!read.opened || !read.status.ok()) {
             failedFile = file;

@@ -14,6 +14,7 @@
 
 #include "assembler/Assembler.h"
 #include "cli/Reports.h"
+#include "fileio/SourceFile.h"
 #include "fileio/Status.h"
 #include "messages/NoteFilter.h"
 
@@ -52,8 +53,10 @@ public:
     enum class Told { kEveryLine, kStreamLines };
 
     // Feeds every line of every file to the assembler, in order, stopping at the first file
-    // that cannot be read whole. False then, and failedFile and failure say which and why.
-    bool Assemble(const LineObserver& onLine = {}, Told told = Told::kEveryLine);
+    // that cannot be read whole (or, with kRegularFile, is not a regular file). False then, and
+    // failedFile and failure say which and why.
+    bool Assemble(const LineObserver& onLine = {}, Told told = Told::kEveryLine,
+                  fileio::SourceKind kind = fileio::SourceKind::kAnyReadable);
 
     // The file being read is a pipe, a terminal or the like, whose next line may be long in
     // coming: what was printed for the lines so far should not wait in a buffer.

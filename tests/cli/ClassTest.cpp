@@ -1,7 +1,10 @@
 // Grading a class in one command: --cases runs every case of a case file from the memory
 // assembly left, --each makes every file a program of its own, and the outcomes, the summary,
 // the exit status and the reports for tools say what happened to each file and case.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -300,6 +303,33 @@ TEST(Class, AReportFileThatIsStandardOutputIsRefused) {
                                   " and --report-file o.txt cannot share standard output\n");
         EXPECT_EQ(dir.Read("o.txt"), "");
     }
+}
+
+// A named pipe among the submissions would wait for a writer for ever: under --each only
+// regular files are read, and each file's lines are out as soon as it is graded.
+TEST(Class, EachReadsOnlyRegularFilesAndTellsEachFileAsItGoes) {
+    ScratchDir dir;
+    dir.Write("good.asm", "        HLT\n");
+    ASSERT_EQ(::mkfifo(dir.Path("f.asm").c_str(), 0600), 0);
+    RunningTool tool(dir, {"--each", "--run", "good.asm", "f.asm", "/dev/stdin", "good.asm"});
+    const bool refused =
+        tool.WaitFor([&] { return tool.OutSoFar().find("f.asm") != std::string::npos; });
+    if (!refused) {
+        // Unblocks a tool that opened the pipe, for the test to end.
+        const int writer = ::open(dir.Path("f.asm").c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_TRUE(refused) << tool.OutSoFar();
+    const ToolResult result = tool.Finish();
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out,
+              "good.asm: PASS\n"
+              "f.asm: ERROR: Not a regular file: a named pipe (FIFO)\n"
+              "/dev/stdin: ERROR: Not a regular file: a named pipe (FIFO)\n"
+              "good.asm: PASS\n"
+              "summary: 4 files, 4 cases: 2 passed, 0 failed, 0 did not halt, 2 not run; 0 files "
+              "with complaints, 2 files not read\n");
 }
 
 TEST(Class, CsvHasARowForEachFileAndCase) {
