@@ -1,7 +1,7 @@
 #include "cli/CaseFile.h"
 
-#include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "fileio/SourceFile.h"
 
@@ -33,6 +33,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 CaseFileRead ReadCaseFile(const std::string& path, const Options& base) {
     CaseFileRead result;
+    std::unordered_map<std::string, int> named;  // the line of each case's name
     int number = 0;
     const fileio::SourceRead read = fileio::ReadSourceLines(path, [&](std::string_view line) {
         ++number;
@@ -48,9 +49,9 @@ CaseFileRead ReadCaseFile(const std::string& path, const Options& base) {
         const std::string name(words.front());
         if (name.starts_with("-"))
             return fail("a case begins with its name, not '" + name + "'");
-        const auto same = std::ranges::find(result.cases, name, &TestCase::name);
-        if (same != result.cases.end())
-            return fail("case " + name + " is named already on line " + std::to_string(same->line));
+        if (const auto [same, added] = named.try_emplace(name, number); !added)
+            return fail("case " + name + " is named already on line " +
+                        std::to_string(same->second));
         ParsedOptions parsed = ParseCaseOptions(std::span(words).subspan(1), base);
         if (!parsed.options)
             return fail(parsed.error);

@@ -1,9 +1,5 @@
 #include "cli/CaseRun.h"
 
-#include <algorithm>
-
-#include "processor/Processor.h"
-
 namespace torvex::cli {
 
 std::string_view OutcomeWord(CaseOutcome outcome) {
@@ -20,15 +16,16 @@ std::string_view OutcomeWord(CaseOutcome outcome) {
     return "ERROR";
 }
 
-const MachineState& CaseRunner::Start(const Processor* poweredOn) {
-    for (const auto& [from, machine] : starts_) {
-        if (from == poweredOn)
-            return machine;
+MachineState& CaseRunner::Start(const PowerOn* poweredOn) {
+    if (poweredOn == nullptr && zeroStart_)
+        return *zeroStart_;
+    if (poweredOn != nullptr) {
+        if (const auto made = starts_.find(poweredOn->seed); made != starts_.end())
+            return made->second;
     }
     MachineState& machine =
-        starts_
-            .emplace_back(poweredOn, poweredOn != nullptr ? poweredOn->SaveState() : MachineState{})
-            .second;
+        poweredOn == nullptr ? zeroStart_.emplace()
+                             : starts_.emplace(poweredOn->seed, poweredOn->machine).first->second;
     Memory::Words& words = machine.memory;
     // The assembler reads no word it has not stored, so its words on any fill are these; none
     // lies beyond the highest it stored.
@@ -40,21 +37,24 @@ const MachineState& CaseRunner::Start(const Processor* poweredOn) {
     return machine;
 }
 
-CaseResult CaseRunner::Run(std::string_view name, const Options& options,
-                           const Processor* poweredOn) {
+CaseResult CaseRunner::Run(std::string_view name, const Options& options, const PowerOn* poweredOn,
+                           bool last) {
     CaseResult result;
     result.name = name;
     if (poweredOn != nullptr) {
         result.randomFill = true;
-        result.seed = poweredOn->MemorySeed().value_or(0);
+        result.seed = poweredOn->seed;
     }
+    MachineState& start = Start(poweredOn);
+    MachineState machine = start;
+    if (last && poweredOn != nullptr)
+        starts_.erase(poweredOn->seed);
     if (std::string unknown = FindTargets(program_.assembler, options, targets_);
         !unknown.empty()) {
         result.outcome = CaseOutcome::kFail;
         result.message = std::move(unknown);
         return result;
     }
-    MachineState machine = Start(poweredOn);
     ApplySets(options.sets, targets_, machine.memory);
     if (options.run) {
         result.run = RunFromStart(machine, options);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/Assembler.h"
@@ -39,6 +40,12 @@ struct CaseResult {
     std::vector<ExpectationResult> expectations;
 };
 
+// The machine as a power-on on a random fill left it, and the fill's seed.
+struct PowerOn {
+    std::uint64_t seed = 0;
+    MachineState machine;
+};
+
 // The program as assembly left it, shared by all its cases.
 struct AssembledProgram {
     const Assembler& assembler;
@@ -57,16 +64,19 @@ public:
 
     // Runs the case from the machine as poweredOn left it (null: every word and register 0)
     // with the words assembly stored on top: the machine a File > Open after that power-on
-    // leaves. A power-on draws 260 numbers, so the caller makes one for each seed.
-    CaseResult Run(std::string_view name, const Options& options, const Processor* poweredOn);
+    // leaves. A power-on draws 260 numbers, so the caller makes one for each seed. last: no
+    // later case starts from this power-on, so its start machine is not kept.
+    CaseResult Run(std::string_view name, const Options& options, const PowerOn* poweredOn,
+                   bool last);
 
 private:
     // The machine a case starts from, made once for each power-on.
-    const MachineState& Start(const Processor* poweredOn);
+    MachineState& Start(const PowerOn* poweredOn);
 
     const AssembledProgram& program_;
     Targets& targets_;
-    std::vector<std::pair<const Processor*, MachineState>> starts_;
+    std::optional<MachineState> zeroStart_;
+    std::unordered_map<std::uint64_t, MachineState> starts_;  // by seed
 };
 
 }  // namespace torvex::cli

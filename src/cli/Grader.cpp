@@ -1,10 +1,11 @@
 #include "cli/Grader.h"
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/Assembler.h"
@@ -144,6 +145,7 @@ public:
             return kFailure;
         for (const TestCase& test : cases_)
             visibleNames_.push_back(VisibleText(test.name));
+        FindLastOfEachPowerOn();
         if (!options_.reportFile.empty()) {
             std::vector<std::string> read = options_.inputs;
             read.push_back(options_.cases);
@@ -161,9 +163,10 @@ public:
             out_ << "{\"numbers\":\"decimal\",\"programs\":[";
         if (options_.each) {
             for (std::size_t file = 0; file < options_.inputs.size(); ++file)
-                Program(std::span(options_.inputs).subspan(file, 1));
+                Program(std::span(options_.inputs).subspan(file, 1),
+                        file + 1 == options_.inputs.size());
         } else {
-            Program(options_.inputs);
+            Program(options_.inputs, true);
         }
         if (options_.json && options_.each) {
             // The object says how the report went: it is written before the object closes.
@@ -215,18 +218,36 @@ private:
     }
 
     // The machine as the power-on the options ask for left it; null for zero fill.
-    const Processor* PoweredOn(const Options& options) {
+    const PowerOn* PoweredOn(const Options& options) {
         if (options.fill != Fill::kRandom)
             return nullptr;
-        std::unique_ptr<Processor>& machine = poweredOn_[Seed(options)];
-        if (!machine) {
-            machine = std::make_unique<Processor>();
-            machine->PowerOn(Seed(options));
+        const std::uint64_t seed = Seed(options);
+        const auto [at, added] = poweredOn_.try_emplace(seed);
+        if (added) {
+            Processor machine;
+            machine.PowerOn(seed);
+            at->second = {seed, machine.SaveState()};
         }
-        return machine.get();
+        return &at->second;
     }
 
-    void Program(std::span<const std::string> files) {
+    // For each case, whether it is the last to start from its power-on, so that what was made
+    // for that power-on goes once it has run: the cases of a file may each name a seed of
+    // their own. A fill from the clock's seed is told apart from one that names it, which at
+    // worst makes that power-on twice.
+    void FindLastOfEachPowerOn() {
+        std::set<std::pair<bool, std::uint64_t>> later;
+        lastOfPowerOn_.assign(cases_.size(), false);
+        for (std::size_t i = cases_.size(); i-- > 0;) {
+            const Options& options = cases_[i].options;
+            if (options.fill == Fill::kRandom)
+                lastOfPowerOn_[i] =
+                    later.emplace(options.seed.has_value(), options.seed.value_or(0)).second;
+        }
+    }
+
+    // lastProgram: no program is graded after this one.
+    void Program(std::span<const std::string> files, bool lastProgram) {
         ProgramResult result;
         for (const std::string& file : files)
             result.name += (result.name.empty() ? "" : " ") + file;
@@ -279,7 +300,11 @@ private:
             const TestCase& test = cases_[i];
             CaseResult outcome;
             if (read) {
-                outcome = runner.Run(test.name, test.options, PoweredOn(test.options));
+                const PowerOn* poweredOn = PoweredOn(test.options);
+                outcome = runner.Run(test.name, test.options, poweredOn, lastOfPowerOn_[i]);
+                // Made again for the next file, if there is one.
+                if (lastOfPowerOn_[i] && lastProgram)
+                    poweredOn_.erase(poweredOn->seed);
             } else {
                 outcome.name = test.name;
                 outcome.outcome = CaseOutcome::kError;
@@ -375,7 +400,8 @@ private:
     std::vector<std::string> visibleNames_;  // of each case, as its lines print it
     Targets targets_;                        // each case's, looked up in turn
     std::optional<std::uint64_t> clockSeed_;
-    std::map<std::uint64_t, std::unique_ptr<Processor>> poweredOn_;
+    std::unordered_map<std::uint64_t, PowerOn> poweredOn_;  // by seed
+    std::vector<bool> lastOfPowerOn_;                       // of each case
     std::unique_ptr<ToolReport> report_;
     std::string reportError_;  // why the report file could not be written
     bool textLines_ = true;

@@ -191,6 +191,36 @@ TEST(Class, ACasesFillIsThePanelsPowerOn) {
     EXPECT_EQ(result.err, "");
 }
 
+// What is made for a power-on goes once no later case needs it, and is made again for the next
+// file: every case and file sees its own seed's memory, however the seeds alternate.
+TEST(Class, EachPowerOnServesEveryCaseAndFileThatNamesIt) {
+    const auto word = [](std::uint64_t seed) {
+        Processor panel;
+        panel.PowerOn(seed);
+        return OctalText(panel.memory[017]);
+    };
+    ScratchDir dir;
+    dir.Write("a.asm", "        CLA\n        TAD 17\n        HLT\n");
+    dir.Write("b.asm", "        CLA\n        TAD 17\n        HLT\n");
+    dir.Write("t.cases",
+              "a --fill random --seed 5 --expect AC=" + word(5) +
+                  "\nb --fill random --seed 6 --expect AC=" + word(6) +
+                  "\nc --fill random --seed 5 --expect AC=" + word(5) +
+                  "\nd --fill zero --expect AC=0\ne --fill random --seed 6 --expect AC=" + word(6) +
+                  "\nf --fill random --expect AC=" + word(9) + "\n");
+    const ToolResult result = RunTool(dir, {"--each", "--seed", "9", "--fill", "random", "--cases",
+                                            "t.cases", "a.asm", "b.asm", "a.asm"});
+    EXPECT_EQ(result.status, 0) << result.out;
+    std::string want;
+    for (const char* file : {"a.asm", "b.asm", "a.asm"}) {
+        for (const char* name : {"a", "b", "c", "d", "e", "f"})
+            want += std::string(file) + ": PASS " + name + "\n";
+    }
+    EXPECT_EQ(result.out, want +
+                              "summary: 3 files, 18 cases: 18 passed, 0 failed, 0 did not halt; 0 "
+                              "files with complaints\n");
+}
+
 // The case file the README shows grades the example it was written for, with the options the
 // README recommends.
 TEST(Class, TheExampleCaseFileGradesTheExample) {
