@@ -183,6 +183,14 @@ EMSCRIPTEN_KEEPALIVE int tvx_next_marker_line(int line, int backwards) {
         line, backwards != 0);
 }
 
+// The line of the last load the message at index stands at, for the Messages window's rows;
+// 0 for none.
+EMSCRIPTEN_KEEPALIVE int tvx_line_of_message(int index) {
+    torvex::console::Console& console = Panel();
+    return torvex::source::LineOfMessage(console.messages(), console.files().LoadMessages(),
+                                         static_cast<std::size_t>(index < 0 ? 0 : index));
+}
+
 // The line being run (0 for none), and the status text that goes with it.
 EMSCRIPTEN_KEEPALIVE int tvx_run_line() {
     return torvex::source::LineBeingRun(Panel().processor(), LoadLines()).line;

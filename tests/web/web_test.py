@@ -402,6 +402,25 @@ def source_markers(p):
     expect(errors == [1, 17], "complaints marked at lines %s" % errors)
     gutter = margin_lines(p, ".cm-lint-marker-error")
     expect(gutter == [1, 17], "margin symbols at %s" % gutter)
+    cursor = "(() => { const v = window.torvex.editor.view; " \
+             "return v.state.doc.lineAt(v.state.selection.main.head).number; })()"
+    # F8 and Shift+F8 go from marker to marker; a Messages row moves the editor to its line.
+    p.b.evaluate("(() => { const v = window.torvex.editor.view; "
+                 "v.dispatch({selection: {anchor: 0}}); })()")
+    visited = []
+    for shift in (False, False, True):
+        source_key(p, "F8", "F8", 119, modifiers=8 if shift else 0)
+        visited.append(p.b.evaluate(cursor))
+    expect(visited == [17, 1, 17], "F8, F8, Shift+F8 went to %s" % visited)
+    if p.b.evaluate("document.getElementById('messages').hidden"):
+        p.b.evaluate("document.getElementById('View_Messages').click()")
+    p.frames()
+    p.b.evaluate("(() => { const v = window.torvex.editor.view; "
+                 "v.dispatch({selection: {anchor: v.state.doc.line(5).from}}); })()")
+    p.b.evaluate("document.querySelector('#messages-table tbody tr.complaint').click()")
+    expect(p.b.evaluate(cursor) == 17, "the Messages row moved the editor to line %s" %
+           p.b.evaluate(cursor))
+    p.b.evaluate("document.getElementById('View_Messages').click()")
     # A clean source takes the marks away.
     set_source(p, "CLA\nHLT\n")
     expect(not marked_lines(p, ".cm-lintRange-error, .cm-lintRange-warning"),
@@ -415,6 +434,7 @@ def source_follows_the_run(p):
     p.key("L")
     p.frames()
     expect(marked_lines(p, ".tvx-run") == [1], "after LOAD ADDR 000: %s" % marked_lines(p, ".tvx-run"))
+    p.b.evaluate("window.scrollTo(0, 0)")  # where the panel's switches were found
     p.click("SINGLE/CONT switch")
     for line, pc in ((3, 1), (4, 2), (5, 3)):
         p.key("R")
@@ -432,6 +452,19 @@ def source_follows_the_run(p):
     status = p.b.evaluate("document.getElementById('source-status').textContent")
     expect(not marked_lines(p, ".tvx-run") and "040" in status, "at 040: %r" % status)
     p.click("SINGLE/CONT switch")
+    # A line far down is brought into the editor's view, and the page stays where it is.
+    set_source(p, "/ nothing\n" * 60 + "HLT\n")
+    source_key(p, "Escape", "Escape", 27)
+    p.type_octal("0")
+    p.key("L")
+    p.frames(3)
+    shown = p.b.evaluate("(() => { const e = document.querySelector('#source-editor .tvx-run'); "
+                         "const s = document.querySelector('#source-editor .cm-scroller')"
+                         ".getBoundingClientRect(); if (!e) return false; const r = e."
+                         "getBoundingClientRect(); return r.top >= s.top && r.bottom <= s.bottom;"
+                         " })()")
+    expect(shown and marked_lines(p, ".tvx-run") == [61], "line 61 not in view")
+    expect(p.b.evaluate("window.scrollY") == 0, "the page scrolled")
 
 
 def source_breakpoints(p):

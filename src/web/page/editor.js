@@ -201,16 +201,24 @@ export function createEditor(parts) {
     if (force || run !== runShown) {
       runShown = run;
       effects.push(setRunLine.of(run));
-      if (run > 0 && run <= view.state.doc.lines) {
-        effects.push(EditorView.scrollIntoView(view.state.doc.line(run).from, {y: "nearest"}));
-      }
     }
-    if (effects.length || spec.effects) {
-      const all = [].concat(spec.effects || [], effects);
-      view.dispatch({effects: all});
-    }
+    if (effects.length || spec.effects)
+      view.dispatch({effects: [].concat(spec.effects || [], effects)});
+    if (effects.length && run > 0 && run <= view.state.doc.lines) keepInView(run);
     const now = text(core._tvx_run_status());
     if (now !== statusShown) status.textContent = statusShown = now;
+  }
+
+  // The line being run is kept in the editor's own view; the page itself is never scrolled
+  // for it, so the panel stays where it is while a run goes through the source.
+  function keepInView(line) {
+    const block = view.lineBlockAt(view.state.doc.line(line).from);
+    const scroller = view.scrollDOM;
+    const top = block.top + view.documentPadding.top;
+    if (top >= scroller.scrollTop &&
+        top + block.height <= scroller.scrollTop + scroller.clientHeight)
+      return;
+    scroller.scrollTop = Math.max(0, top - scroller.clientHeight / 3);
   }
 
   function assemble() {
@@ -268,13 +276,15 @@ export function createEditor(parts) {
     refresh();
   }
 
+  function toLine(line) {
+    if (line < 1 || line > view.state.doc.lines) return;
+    view.dispatch({selection: {anchor: view.state.doc.line(line).from}, scrollIntoView: true});
+  }
+
   // F8 and Shift+F8: to the next or previous marked line, as the core orders the markers.
   function toMarker(backwards) {
     const here = view.state.doc.lineAt(view.state.selection.main.head).number;
-    const line = core._tvx_next_marker_line(here, backwards ? 1 : 0);
-    if (line < 1 || line > view.state.doc.lines) return true;
-    const at = view.state.doc.line(line).from;
-    view.dispatch({selection: {anchor: at}, scrollIntoView: true});
+    toLine(core._tvx_next_marker_line(here, backwards ? 1 : 0));
     return true;
   }
 
@@ -336,6 +346,8 @@ export function createEditor(parts) {
     chooser.value = "";
   });
   document.addEventListener("torvex-read", (e) => show(e.detail.name, e.detail.bytes));
+  document.addEventListener(
+      "torvex-message-chosen", (e) => toLine(core._tvx_line_of_message(e.detail)));
   showName();
   follow(true);
   listeners.push(() => follow(false));

@@ -27,7 +27,7 @@ export function createMessages({core, text, listeners, commands, memory}) {
     if (now === version) return;
     version = now;
     body.replaceChildren();
-    for (const m of JSON.parse(text(core._tvx_messages()))) {
+    for (const [index, m] of JSON.parse(text(core._tvx_messages())).entries()) {
       const row = body.insertRow();
       row.title = m.tip;
       row.className = m.kind;
@@ -40,7 +40,11 @@ export function createMessages({core, text, listeners, commands, memory}) {
       }
       if (m.address >= 0) {
         row.tabIndex = 0;
-        const choose = () => memory.showWord(m.address);
+        // The word in the memory window, and the line in the Source pane.
+        const choose = () => {
+          memory.showWord(m.address);
+          document.dispatchEvent(new CustomEvent("torvex-message-chosen", {detail: index}));
+        };
         row.addEventListener("click", choose);
         row.addEventListener("keydown", (e) => {
           if (e.key === "Enter") choose();
