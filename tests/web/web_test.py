@@ -393,6 +393,19 @@ def margin_lines(p, selector):
                         "})()" % selector)
 
 
+def source_colours(p):
+    # Each token takes the part the assembler gives it; a character of two bytes in UTF-8
+    # moves no colour.
+    set_source(p, "LOOP, TAD I X / caf\u00e9 X\nCLA IAC\n\"AB\"\n")
+    parts = p.b.evaluate("(() => { const out = {}; for (const e of document.querySelectorAll("
+                         "'#source-editor [class^=\"tvx-\"]')) (out[e.className] ||= [])"
+                         ".push(e.textContent); return out; })()")
+    expect(parts == {"tvx-label": ["LOOP,"], "tvx-mnemonic": ["TAD", "CLA"],
+                     "tvx-indirect": ["I"], "tvx-name": ["X"],
+                     "tvx-comment": ["/ caf\u00e9 X"], "tvx-ignored": ["IAC"],
+                     "tvx-text": ["\"AB\""]}, "the colours: %s" % parts)
+
+
 def source_markers(p):
     # A page report: the assembler makes it where X is defined, on another page than the JMP
     # that used it, and the pane marks both lines with the core's texts.
@@ -744,6 +757,8 @@ def main():
                 p = Panel(browser, server.url + "?fill=zero&source")
                 results.case(prefix + "a program typed into the Source pane and assembled",
                              source_typed_and_assembled, p)
+                results.case(prefix + "the Source pane's colours are the assembler's parts",
+                             source_colours, p)
                 results.case(prefix + "the Source pane marks complaints at their lines",
                              source_markers, p)
                 results.case(prefix + "the Source pane follows the line being run",

@@ -207,7 +207,7 @@ export function createPanel(core) {
   const anyDialogOpen = () => document.querySelector("dialog[open]") !== null;
   function onKey(e, down) {
     if (anyDialogOpen()) return;
-    if (e.target instanceof HTMLInputElement) return;
+    if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement) return;
     // What is typed into an editable area is its own; only the menus' Ctrl shortcuts work
     // there, and only those the area left alone.
     if (e.target.isContentEditable && (!down || e.defaultPrevented || !(e.ctrlKey || e.metaKey)))
