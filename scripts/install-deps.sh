@@ -8,6 +8,7 @@ set -euo pipefail
 desktop=(
     cmake make g++ binutils pkg-config gzip
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    libqscintilla2-qt6-dev
     nlohmann-json3-dev
     fonts-liberation
 )
