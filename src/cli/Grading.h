@@ -24,8 +24,10 @@ struct Targets {
 // empty when every one is known.
 std::string FindTargets(const Assembler& assembler, const Options& options, Targets& targets);
 
+// The grading options work on the machine as one value (MachineState): a case's own, or the
+// processor's saved and loaded back around them.
+
 // --set: each value into memory at its address.
-void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory& memory);
 void ApplySets(std::span<const Assignment> sets, const Targets& targets, Memory::Words& words);
 
 // --break: a breakpoint at each address or label (every label known).
@@ -33,7 +35,6 @@ void ApplyBreakpoints(const Assembler& assembler, std::span<const std::string> b
                       Breakpoints& breakpoints);
 
 // --reg: each value into its register.
-void ApplyRegisters(std::span<const Assignment> registers, Processor& processor);
 void ApplyRegisters(std::span<const Assignment> registers, MachineState& machine);
 
 struct ExpectationResult {
@@ -44,9 +45,6 @@ struct ExpectationResult {
     bool ok() const { return got == want; }
 };
 
-std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
-                                                 const Targets& targets,
-                                                 const Processor& processor);
 std::vector<ExpectationResult> CheckExpectations(std::span<const Assignment> expectations,
                                                  const Targets& targets,
                                                  const MachineState& machine);

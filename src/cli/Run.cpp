@@ -15,7 +15,8 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
     processor.Start();
     while (!processor.IsStopped()) {
         const std::int32_t state = processor.MajorState;
-        if (state == kFetch && processor.IsRunning() && result.instructions == maxInstructions)
+        if (state == kFetch && processor.IsRunning() &&
+            !RunFetchesNext(result.instructions, maxInstructions, result.halted))
             processor.StopRun();
         // A fetch tick with the RUN lamp dark only switches the clock off.
         const bool performs = state != kFetch || processor.IsRunning();
@@ -37,25 +38,29 @@ RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
     return result;
 }
 
+namespace {
+
+// MA, MB and AC at 0 (with --fill random as power-on left them), LOAD ADDR at --start, then
+// the --reg values.
+void PrepareRun(MachineState& machine, const Options& options) {
+    if (options.fill == Fill::kZero)
+        machine.ma = machine.mb = machine.ac = 0;
+    LoadAddress(machine, options.start);
+    ApplyRegisters(options.registers, machine);
+}
+
+}  // namespace
+
 RunResult RunFromStart(Processor& processor, const Options& options,
                        const StateObserver& observer) {
-    if (options.fill == Fill::kZero) {
-        processor.MA.SetValue(0);
-        processor.MB.SetValue(0);
-        processor.AC.SetValue(0);
-    }
-    processor.LoadAddress(options.start);
-    ApplyRegisters(options.registers, processor);
+    MachineState machine = processor.SaveState();
+    PrepareRun(machine, options);
+    processor.LoadState(machine);
     return RunProgram(processor, options.maxInstructions, observer);
 }
 
 RunResult RunFromStart(MachineState& machine, const Options& options) {
-    if (options.fill == Fill::kZero)
-        machine.ma = machine.mb = machine.ac = 0;
-    // LOAD ADDR: PC and the fetch state.
-    machine.pc = static_cast<std::uint8_t>(options.start);
-    machine.majorState = kFetch;
-    ApplyRegisters(options.registers, machine);
+    PrepareRun(machine, options);
     const DirectRun run = RunDirect(machine, options.maxInstructions);
     return {run.instructions, run.halted, false};
 }

@@ -135,13 +135,17 @@ private:
         }
         if (options_.keys)
             out_ << KeyingSequence(processor_.memory, session.lastStored);
-        ApplySets(options_.sets, targets, processor_.memory);
+        if (!options_.sets.empty()) {
+            MachineState machine = processor_.SaveState();
+            ApplySets(options_.sets, targets, machine.memory);
+            processor_.LoadState(machine);
+        }
         if (options_.run) {
             ApplyBreakpoints(assembler_, options_.breaks, processor_.breakpoints);
             run_ = RunAndPrint(processor_, options_, options_.json ? nullptr : &out_);
             outcome_.limitReached = !run_->halted && !run_->breakpoint;
         }
-        expectations_ = CheckExpectations(options_.expectations, targets, processor_);
+        expectations_ = CheckExpectations(options_.expectations, targets, processor_.SaveState());
         for (const ExpectationResult& result : expectations_) {
             if (result.ok())
                 continue;

@@ -38,19 +38,18 @@ DirectRun RunDirect(MachineState& state, std::uint64_t maxInstructions) {
     PlainMachine m{{state.pc}, {state.ma},     {state.mb},
                    {state.ac}, {state.memory}, state.instruction};
     DirectRun run;
-    std::uint64_t defers = 0;
-    // What the last execute leaves in lastStep.
-    int address = 0, operateBits = 0, pcBefore = 0;
-    while (run.instructions < maxInstructions && !m.halted) {
+    MajorStep step = state.lastStep;
+    while (RunFetchesNext(run.instructions, maxInstructions, m.halted)) {
         const Decoded word = steps::Fetch(m);
-        address = m.MA.GetValue();
+        step = FetchStep(step, m.MA.GetValue(), m.InstructionRegister);
         if (word.indirect) {
             steps::Defer(m);
-            ++defers;
+            step = DeferStep(step);
         }
-        operateBits = m.MB.GetValue();
-        pcBefore = m.PC.GetValue();
+        const int operateBits = m.MB.GetValue();
+        const int pcBefore = m.PC.GetValue();
         steps::Execute(m);
+        step = ExecuteStep(step, operateBits, m.PC.GetValue() != pcBefore);
         ++run.instructions;
     }
     run.halted = m.halted;
@@ -62,14 +61,8 @@ DirectRun RunDirect(MachineState& state, std::uint64_t maxInstructions) {
     if (run.instructions == 0)
         return run;
     state.instruction = static_cast<std::uint8_t>(m.InstructionRegister);
-    state.opcodeLamps =
-        static_cast<std::uint8_t>(1u << static_cast<unsigned>(OpcodeOf(m.InstructionRegister)));
-    state.lastStep = {kExecute,
-                      address,
-                      m.InstructionRegister,
-                      operateBits,
-                      m.PC.GetValue() != pcBefore,
-                      state.lastStep.number + 2 * run.instructions + defers};
+    state.opcodeLamps = OpcodeLampsOf(m.InstructionRegister);
+    state.lastStep = step;
     return run;
 }
 

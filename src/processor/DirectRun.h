@@ -18,6 +18,13 @@ struct DirectRun {
     bool halted = false;             // ended by HLT rather than by the limit
 };
 
+// Whether a run at CONT fetches another instruction: not after HLT, nor once maxInstructions
+// have run. The run tick by tick and the direct run stop alike.
+constexpr bool RunFetchesNext(std::uint64_t instructions, std::uint64_t maxInstructions,
+                              bool halted) {
+    return !halted && instructions < maxInstructions;
+}
+
 // From the fetch state, until HLT has been executed or maxInstructions instructions have run;
 // state ends in the fetch state.
 DirectRun RunDirect(MachineState& state, std::uint64_t maxInstructions);

@@ -10,10 +10,7 @@ void Processor::ExecuteCycle() {
     const int operateBits = MB.GetValue();
     const int pcBefore = PC.GetValue();
     steps::Execute(*this);
-    lastStep_.state = kExecute;
-    lastStep_.operateBits = operateBits;
-    lastStep_.skipped = PC.GetValue() != pcBefore;
-    ++lastStep_.number;
+    lastStep_ = ExecuteStep(lastStep_, operateBits, PC.GetValue() != pcBefore);
     SetMajorState(kFetch);
     EndOfInstructionCheck();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "isa/Decode.h"
 #include "processor/MajorStep.h"
 #include "words/Memory.h"
 
@@ -20,5 +21,17 @@ struct MachineState {
 
     bool operator==(const MachineState&) const = default;
 };
+
+// The opcode lamps as a fetch of instruction leaves them: its opcode's lit alone.
+constexpr std::uint8_t OpcodeLampsOf(int instruction) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(OpcodeOf(instruction)));
+}
+
+// LOAD ADDR on the machine as one value: PC from the switches, and the fetch state. The
+// processor's switch does the same through its registers (Processor::LoadAddress).
+constexpr void LoadAddress(MachineState& machine, int switches) {
+    machine.pc = static_cast<std::uint8_t>(switches);
+    machine.majorState = kFetch;
+}
 
 }  // namespace torvex

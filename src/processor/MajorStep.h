@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "isa/MajorStates.h"
+
 namespace torvex {
 
 struct MajorStep {
@@ -19,6 +21,27 @@ struct MajorStep {
 
     bool operator==(const MajorStep&) const = default;
 };
+
+// The bookkeeping of a major state, kept once for the run tick by tick and the direct run:
+// each state performed is counted, and a fetch starts the steps of its instruction.
+// A fetch from address of instruction, after the state before.
+constexpr MajorStep FetchStep(const MajorStep& before, int address, int instruction) {
+    return {kFetch, address, instruction, 0, false, before.number + 1};
+}
+// A defer of the instruction fetch fetched.
+constexpr MajorStep DeferStep(MajorStep fetched) {
+    fetched.state = kDefer;
+    ++fetched.number;
+    return fetched;
+}
+// The execute, with MB as it found it and whether it changed PC.
+constexpr MajorStep ExecuteStep(MajorStep before, int operateBits, bool skipped) {
+    before.state = kExecute;
+    before.operateBits = operateBits;
+    before.skipped = skipped;
+    ++before.number;
+    return before;
+}
 
 // What the state did, in the words of the trace: "MA<-PC, PC+1, MB<-M[MA]". Empty before the
 // first state.

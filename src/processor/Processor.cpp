@@ -58,18 +58,17 @@ void Processor::SetMajorState(std::int32_t state) {
 void Processor::FetchCycle() {
     CountState();
     const Decoded word = steps::Fetch(*this);
-    lastStep_ = {kFetch, MA.GetValue(), InstructionRegister, 0, false, lastStep_.number + 1};
-    const int opcode = static_cast<int>(word.opcode);
-    for (int i = 0; i < 8; ++i)
-        OpcodeLED[static_cast<std::size_t>(i)].SetState(i == opcode);
+    lastStep_ = FetchStep(lastStep_, MA.GetValue(), InstructionRegister);
+    const unsigned lamps = OpcodeLampsOf(InstructionRegister);
+    for (std::size_t i = 0; i < OpcodeLED.size(); ++i)
+        OpcodeLED[i].SetState(static_cast<int>((lamps >> i) & 1));
     SetMajorState(word.indirect ? kDefer : kExecute);
 }
 
 void Processor::DeferCycle() {
     CountState();
     steps::Defer(*this);
-    lastStep_.state = kDefer;
-    ++lastStep_.number;
+    lastStep_ = DeferStep(lastStep_);
     SetMajorState(kExecute);
 }
 

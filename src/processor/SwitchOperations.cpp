@@ -6,8 +6,12 @@ namespace torvex {
 
 void Processor::LoadAddress(int switches) {
     Remember(Change::kLoadAddress, 0, switches);
-    PC.SetValue(switches);
-    SetMajorState(kFetch);
+    // The rule is the machine state's; what it leaves goes through the registers, which views
+    // watch.
+    MachineState loaded;
+    torvex::LoadAddress(loaded, switches);
+    PC.SetValue(loaded.pc);
+    SetMajorState(loaded.majorState);
 }
 
 void Processor::Deposit(int switches) {
