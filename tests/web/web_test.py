@@ -269,12 +269,18 @@ def keys_follow_the_desktop_rules(p):
            "Backspace did not take the digit back")
 
 
-def open_run_save_and_compare(p, examples, asm, downloads):
-    source = os.path.abspath(os.path.join(examples, "add.asm"))
+def pick_file(p, path):
+    """The file given to Open's file picker, as a user picks it; lastLoad is the load's."""
     document = p.b.send("DOM.getDocument")
     node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
                                           "selector": "#OpenFile"})["nodeId"]
-    p.b.send("DOM.setFileInputFiles", {"files": [source], "nodeId": node})
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    p.b.send("DOM.setFileInputFiles", {"files": [path], "nodeId": node})
+
+
+def open_run_save_and_compare(p, examples, asm, downloads):
+    source = os.path.abspath(os.path.join(examples, "add.asm"))
+    pick_file(p, source)
     p.b.wait_for("window.torvex.lastLoad !== undefined")
     load = p.b.evaluate("window.torvex.lastLoad")
     expect(load["file"] == "add.asm" and load["first"] == 0 and load["words"] == 9,
@@ -529,11 +535,7 @@ def source_open_and_save(p, scratch, downloads):
     path = os.path.join(scratch, "crlf.asm")
     with open(path, "wb") as f:
         f.write(original)
-    document = p.b.send("DOM.getDocument")
-    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
-                                          "selector": "#OpenFile"})["nodeId"]
-    p.b.evaluate("window.torvex.lastLoad = undefined")
-    p.b.send("DOM.setFileInputFiles", {"files": [path], "nodeId": node})
+    pick_file(p, path)
     p.b.wait_for("window.torvex.lastLoad !== undefined")
     text = p.b.evaluate("window.torvex.editor.view.state.doc.toString()")
     expect(text == "/ caf\u00e9\nSTART, CLA\n        HLT\n", "the editor holds %r" % text)
@@ -639,11 +641,7 @@ def file_errors_box(p, scratch):
     source = os.path.join(scratch, "far.asm")
     with open(source, "w") as f:
         f.write("X, 0\n" + "0\n" * 15 + "JMP X\n")
-    document = p.b.send("DOM.getDocument")
-    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
-                                          "selector": "#OpenFile"})["nodeId"]
-    p.b.evaluate("window.torvex.lastLoad = undefined")
-    p.b.send("DOM.setFileInputFiles", {"files": [source], "nodeId": node})
+    pick_file(p, source)
     p.b.wait_for("document.getElementById('file-errors').open")
     title = p.b.evaluate("document.getElementById('file-errors-title').textContent")
     body = p.b.evaluate("document.getElementById('file-errors-text').textContent")
