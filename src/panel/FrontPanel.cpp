@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "drawing/Pictures.h"
+#include "panel/BesideThePanel.h"
 #include "panel/LampSurface.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
-#include "panel/WindowPlacement.h"
 #include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesWindow.h"
@@ -148,26 +148,7 @@ void FrontPanel::ShowWord(int address) {
 }
 
 void FrontPanel::PlaceBeside(QWidget& window) {
-    const QScreen* on = screen();
-    if (on == nullptr)
-        return;
-    // A window not shown yet has no frame; a window manager gives it one like the panel's.
-    const QRect panel = frameGeometry();
-    const QMargins frame(geometry().left() - panel.left(), geometry().top() - panel.top(),
-                         panel.right() - geometry().right(), panel.bottom() - geometry().bottom());
-    QList<QRect> others;
-    for (QWidget* open : {static_cast<QWidget*>(memory_), static_cast<QWidget*>(messagesView_),
-                          static_cast<QWidget*>(historyView_)}) {
-        if (open != nullptr && open != &window && open->isVisible())
-            others << open->frameGeometry();
-    }
-    const Placement placed =
-        PlaceBesidePanel(on->availableGeometry(), panel, window.size().grownBy(frame),
-                         window.minimumSizeHint().grownBy(frame), others);
-    if (placed.panel != panel)
-        move(placed.panel.topLeft());
-    window.resize(placed.window.size().shrunkBy(frame));
-    window.move(placed.window.topLeft());  // a window's position is its frame's
+    PlaceBesideThePanel(*this, window, {memory_, messagesView_, historyView_});
 }
 
 void FrontPanel::ShowMemoryWindow() {

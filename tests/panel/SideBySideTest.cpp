@@ -58,17 +58,20 @@ private slots:
         panel.findChild<QAction*>(QStringLiteral("View_Messages"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(panel.MessagesWindow()));
 
-        const QRect screen = panel.screen()->availableGeometry();
-        const QRect frames[] = {panel.frameGeometry(), panel.MemoryWindow()->frameGeometry(),
-                                panel.MessagesWindow()->frameGeometry()};
-        const QString where = Describe("screen", screen) + Describe("panel", frames[0]) +
-                              Describe("memory", frames[1]) + Describe("messages", frames[2]);
-        qInfo("%s", qPrintable(where));
-        for (const QRect& frame : frames)
-            QVERIFY2(screen.contains(frame), qPrintable(where));
-        QVERIFY2(!frames[0].intersects(frames[1]), qPrintable(where));
-        QVERIFY2(!frames[0].intersects(frames[2]), qPrintable(where));
-        QVERIFY2(!frames[1].intersects(frames[2]), qPrintable(where));
+        // Under a window manager the windows settle once it has framed them.
+        const auto where = [&] {
+            const QRect screen = panel.screen()->availableGeometry();
+            const QRect frames[] = {panel.frameGeometry(), panel.MemoryWindow()->frameGeometry(),
+                                    panel.MessagesWindow()->frameGeometry()};
+            QString text = Describe("screen", screen) + Describe("panel", frames[0]) +
+                           Describe("memory", frames[1]) + Describe("messages", frames[2]);
+            bool apart = !frames[0].intersects(frames[1]) && !frames[0].intersects(frames[2]) &&
+                         !frames[1].intersects(frames[2]);
+            for (const QRect& frame : frames)
+                apart = apart && screen.contains(frame);
+            return apart ? QString() : text;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(where().isEmpty(), qPrintable(where()), 3000);
     }
 
     void theStatusLineShowsItsLongestTextsUncut() {
