@@ -4,6 +4,7 @@
 
 #include "console/FileErrorsText.h"
 #include "fileio/LineSplitter.h"
+#include "fileio/SourceSize.h"
 #include "memfile/MemoryImage.h"
 #include "messages/LoadRecorder.h"
 
@@ -19,6 +20,15 @@ Load FileSession::Open(std::string name, std::string_view content) {
         return {};
     lastRead_ = currentFile_;
     return LoadText(lastRead_, content, false);
+}
+
+std::string FileSession::SizeRefusal(const std::string& name, std::uint64_t size) {
+    const fileio::Status refusal = fileio::SizeRefusal(size);
+    if (refusal.ok())
+        return {};
+    messages_.Add({MessageKind::kNotice, name, 0, {}, refusal.Text(), -1});
+    messages_.Publish();
+    return refusal.Text();
 }
 
 Load FileSession::Reload(std::string_view content) {

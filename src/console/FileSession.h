@@ -19,6 +19,9 @@ namespace torvex::console {
 
 constexpr std::string_view kOpenTitle = "Open *.ASM File";
 constexpr std::string_view kSaveTitle = "Save *.ASM File";
+// A load that failed inside the emulator, as a front end that can catch it says so.
+constexpr std::string_view kLoadOutOfMemory = "There is not enough memory to load this file";
+constexpr std::string_view kLoadFailed = "The load failed inside the emulator";
 // What Save As proposes when no file has been opened or saved: only proposed, never kept.
 constexpr std::string_view kProposedName = "Temp.asm";
 
@@ -40,6 +43,10 @@ public:
     FileSession(Memory& memory, Assembler& assembler, MessageList& messages);
 
     Load Open(std::string name, std::string_view content);
+    // A file of size bytes about to be opened or reloaded under name, asked before it is
+    // read: the desktop's refusal of a file too large for a source, also listed in the
+    // messages as the desktop lists it; empty when it may be read.
+    std::string SizeRefusal(const std::string& name, std::uint64_t size);
     // The file Open last read, as read again; nothing when no file has been read.
     Load Reload(std::string_view content);
     void ResetAssembler();

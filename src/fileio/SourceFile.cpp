@@ -20,14 +20,6 @@ SourceRead Failure(int error) {
     return {false, Status::FromErrno(error)};
 }
 
-static_assert(kMaxSourceSize % (std::size_t{1} << 20) == 0, "the bound is said in whole MiB");
-
-Status TooLarge() {
-    return Status::Because(EFBIG, "The file is larger than " +
-                                      std::to_string(kMaxSourceSize >> 20) +
-                                      " MiB, too large for a source");
-}
-
 // What a file that is neither regular nor a directory is, for the user.
 Status NotARegularFile(mode_t mode) {
     const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"
@@ -45,7 +37,7 @@ Status Refusal(const struct stat& st, SourceKind kind) {
     if (kind == SourceKind::kRegularFile && !S_ISREG(st.st_mode))
         return NotARegularFile(st.st_mode);
     if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > kMaxSourceSize)
-        return TooLarge();
+        return TooLargeForSource();
     return {};
 }
 
@@ -102,7 +94,7 @@ bool SourceReader::Read(std::string_view& bytes, Status& status) {
     // A file that grew, or a stream: whatever lies beyond the bound is never held.
     total_ += static_cast<std::size_t>(got);
     if (total_ > kMaxSourceSize) {
-        status = TooLarge();
+        status = TooLargeForSource();
         return false;
     }
     bytes = std::string_view(buffer_.get(), static_cast<std::size_t>(got));

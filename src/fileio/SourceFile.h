@@ -9,14 +9,10 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
+#include "fileio/SourceSize.h"
 #include "fileio/Status.h"
 
 namespace torvex::fileio {
-
-// The most a source may hold, far above any real program (the memory has 256 words). A
-// larger file, or a stream that goes on beyond it, is refused, so no input can exhaust memory:
-// the one line in progress is the most that is ever held, and it lies within this bound.
-constexpr std::size_t kMaxSourceSize = std::size_t{256} * 1024 * 1024;
 
 // How much ReadSourceLines asks the system for at a time.
 constexpr std::size_t kSourceChunkSize = 64 * 1024;

@@ -1,11 +1,12 @@
 #include "panel/StartOptions.h"
 
 #include <QCommandLineParser>
-#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "console/PowerOnChoice.h"
 #include "words/Application.h"
-#include "words/DecimalText.h"
 
 namespace torvex::panel {
 
@@ -34,21 +35,16 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
         result.action = StartOptions::Action::kVersion;
         return result;
     }
-    if (parser.isSet(fill)) {
-        const QString mode = parser.value(fill);
-        if (mode != QLatin1String("zero") && mode != QLatin1String("random"))
-            return fail(QStringLiteral("--fill needs zero or random, not '%1'").arg(mode));
-        result.fill.zero = mode == QLatin1String("zero");
-    }
-    if (parser.isSet(seed)) {
-        const QString text = parser.value(seed);
-        const std::optional<std::uint64_t> value = ReadDecimal(text.toStdString());
-        if (!value)
-            return fail(QStringLiteral("--seed needs a decimal number, not '%1'").arg(text));
-        if (result.fill.zero)
-            return fail(QStringLiteral("--seed needs --fill random"));
-        result.fill.seed = *value;
-    }
+    // What --fill and --seed ask for is the core's rule, the page's ?fill= and ?seed= too.
+    const std::string fillText = parser.value(fill).toStdString();
+    const std::string seedText = parser.value(seed).toStdString();
+    const console::PowerOnChoice choice = console::ChoosePowerOn(
+        parser.isSet(fill) ? std::optional<std::string_view>(fillText) : std::nullopt,
+        parser.isSet(seed) ? std::optional<std::string_view>(seedText) : std::nullopt,
+        console::kOptionNames);
+    if (!choice.refusal.empty())
+        return fail(QString::fromStdString(choice.refusal));
+    result.fill = choice.fill;
     result.files = parser.positionalArguments();
     return result;
 }

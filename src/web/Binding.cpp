@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/Console.h"
 #include "console/FileErrorsText.h"
@@ -15,6 +18,7 @@
 #include "console/MemoryTable.h"
 #include "console/MessageRows.h"
 #include "console/PanelLamps.h"
+#include "console/PowerOnChoice.h"
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
 #include "processor/HistoryText.h"
@@ -26,7 +30,6 @@
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
 #include "words/Application.h"
-#include "words/DecimalText.h"
 
 namespace {
 
@@ -75,20 +78,40 @@ std::string_view Bytes(const char* data, int size) {
     return {data, static_cast<std::size_t>(size > 0 ? size : 0)};
 }
 
-// What a load did, for the page's boxes: the "File errors" box's text and whole report.
+// What a load did, for the page's boxes: the "File errors" box's text and whole report, whose
+// source lines are shown a byte a character, as the desktop shows them.
 const char* LoadJson(const torvex::console::Load& load) {
     torvex::web::JsonText json;
     json.Open('{');
-    json.Key("file").String(load.file);
+    json.Key("file").Utf8(load.file);
     json.Key("first").Number(static_cast<long long>(load.first));
     json.Key("words").Number(static_cast<double>(load.words));
     json.Key("complaints").Number(static_cast<double>(load.complaints));
     json.Key("warnings").Number(static_cast<double>(load.warnings));
-    json.Key("summary").String(load.summary);
-    json.Key("fileLine").String(torvex::console::FileLine(load.file));
+    json.Key("summary").Utf8(load.summary);
+    json.Key("fileLine").Utf8(torvex::console::FileLine(load.file));
     json.Key("fileErrors").String(load.fileErrors);
     json.Key("fileErrorsText").String(torvex::console::FileErrorsText(load.fileErrors));
     json.Close('}');
+    return ReturnedText(json.Text());
+}
+
+// A load that failed inside the core (memory ran out on a huge line, say) is the page's to
+// show, not to crash on: {"failure": the core's text}.
+template <typename LoadCall>
+const char* GuardedLoad(LoadCall load) {
+    std::string failure;
+    try {
+        return LoadJson(load());
+    } catch (const std::bad_alloc&) {
+        failure = torvex::console::kLoadOutOfMemory;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = torvex::console::kLoadFailed;
+    }
+    torvex::web::JsonText json;
+    json.Open('{').Key("failure").Utf8(failure).Close('}');
     return ReturnedText(json.Text());
 }
 
@@ -111,16 +134,26 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_title(int which) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_open(const char* name, const char* data, int size) {
-    return LoadJson(Panel().Open(name, Bytes(data, size)));
+    return GuardedLoad([&] { return Panel().Open(name, Bytes(data, size)); });
+}
+
+// A file of size bytes about to be opened or reloaded: the desktop's refusal, or "" to read it.
+EMSCRIPTEN_KEEPALIVE const char* tvx_size_refusal(const char* name, double size) {
+    return ReturnedText(Panel().files().SizeRefusal(name, static_cast<std::uint64_t>(size)));
+}
+
+// The line under a box's text that names the file it is about.
+EMSCRIPTEN_KEEPALIVE const char* tvx_file_line(const char* name) {
+    return ReturnedText(torvex::console::FileLine(name));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
-    return LoadJson(Panel().Reload(Bytes(data, size)));
+    return GuardedLoad([&] { return Panel().Reload(Bytes(data, size)); });
 }
 
 // The Source pane's Assemble: Reset Assembler, then its text from line 1, under its name.
 EMSCRIPTEN_KEEPALIVE const char* tvx_assemble(const char* name, const char* data, int size) {
-    return LoadJson(Panel().Assemble(name, Bytes(data, size)));
+    return GuardedLoad([&] { return Panel().Assemble(name, Bytes(data, size)); });
 }
 
 // The Source pane. A file's bytes as the editor's text, with the form Save Source gives it
@@ -254,9 +287,9 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_messages() {
         for (const std::string& cell : row.cells) {
             if (row.whole && &cell != &row.cells.front())
                 break;
-            json.String(cell);
+            json.Utf8(cell);
         }
-        json.Close(']').Key("tip").String(row.toolTip);
+        json.Close(']').Key("tip").Utf8(row.toolTip);
         json.Key("address").Number(static_cast<long long>(row.address)).Close('}');
     }
     json.Close(']');
@@ -416,19 +449,22 @@ EMSCRIPTEN_KEEPALIVE int tvx_advance(double milliseconds) {
     return Panel().Advance(milliseconds);
 }
 
-// The power-on again, with the memory from the given seed, as torvex-asm --fill random --seed
-// gives it; or with the memory cleared, as --fill zero gives it.
-// Powers on with the memory the seed typed as text gives, if it is a seed; 1 if it was.
-EMSCRIPTEN_KEEPALIVE int tvx_power_on_seed(const char* text) {
-    const std::optional<std::uint64_t> seed = torvex::ReadDecimal(text);
-    if (!seed)
-        return 0;
-    Panel().processor().PowerOn(*seed);
-    return 1;
-}
-
-EMSCRIPTEN_KEEPALIVE void tvx_power_on_zero() {
-    Panel().processor().PowerOn(torvex::MemoryFill{true, std::nullopt});
+// The power-on the page's address asks for with ?fill= and ?seed= (a size below 0: not given),
+// by torvex's rule for --fill and --seed. "" when taken; else why it was refused, and the
+// memory stays as the clock filled it.
+EMSCRIPTEN_KEEPALIVE const char* tvx_power_on(const char* fill, int fillSize, const char* seed,
+                                              int seedSize) {
+    const auto given = [](const char* text, int size) {
+        return size >= 0 ? std::optional<std::string_view>(Bytes(text, size)) : std::nullopt;
+    };
+    const torvex::console::PowerOnChoice choice = torvex::console::ChoosePowerOn(
+        given(fill, fillSize), given(seed, seedSize), torvex::console::kAddressNames);
+    if (!choice.refusal.empty())
+        return ReturnedText(choice.refusal + "; " +
+                            std::string(torvex::console::kFilledFromTheClock));
+    if (choice.fill.zero || choice.fill.seed)
+        Panel().processor().PowerOn(choice.fill);
+    return ReturnedText({});
 }
 
 EMSCRIPTEN_KEEPALIVE int tvx_register(int which) {

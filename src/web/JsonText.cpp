@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "words/Utf8.h"
+
 namespace torvex::web {
 
 void JsonText::Separate() {
@@ -50,25 +52,63 @@ JsonText& JsonText::Bool(bool value) {
     return *this;
 }
 
-// Bytes above 127 are taken as Latin-1, as the panel's and the assembler's texts are.
-JsonText& JsonText::String(std::string_view text) {
+// The output is ASCII: everything else is written as \u escapes, so the page reads the text
+// the same whatever it takes the bytes for.
+void JsonText::Escape(unsigned unit) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", unit);
+    text_ += escape;
+}
+
+JsonText& JsonText::Utf8(std::string_view text) {
     Separate();
     text_ += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text_ += '\\';
-            text_ += c;
-        } else if (byte < 0x20 || byte >= 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
-            text_ += escape;
-        } else {
-            text_ += c;
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text[0]);
+        if (byte < 0x80) {
+            Character(byte);
+            text.remove_prefix(1);
+            continue;
         }
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) {
+            Escape(0xFFFD);
+            text.remove_prefix(1);
+            continue;
+        }
+        char32_t point = byte & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            point = point << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (point >= 0x10000) {
+            Escape(0xD800 + ((point - 0x10000) >> 10));
+            Escape(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            Escape(point);
+        }
+        text.remove_prefix(length);
     }
     text_ += '"';
     return *this;
+}
+
+JsonText& JsonText::String(std::string_view text) {
+    Separate();
+    text_ += '"';
+    for (const char c : text)
+        Character(static_cast<unsigned char>(c));
+    text_ += '"';
+    return *this;
+}
+
+void JsonText::Character(unsigned char byte) {
+    if (byte == '"' || byte == '\\') {
+        text_ += '\\';
+        text_ += static_cast<char>(byte);
+    } else if (byte < 0x20 || byte >= 0x7F) {
+        Escape(byte);
+    } else {
+        text_ += static_cast<char>(byte);
+    }
 }
 
 }  // namespace torvex::web

@@ -14,11 +14,18 @@ public:
     JsonText& Number(long long value);
     JsonText& Number(double value);
     JsonText& Bool(bool value);
+    // Text whose bytes are each one character, as the desktop shows a source's lines in the
+    // "File errors" box (and as the page takes a file's bytes back).
     JsonText& String(std::string_view text);
+    // Text whose bytes are UTF-8, as the desktop shows names and the messages: a byte that is
+    // not part of valid UTF-8 becomes U+FFFD.
+    JsonText& Utf8(std::string_view text);
     const std::string& Text() const { return text_; }
 
 private:
     void Separate();
+    void Escape(unsigned unit);
+    void Character(unsigned char byte);
 
     std::string text_;
     bool first_ = true;  // nothing written yet at this level

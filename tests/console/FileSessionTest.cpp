@@ -7,6 +7,7 @@
 #include "console/FileSession.h"
 #include "console/MemoryTable.h"
 #include "console/MessageRows.h"
+#include "fileio/SourceSize.h"
 #include "memfile/MemoryImage.h"
 
 namespace torvex::console {
@@ -77,6 +78,24 @@ TEST_F(Files, AnEmptyNameReadsNothing) {
     EXPECT_FALSE(files.CanReload());
     EXPECT_EQ(files.Reload("5\n").words, 0u);
     EXPECT_EQ(Word(0), 0);
+}
+
+// A browser tells a file's size before the page reads it: one byte over the bound is refused
+// with the desktop's text, listed in the messages under the file's name, and nothing else
+// changes; the bound itself may be read.
+TEST_F(Files, AFileOverTheBoundIsRefusedBeforeItIsRead) {
+    files.Open("small.asm", "7\n");
+    EXPECT_EQ(files.SizeRefusal("big.asm", fileio::kMaxSourceSize), "");
+    const std::size_t before = c.messages().Count();
+    EXPECT_EQ(files.SizeRefusal("big.asm", fileio::kMaxSourceSize + 1),
+              "The file is larger than 256 MiB, too large for a source");
+    ASSERT_EQ(c.messages().Count(), before + 1);
+    const Message& notice = c.messages().At(before);
+    EXPECT_EQ(notice.kind, MessageKind::kNotice);
+    EXPECT_EQ(notice.file, "big.asm");
+    EXPECT_EQ(notice.text, "The file is larger than 256 MiB, too large for a source");
+    EXPECT_EQ(files.LastRead(), "small.asm");
+    EXPECT_EQ(files.CurrentFile(), "small.asm");
 }
 
 TEST_F(Files, SaveAsProposesTempUntilANameIsKept) {

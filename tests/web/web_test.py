@@ -579,6 +579,125 @@ def seeded_power_on(browser, url):
     expect(five == words("?seed=0005") and five != largest, "seed 5 and 0005 differ")
 
 
+def refused_power_on(browser, url):
+    # What torvex --seed and --fill refuse, the address refuses with a note naming the value,
+    # and the memory comes from the clock; what they take shows no note.
+    def page(query):
+        p = Panel(browser, url + query)
+        return p, p.b.evaluate("Array.from(document.querySelectorAll('#notes .note'))"
+                               ".map(n => n.firstChild.textContent)")
+    clock = "; the memory was filled from the clock"
+    for query, note in [
+            ("?seed=18446744073709551616",
+             "?seed= needs a decimal number, not '18446744073709551616'"),
+            ("?seed=-1", "?seed= needs a decimal number, not '-1'"),
+            ("?seed=+5", "?seed= needs a decimal number, not '+5'"),
+            ("?seed=", "?seed= needs a decimal number, not ''"),
+            ("?seed=5%00", "?seed= needs a decimal number, not '5\\x00'"),
+            ("?fill=zero&seed=5", "?seed= needs ?fill=random"),
+            ("?fill=ones", "?fill= needs zero or random, not 'ones'"),
+            ("?seed=5", None), ("?fill=random&seed=5", None), ("?fill=zero", None)]:
+        _, notes = page(query)
+        expect(notes == ([note + clock] if note else []), "%s: the notes %s" % (query, notes))
+    words = "JSON.parse(c.UTF8ToString(c._tvx_memory_rows())).map(r => r[2]).join(' ')"
+    five = page("?seed=5")[0].core(words)
+    expect(page("?seed=5%00")[0].core(words) != five, "?seed=5%00 was read as 5")
+
+
+def open_file(p, path):
+    document = p.b.send("DOM.getDocument")
+    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                          "selector": "#OpenFile"})["nodeId"]
+    p.b.send("DOM.setFileInputFiles", {"files": [path], "nodeId": node})
+
+
+def shown_box(p, box):
+    """The open box's text and the line that names its file (None where it names none)."""
+    p.b.wait_for("document.getElementById('%s').open" % box)
+    shown = p.b.evaluate("['%s-text', '%s-file'].map(id => document.getElementById(id))"
+                         ".map(e => e.hidden ? null : e.textContent)" % (box, box))
+    p.b.evaluate("document.getElementById('%s').close()" % box)
+    return shown
+
+
+def files_too_large_refused(p, scratch):
+    # One byte over the desktop's bound is refused before it is read, with the desktop's text,
+    # and the messages list it; what was loaded stays. The file is sparse: nothing is written.
+    big = os.path.join(scratch, "big.asm")
+    with open(big, "wb") as f:
+        f.truncate(256 * 1024 * 1024 + 1)
+    before = p.b.evaluate("window.torvex.lastLoad")
+    open_file(p, big)
+    text = "The file is larger than 256 MiB, too large for a source"
+    shown = shown_box(p, "warning")
+    expect(shown == [text, None], "the box %s" % shown)
+    expect(p.b.evaluate("window.torvex.lastLoad") == before, "the load changed")
+    rows = p.b.evaluate("Array.from(document.querySelectorAll('#messages-table tbody tr'))"
+                        ".map(r => r.textContent)")
+    expect(rows and text in rows[-1] and "big.asm" in rows[-1], "the messages end %s" % rows[-1:])
+
+
+def core_failures_are_boxes(p, scratch):
+    # Whatever the core's call throws (a C++ exception reaches the page as a number) is a box
+    # with what it says, and the page goes on: the next Open works.
+    source = os.path.join(scratch, "five.asm")
+    with open(source, "w") as f:
+        f.write("5\n")
+    p.b.evaluate("window.torvex.keptOpen = window.torvex.core._tvx_open;"
+                 "window.torvex.core._tvx_open = () => { throw 5295240; }")
+    try:
+        open_file(p, source)
+        shown = shown_box(p, "warning")
+        expect(shown == ["5295240", None], "the box %s" % shown)
+    finally:
+        p.b.evaluate("window.torvex.core._tvx_open = window.torvex.keptOpen")
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    open_file(p, source)
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    expect(p.b.evaluate("window.torvex.lastLoad.words") == 1, "the next Open did not load")
+
+
+def names_beyond_latin1(p, scratch):
+    # A name outside Latin-1 reaches the core as UTF-8 and comes back as it was: in the load,
+    # the messages' summary, the box that names it, and Save's download.
+    name = "\u00fcn\u00efc\u00f8d\u00e9\u540d\u524d.asm"
+    source = os.path.join(scratch, name)
+    with open(source, "w") as f:
+        f.write("JMP 200\n")
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    open_file(p, source)
+    shown_box(p, "file-errors")
+    load = p.b.evaluate("window.torvex.lastLoad")
+    expect(load["file"] == name and load["summary"].startswith(name + ": "), "the load %s" % load)
+    p.b.evaluate("window.torvex.files.reload()")
+    expect(shown_box(p, "file-errors")[1] == "File: " + name, "Reload's box names it otherwise")
+    p.b.evaluate("window.torvex.files.save()")
+    expect(p.b.evaluate("window.torvex.lastDownload") == name, "the download's name")
+    p.b.wait_event("Browser.downloadProgress", timeout=10,
+                   match=lambda e: e.get("state") == "completed")
+
+
+def several_files_dropped(p):
+    # Dropped together, files load in order, each box naming its file, the next waiting until
+    # the box before is closed.
+    p.b.evaluate("window.torvex.lastLoad = undefined;"
+                 "(() => { const files = new DataTransfer();"
+                 "files.items.add(new File(['JMP 200\\n'], 'one.asm'));"
+                 "files.items.add(new File(['5\\n'], 'two.asm'));"
+                 "files.items.add(new File(['CLA\\nJMP 300\\n'], 'three.asm'));"
+                 "document.dispatchEvent(new DragEvent('drop', {dataTransfer: files, "
+                 "bubbles: true, cancelable: true})); })()")
+    first = shown_box(p, "file-errors")
+    expect(first[1] == "File: one.asm" and "JMP 200" in first[0], "the first box %s" % first)
+    third = shown_box(p, "file-errors")
+    expect(third[1] == "File: three.asm" and "JMP 300" in third[0], "the next box %s" % third)
+    p.b.wait_for("window.torvex.lastLoad.file === 'three.asm'")
+    rows = p.b.evaluate("Array.from(document.querySelectorAll('#messages-table tbody tr'))"
+                        ".map(r => r.cells[0].textContent).filter(t => / words? at /.test(t))")
+    expect([r.split(":")[0] for r in rows[-3:]] == ["one.asm", "two.asm", "three.asm"],
+           "the loads' summaries %s" % rows[-3:])
+
+
 def memory_window_rows(p):
     p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "m", "code": "KeyM",
                                         "windowsVirtualKeyCode": 77, "modifiers": 2})
@@ -776,6 +895,16 @@ def main():
                 results.case(prefix + "breakpoints, stepping back and the history", debugger, p)
                 with tempfile.TemporaryDirectory() as scratch:
                     results.case(prefix + "the File errors box", file_errors_box, p, scratch)
+                    results.case(prefix + "a file over 256 MiB is refused unread",
+                                 files_too_large_refused, p, scratch)
+                    results.case(prefix + "a failure in the core is a box",
+                                 core_failures_are_boxes, p, scratch)
+                    results.case(prefix + "names beyond Latin-1 stay as they are",
+                                 names_beyond_latin1, p, scratch)
+                results.case(prefix + "several files dropped load in order", several_files_dropped,
+                             p)
+                results.case(prefix + "?seed= and ?fill= refused with a note", refused_power_on,
+                             browser, server.url)
             finally:
                 browser.close()
     finally:

@@ -1,16 +1,30 @@
 // File > Open (the file picker, or a file dropped on the page), Save, Save As, Reload and Reset
 // Assembler. The page reads the file's bytes and hands them to the core, which assembles them;
 // it shows the boxes the core's texts fill, and downloads the image the core writes.
-import {$, withCoreBytes} from "./helpers.js";
+import {$, coreName, download, reasonOf, withCoreBytes} from "./helpers.js";
 
 export function createFiles({core, text, refresh, commands}) {
   const picker = $("OpenFile");
   let lastFile = null;  // the File Open last read, read again by Reload
 
-  function warn(message) {
+  // Shows a box; the promise is kept when it is closed.
+  function box(dialog) {
+    dialog.showModal();
+    return new Promise((closed) => dialog.addEventListener("close", closed, {once: true}));
+  }
+
+  // The line under a box's text that names the file it is about, or none.
+  function nameLine(element, name) {
+    element.textContent =
+        name === null ? "" : coreName(core, withCoreBytes(core, [name], null, core._tvx_file_line));
+    element.hidden = name === null;
+  }
+
+  function warn(message, name = null) {
     $("warning-title").textContent = text(core._tvx_title(0));
     $("warning-text").textContent = message;
-    $("warning").showModal();
+    nameLine($("warning-file"), name);
+    return box($("warning"));
   }
 
   // A file's bytes, or null where the browser cannot read it (the file went away, or changed
@@ -19,57 +33,71 @@ export function createFiles({core, text, refresh, commands}) {
     try {
       return {bytes: new Uint8Array(await file.arrayBuffer())};
     } catch (error) {
-      return {bytes: null, reason: String(error && error.message ? error.message : error)};
+      return {bytes: null, reason: reasonOf(error)};
     }
   }
 
-  // A box about a file the user did not just pick (the one Reload reads again) names it.
-  function showLoad(load, named) {
+  // What the core says a load did; where the call itself failed, a failure with the reason.
+  function loaded(call) {
+    try {
+      return JSON.parse(text(call()));
+    } catch (error) {
+      return {failure: reasonOf(error)};
+    }
+  }
+
+  // The boxes of a load: a failure inside the core, or the "File errors" box. A box about a
+  // file the user did not just pick (the one Reload reads again, one of several dropped)
+  // names it. Kept when its box is closed.
+  function showLoad(load, name) {
     window.torvex.lastLoad = load;
     $("Mem_Reload").disabled = !core._tvx_can_reload();
     refresh();
-    if (load.fileErrors) {
-      $("file-errors-title").textContent = text(core._tvx_title(1));
-      $("file-errors-text").textContent = load.fileErrorsText;
-      $("file-errors-file").textContent = load.fileLine;
-      $("file-errors-file").hidden = !named;
-      $("file-errors-report").textContent = load.fileErrors;
-      $("file-errors-details").hidden = load.fileErrors === load.fileErrorsText;
-      $("file-errors-details").open = true;
-      $("file-errors").showModal();
-    }
+    if (load.failure) return warn(load.failure, name);
+    if (!load.fileErrors) return Promise.resolve();
+    $("file-errors-title").textContent = text(core._tvx_title(1));
+    $("file-errors-text").textContent = load.fileErrorsText;
+    nameLine($("file-errors-file"), name);
+    $("file-errors-report").textContent = load.fileErrors;
+    $("file-errors-details").hidden = load.fileErrors === load.fileErrorsText;
+    $("file-errors-details").open = true;
+    return box($("file-errors"));
   }
 
-  // A file the user gave, read and handed to use(bytes); the warning box where it cannot be.
-  async function readGiven(file, use) {
+  // A file the core refuses unread, as too large for a source: its box; else null.
+  function refused(file, name) {
+    const refusal =
+        text(withCoreBytes(core, [file.name], null, (n) => core._tvx_size_refusal(n, file.size)));
+    if (!refusal) return null;
+    refresh();  // the messages list it
+    return warn(refusal, name);
+  }
+
+  // A file the user gave, read unless refused, and handed to use(bytes); the warning box where
+  // it cannot be read. name: as for showLoad.
+  async function readGiven(file, name, use) {
+    const refusal = refused(file, name);
+    if (refusal) return refusal;
     const {bytes, reason} = await readFile(file);
-    if (!bytes) {
-      warn(reason);
-      return;
-    }
+    if (!bytes) return warn(reason, name);
     lastFile = file;
-    use(bytes);
+    return use(bytes);
   }
 
   // The Source pane shows the file Open or Reload read, before its markers come.
   const tellRead = (file, bytes) =>
       document.dispatchEvent(new CustomEvent("torvex-read", {detail: {name: file.name, bytes}}));
 
-  const open = (file) => readGiven(file, (bytes) => {
+  const open = (file, named = false) => readGiven(file, named ? file.name : null, (bytes) => {
     tellRead(file, bytes);
-    showLoad(
-        withCoreBytes(
-            core, [file.name], bytes,
-            (name, data, size) => JSON.parse(text(core._tvx_open(name, data, size)))),
-        false);
+    return showLoad(
+        loaded(() => withCoreBytes(core, [file.name], bytes, core._tvx_open)),
+        named ? file.name : null);
   });
 
   function reloadWith(bytes) {
     tellRead(lastFile, bytes);
-    showLoad(
-        withCoreBytes(
-            core, [], bytes, (data, size) => JSON.parse(text(core._tvx_reload(data, size)))),
-        true);
+    return showLoad(loaded(() => withCoreBytes(core, [], bytes, core._tvx_reload)), lastFile.name);
   }
 
   // Reload reads the file again where the browser still lets the page read it; where it does
@@ -77,13 +105,15 @@ export function createFiles({core, text, refresh, commands}) {
   let reloadNext = false;
   async function reload() {
     if (!core._tvx_can_reload()) return;
+    const refusal = lastFile && refused(lastFile, lastFile.name);
+    if (refusal) return refusal;
     const {bytes} = lastFile ? await readFile(lastFile) : {bytes: null};
     if (!bytes) {
       reloadNext = true;
       picker.click();
       return;
     }
-    reloadWith(bytes);
+    await reloadWith(bytes);
   }
 
   picker.addEventListener("change", async () => {
@@ -92,7 +122,7 @@ export function createFiles({core, text, refresh, commands}) {
     if (!file) return;
     const reloading = reloadNext;
     reloadNext = false;
-    await (reloading ? readGiven(file, reloadWith) : open(file));
+    await (reloading ? readGiven(file, file.name, reloadWith) : open(file));
   });
   picker.addEventListener("cancel", () => {
     reloadNext = false;
@@ -104,28 +134,17 @@ export function createFiles({core, text, refresh, commands}) {
   document.addEventListener("drop", async (e) => {
     if (!e.dataTransfer || e.dataTransfer.files.length === 0) return;
     e.preventDefault();
-    for (const file of e.dataTransfer.files) await open(file);
+    // Several files load in order, as the desktop opens those it is started with: each box
+    // names its file, and the next file waits until it is closed.
+    const files = Array.from(e.dataTransfer.files);
+    for (const file of files) await open(file, files.length > 1);
   });
-
-  // A download, named as the desktop would name the file it writes.
-  function download(name, image) {
-    const bytes = new Uint8Array(image.length);
-    for (let i = 0; i < image.length; i++) bytes[i] = image.charCodeAt(i);
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], {type: "text/plain"}));
-    link.download = name.replace(/^.*[\\/]/, "");
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    window.torvex.lastDownload = link.download;
-  }
 
   function saveAs() {
     const dialog = $("save-as");
     const field = $("save-as-name");
     $("save-as-title").textContent = text(core._tvx_title(3));
-    field.value = text(core._tvx_save_as_proposal());
+    field.value = coreName(core, core._tvx_save_as_proposal());
     dialog.returnValue = "";
     dialog.showModal();
     field.select();
@@ -133,17 +152,17 @@ export function createFiles({core, text, refresh, commands}) {
   $("save-as").addEventListener("close", () => {
     if ($("save-as").returnValue !== "save") return;
     const name = $("save-as-name").value;
-    const image = withCoreBytes(core, [name], null, (n) => text(core._tvx_save_as(n)));
-    if (image) download(name, image);
+    const image = text(withCoreBytes(core, [name], null, core._tvx_save_as));
+    if (image) window.torvex.lastDownload = download(name, image);
   });
 
   function save() {
-    const name = text(core._tvx_save_name());
+    const name = coreName(core, core._tvx_save_name());
     if (!name) {
       saveAs();
       return;
     }
-    download(name, text(core._tvx_image()));
+    window.torvex.lastDownload = download(name, text(core._tvx_image()));
   }
 
   function resetAssembler() {

@@ -2,7 +2,9 @@
 
 export const $ = (id) => document.getElementById(id);
 
-// Texts from the core are bytes, taken one character each, as the desktop takes them.
+// Texts from the core are bytes, taken one character each (its tables are JSON whose strings
+// say each character as it is to be shown); a name or a note the core gives as UTF-8, as the
+// desktop reads it, is read by coreName.
 export function coreText(core, pointer) {
   const heap = core.HEAPU8;
   let end = pointer;
@@ -13,27 +15,69 @@ export function coreText(core, pointer) {
   return out;
 }
 
-// Calls the core with texts, as NUL-terminated bytes one a character (a character beyond a
-// byte goes as "?"), and then, if given, data and its size; all live in the core's heap for
-// the call only.
+const decoder = new TextDecoder();
+export function coreName(core, pointer) {
+  const heap = core.HEAPU8;
+  let end = pointer;
+  while (heap[end] !== 0) end++;
+  return decoder.decode(heap.subarray(pointer, end));
+}
+
+// Calls the core with texts, as their UTF-8 bytes ended by a NUL, and then, if given, data
+// and its size; all live in the core's heap for the call only.
+const encoder = new TextEncoder();
 export function withCoreBytes(core, strings, data, call) {
-  const pointers = strings.map((s) => {
-    const p = core._malloc(s.length + 1);
-    for (let i = 0; i < s.length; i++) {
-      const c = s.charCodeAt(i);
-      core.HEAPU8[p + i] = c < 256 ? c : 63;
-    }
-    core.HEAPU8[p + s.length] = 0;
-    return p;
-  });
-  const bytes = data ? core._malloc(Math.max(data.length, 1)) : 0;
-  if (data) core.HEAPU8.set(data, bytes);
+  const held = [];
+  const copy = (bytes) => {
+    const pointer = core._malloc(Math.max(bytes.length, 1));
+    if (!pointer) throw new RangeError("out of memory");
+    held.push(pointer);
+    core.HEAPU8.set(bytes, pointer);
+    return pointer;
+  };
   try {
-    return data ? call(...pointers, bytes, data.length) : call(...pointers);
+    const pointers = strings.map((s) => copy(encoder.encode(s + "\0")));
+    return data ? call(...pointers, copy(data), data.length) : call(...pointers);
   } finally {
-    if (data) core._free(bytes);
-    pointers.forEach((p) => core._free(p));
+    held.forEach((pointer) => core._free(pointer));
   }
+}
+
+// A text's UTF-8 bytes, or null for none.
+export const utf8Of = (value) => (value === null ? null : encoder.encode(value));
+
+// A note above the panel, for what the page did not do as asked; it stays until closed.
+export function showNote(message, ...buttons) {
+  const note = document.createElement("p");
+  note.className = "note";
+  note.setAttribute("role", "status");
+  const close = document.createElement("button");
+  close.type = "button";
+  close.className = "close";
+  close.textContent = "\u00D7";
+  close.setAttribute("aria-label", "Close the note");
+  close.addEventListener("click", () => note.remove());
+  note.append(message, ...buttons, close);
+  $("notes").append(note);
+  return note;
+}
+
+// Downloads text (its characters as UTF-8) under name without its folder, as the desktop
+// would name the file it writes; gives the name.
+export function download(name, text) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([text], {type: "text/plain"}));
+  link.download = name.replace(/^.*[\\/]/, "");
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  return link.download;
+}
+
+// What a thrown thing says, for a box.
+export function reasonOf(error) {
+  return String(error && error.message ? error.message : error);
 }
 
 // A window of the View menu: its button shows and hides it and is pressed while it shows;

@@ -3,28 +3,48 @@
 import {createDebug} from "./debug.js";
 import {createEditor} from "./editor.js";
 import {createFiles} from "./files.js";
-import {$, withCoreBytes} from "./helpers.js";
+import {$, coreName, reasonOf, showNote, utf8Of, withCoreBytes} from "./helpers.js";
 import {createMemory} from "./memory.js";
 import {createMessages} from "./messages.js";
 import {createPanel} from "./panel.js";
 
 // ?seed=N powers on with the memory torvex-asm --fill random --seed N gives; ?fill=zero with
-// the memory cleared, as torvex-asm gives it by default.
+// the memory cleared, as torvex-asm gives it by default. What the core refuses, as torvex
+// refuses --seed and --fill, is said in a note, and the memory is then the clock's.
 function powerOn(core) {
-  const query = new URLSearchParams(location.search);
-  const seed = query.get("seed");
-  if (query.get("fill") === "zero") {
-    core._tvx_power_on_zero();
-  } else if (seed !== null) {
-    withCoreBytes(core, [seed], null, (p) => core._tvx_power_on_seed(p));
+  // Each value as its UTF-8 bytes and their size, or (0, -1) where it is not given.
+  const given = (value, use) =>
+      value === null ? use(0, -1) : withCoreBytes(core, [], utf8Of(value), use);
+  const refusal = coreName(
+      core,
+      given(
+          addressValue("fill"),
+          (fill, fillSize) => given(
+              addressValue("seed"),
+              (seed, seedSize) => core._tvx_power_on(fill, fillSize, seed, seedSize))));
+  if (refusal) showNote(refusal);
+}
+
+// The value of name=... in the address, as typed: "+" stays a plus, and %XX its byte (as
+// typed where it is not an escape); null where it is not given.
+function addressValue(name) {
+  for (const part of location.search.slice(1).split("&")) {
+    const equals = part.indexOf("=");
+    if ((equals < 0 ? part : part.slice(0, equals)) !== name) continue;
+    const value = equals < 0 ? "" : part.slice(equals + 1);
+    try {
+      return decodeURIComponent(value);
+    } catch (error) {
+      return value;
+    }
   }
+  return null;
 }
 
 function showStartFailure(error) {
   const box = $("start-failure");
-  const detail = error && error.message ? error.message : String(error);
-  box.textContent = `Torvex could not start in this browser (${detail}). Reload the page to ` +
-      "try again; if it fails again, try another browser.";
+  box.textContent = `Torvex could not start in this browser (${reasonOf(error)}). Reload the ` +
+      "page to try again; if it fails again, try another browser.";
   box.hidden = false;
   $("desk").hidden = true;
   $("menus").hidden = true;
