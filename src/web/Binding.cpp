@@ -26,6 +26,7 @@
 #include "source/LineTokens.h"
 #include "source/Markers.h"
 #include "source/RunLine.h"
+#include "source/SaveQuestion.h"
 #include "source/SourceText.h"
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
@@ -222,6 +223,11 @@ EMSCRIPTEN_KEEPALIVE int tvx_line_of_message(int index) {
     torvex::console::Console& console = Panel();
     return torvex::source::LineOfMessage(console.messages(), console.files().LoadMessages(),
                                          static_cast<std::size_t>(index < 0 ? 0 : index));
+}
+
+// Before the Source pane's unsaved edits would be replaced: "Save changes to NAME?".
+EMSCRIPTEN_KEEPALIVE const char* tvx_save_changes_question(const char* name) {
+    return ReturnedText(torvex::source::SaveChangesQuestion(name));
 }
 
 // The line being run (0 for none), and the status text that goes with it.

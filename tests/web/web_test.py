@@ -527,6 +527,47 @@ def source_breakpoints(p):
     expect(not margin_lines(p, ".tvx-breakpoint"), "Clear Breakpoints left some in the margin")
 
 
+def choose_example(p, file):
+    p.b.evaluate("(() => { const s = document.getElementById('Source_Examples'); "
+                 "s.value = Array.from(s.options).find(o => o.text === %s).value; "
+                 "s.dispatchEvent(new Event('change')); })()" % json.dumps(file))
+
+
+def answer_save_changes(p, value):
+    p.b.wait_for("document.getElementById('save-changes').open")
+    question = p.b.evaluate("document.getElementById('save-changes-text').textContent")
+    p.b.evaluate("document.querySelector('#save-changes button[value=%s]').click()" % value)
+    return question
+
+
+def source_keeps_edits(p, examples, downloads):
+    # Unsaved edits are asked for before an example or a file replaces them.
+    edits = "CLA / mine\nHLT\n"
+    set_source(p, edits)
+    doc = "window.torvex.editor.view.state.doc.toString()"
+    choose_example(p, "add.asm")
+    question = answer_save_changes(p, "cancel")
+    expect(question == "Save changes to untitled.asm?", "the question: %r" % question)
+    p.frames()
+    expect(p.b.evaluate(doc) == edits, "Cancel did not keep the edits")
+    before = set(os.listdir(downloads))
+    choose_example(p, "add.asm")
+    answer_save_changes(p, "save")
+    p.b.wait_event("Browser.downloadProgress", timeout=10,
+                   match=lambda e: e.get("state") == "completed")
+    new = [f for f in set(os.listdir(downloads)) - before if not f.endswith(".crdownload")]
+    expect(open(os.path.join(downloads, new[0])).read() == edits, "Save did not keep the edits")
+    p.b.wait_for("window.torvex.editor.view.state.doc.toString().startsWith('/ ADD.ASM')")
+    # Open's file, once the edits are discarded.
+    focus_source(p)
+    type_into_source(p, "X")
+    pick_file(p, os.path.abspath(os.path.join(examples, "countdown.asm")))
+    answer_save_changes(p, "discard")
+    p.b.wait_for("window.torvex.lastLoad !== undefined")
+    expect(p.b.evaluate(doc) == open(os.path.join(examples, "countdown.asm")).read(),
+           "Open after Discard did not show the file")
+
+
 def source_open_and_save(p, scratch, downloads):
     # Open shows the file in the editor as the assembler reads its lines (its byte-order mark
     # and CR LF ends gone, its UTF-8 comment whole) and assembles it; Save Source gives the
@@ -554,9 +595,7 @@ def source_open_and_save(p, scratch, downloads):
 
 def source_example_opened(p, examples):
     p.b.evaluate("window.torvex.lastLoad = undefined")
-    p.b.evaluate("(() => { const s = document.getElementById('Source_Examples'); "
-                 "s.value = Array.from(s.options).find(o => o.text === 'multiply.asm').value; "
-                 "s.dispatchEvent(new Event('change')); })()")
+    choose_example(p, "multiply.asm")
     p.b.wait_for("window.torvex.lastLoad !== undefined")
     text = p.b.evaluate("window.torvex.editor.view.state.doc.toString()")
     expect(text == open(os.path.join(examples, "multiply.asm")).read(), "the editor's text")
@@ -882,6 +921,8 @@ def main():
                              source_follows_the_run, p)
                 results.case(prefix + "breakpoints by line, shown in the memory window",
                              source_breakpoints, p)
+                results.case(prefix + "unsaved edits are asked for before they are replaced",
+                             source_keeps_edits, p, examples, browser.downloads)
                 with tempfile.TemporaryDirectory() as scratch:
                     results.case(prefix + "Open shows the file, Save Source gives it back",
                                  source_open_and_save, p, scratch, browser.downloads)

@@ -246,7 +246,35 @@ export function createEditor(parts) {
     follow(true);
   }
 
-  function openExample(index) {
+  // Before the edits would be replaced: "Save changes to NAME?" Save downloads them first,
+  // Discard lets them go, Cancel keeps them and stops what was to replace them.
+  const question = element("p", {id: "save-changes-text", className: "box-text"});
+  const answer = (value, label) => element("button", {value}, label);
+  const ask = element(
+      "dialog", {id: "save-changes"},
+      element(
+          "form", {method: "dialog"}, element("h2", {id: "save-changes-title"}), question,
+          answer("save", "Save"), answer("discard", "Discard"), answer("cancel", "Cancel")));
+  ask.setAttribute("aria-labelledby", "save-changes-title");
+  document.body.appendChild(ask);
+  function keepEdits() {
+    if (!edited) return Promise.resolve(true);
+    $("save-changes-title").textContent = text(core._tvx_title(0));
+    question.textContent =
+        withCoreBytes(core, [name], null, (n) => text(core._tvx_save_changes_question(n)));
+    ask.returnValue = "cancel";
+    ask.showModal();
+    return new Promise((done) => {
+      ask.addEventListener("close", () => {
+        if (ask.returnValue === "save") saveSource();
+        if (ask.returnValue === "discard") edited = false;
+        done(ask.returnValue !== "cancel");
+      }, {once: true});
+    });
+  }
+
+  async function openExample(index) {
+    if (!(await keepEdits())) return;
     const [file, source] = examples[index];
     show(file, new TextEncoder().encode(source));
     assemble();
@@ -348,6 +376,7 @@ export function createEditor(parts) {
   document.addEventListener("torvex-read", (e) => show(e.detail.name, e.detail.bytes));
   document.addEventListener(
       "torvex-message-chosen", (e) => toLine(core._tvx_line_of_message(e.detail)));
+  parts.files.beforeRead = keepEdits;
   showName();
   follow(true);
   listeners.push(() => follow(false));

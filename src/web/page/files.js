@@ -73,11 +73,16 @@ export function createFiles({core, text, refresh, commands}) {
     return warn(refusal, name);
   }
 
+  // What may keep a read from going on: the Source pane's unsaved edits, until the user
+  // answers for them (true: go on).
+  const guards = {beforeRead: async () => true};
+
   // A file the user gave, read unless refused, and handed to use(bytes); the warning box where
   // it cannot be read. name: as for showLoad.
   async function readGiven(file, name, use) {
     const refusal = refused(file, name);
     if (refusal) return refusal;
+    if (!(await guards.beforeRead())) return;
     const {bytes, reason} = await readFile(file);
     if (!bytes) return warn(reason, name);
     lastFile = file;
@@ -107,6 +112,7 @@ export function createFiles({core, text, refresh, commands}) {
     if (!core._tvx_can_reload()) return;
     const refusal = lastFile && refused(lastFile, lastFile.name);
     if (refusal) return refusal;
+    if (!(await guards.beforeRead())) return;
     const {bytes} = lastFile ? await readFile(lastFile) : {bytes: null};
     if (!bytes) {
       reloadNext = true;
@@ -178,5 +184,5 @@ export function createFiles({core, text, refresh, commands}) {
   commands["Ctrl+O"] = () => picker.click();
   commands["Ctrl+S"] = save;
   commands["F5"] = reload;
-  return {open, save, saveAs, reload, resetAssembler};
+  return Object.assign(guards, {open, save, saveAs, reload, resetAssembler});
 }
