@@ -566,6 +566,14 @@ def source_keeps_edits(p, examples, downloads):
     p.b.wait_for("window.torvex.lastLoad !== undefined")
     expect(p.b.evaluate(doc) == open(os.path.join(examples, "countdown.asm")).read(),
            "Open after Discard did not show the file")
+    # New Source: an empty, untitled source; with no edits it asks nothing.
+    p.b.evaluate("document.getElementById('Source_New').click()")
+    p.frames()
+    expect(p.b.evaluate(doc) == "" and not p.b.evaluate("document.getElementById"
+                                                         "('save-changes').open"),
+           "New Source with no edits")
+    expect(p.b.evaluate("document.getElementById('source-name').textContent") == "untitled.asm",
+           "the new source's name")
 
 
 def source_open_and_save(p, scratch, downloads):

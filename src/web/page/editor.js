@@ -155,6 +155,7 @@ export function createEditor(parts) {
 
   const assembleButton = element("button", {type: "button", id: "Source_Assemble"}, "Assemble");
   assembleButton.setAttribute("aria-keyshortcuts", "Control+Enter");
+  const newButton = element("button", {type: "button", id: "Source_New"}, "New Source");
   const saveButton = element("button", {type: "button", id: "Source_Save"}, "Save Source");
   const chooser = element(
       "select", {id: "Source_Examples", title: "Open an example program"},
@@ -164,7 +165,8 @@ export function createEditor(parts) {
   const title = element("span", {id: "source-name"});
   const place = element("div", {id: "source-editor"});
   const status = element("div", {id: "source-status", className: "status"});
-  const tools = element("div", {className: "tools"}, assembleButton, saveButton, chooser, title);
+  const tools =
+      element("div", {className: "tools"}, assembleButton, newButton, saveButton, chooser, title);
   const section = element("section", {id: "source"}, tools, place, status);
   section.setAttribute("aria-label", "Torvex Source");
   panel.after(section);
@@ -273,6 +275,12 @@ export function createEditor(parts) {
     });
   }
 
+  // An empty, untitled source, once the edits are answered for.
+  async function newSource() {
+    if (!(await keepEdits())) return;
+    show(kUntitled, new Uint8Array(0));
+  }
+
   async function openExample(index) {
     if (!(await keepEdits())) return;
     const [file, source] = examples[index];
@@ -368,6 +376,7 @@ export function createEditor(parts) {
     refresh();
   });
   assembleButton.addEventListener("click", assemble);
+  newButton.addEventListener("click", newSource);
   saveButton.addEventListener("click", saveSource);
   chooser.addEventListener("change", () => {
     if (chooser.value !== "") openExample(Number(chooser.value));
@@ -380,5 +389,5 @@ export function createEditor(parts) {
   showName();
   follow(true);
   listeners.push(() => follow(false));
-  return {view, assemble, saveSource, openExample, show};
+  return {view, assemble, newSource, saveSource, openExample, show};
 }
