@@ -32,9 +32,13 @@ bool IsWordLine(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> lines;
-    torvex::fileio::LineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
+    torvex::fileio::LineSplitter splitter;
+    std::string_view line;
     splitter.Feed(input);
-    splitter.Finish();
+    while (splitter.Next(line))
+        lines.emplace_back(line);
+    if (splitter.Last(line))
+        lines.emplace_back(line);
 
     bool wordLines = lines.size() == torvex::kMemorySize;
     for (const std::string& line : lines)

@@ -10,12 +10,10 @@ Assembler::Assembler(Memory& memory) : state_(std::make_unique<State>(memory)) {
 
 Assembler::~Assembler() = default;
 
-Assembler::LineDone Assembler::AssembleLine(std::string_view sourceLine, TextBlock* block) {
+Assembler::LineDone Assembler::AssembleLine(std::string_view sourceLine) {
     State& s = *state_;
     LineDone done{s.LocationCounter, s.wordsStored, s.pending.Count(), 0};
-    s.lineBlock = block;
     s.AssembleLine(sourceLine);
-    s.lineBlock = nullptr;
     s.Tell();
     done.words = s.wordsStored - done.words;
     done.pendingAfter = s.pending.Count();

@@ -12,7 +12,6 @@
 
 #include "assembler/SymbolTables.h"
 #include "words/Memory.h"
-#include "words/TextBlock.h"
 #include "words/Watchers.h"
 
 namespace torvex {
@@ -76,12 +75,9 @@ public:
         int pendingAfter = 0;     // and after it
     };
 
-    // Assembles one source line: raw bytes, without its terminator, any length. block: the
-    // block that holds sourceLine, when the reader gives it up (TextBlock.h): a table whose new
-    // entry's name is most of a long line takes the block over instead of copying the name,
-    // leaving block empty. sourceLine stays good either way until the next line is assembled
-    // or the assembler is reset.
-    LineDone AssembleLine(std::string_view sourceLine, TextBlock* block = nullptr);
+    // Assembles one source line: raw bytes, without its terminator, any length. The tables
+    // copy the names they keep; sourceLine need only last for the call.
+    LineDone AssembleLine(std::string_view sourceLine);
 
     // Every report: the source line (cut as ReportLine cuts it), CR, ">", the message, CR;
     // of a long report only the first (KeptReports.h), the rest counted in OmittedComplaints.

@@ -12,7 +12,6 @@
 #include "assembler/Scanner.h"
 #include "assembler/SymbolTables.h"
 #include "words/Memory.h"
-#include "words/TextBlock.h"
 
 namespace torvex {
 
@@ -21,23 +20,13 @@ struct Assembler::State {
 
     // Line assembly
     void AssembleLine(std::string_view line);
-    // Returns the report that abandons the line, or empty.
-    std::string_view Statement(std::string_view token);
+    // The statement that starts at the scanner's token. Returns the report that abandons the
+    // line, or empty.
+    std::string_view Statement();
     std::string_view WordStatement(std::string_view word);
-    // Inline and without a branch on where the word goes: once memory is full, the common
-    // case in a long source, every word goes to 377 and the counter stays.
-    [[gnu::always_inline]] void StoreWord(int value) {
-        memory.Store(LocationCounter, value);
-        ++wordsStored;
-        if (storeObserver || noteObserver)
-            TellOfStore();
-        const bool atLast = LocationCounter == kMemorySize - 1;
-        lastWordStored = lastWordStored || atLast;
-        LocationCounter += atLast ? 0 : 1;
-    }
-    // The store observer, and the note of a word stored into 377 over another, before the
-    // counter moves.
-    void TellOfStore();
+    // Stores at the location counter and moves it on; once memory is full every word goes to
+    // 377 and the counter stays.
+    void StoreWord(int value);
 
     // Notes, only while an observer listens
     void Notify(const Note& note) const { noteObserver(note); }
@@ -50,8 +39,8 @@ struct Assembler::State {
     // address: the word the report concerns, -1 for the one being assembled.
     void ReportError(std::string_view message, int address = -1);
     void KeepReport(std::string_view message);  // into LoadErrors
-    // The page report for the word at address, built in a reused buffer, or for the operand
-    // of the word being assembled when address is -1, one of the texts made once.
+    // The page report for the word at address, or for the operand of the word being
+    // assembled when address is -1, built in message.
     std::string_view PageReport(int address);
 
     // Operands
@@ -68,7 +57,6 @@ struct Assembler::State {
 
     Memory& memory;
     Scanner scanner;
-    TextBlock* lineBlock = nullptr;  // the block of the line being assembled, for the tables
     SymbolTable symbols;
     PendingTable pending;
     int LocationCounter = 0;

@@ -1,6 +1,4 @@
 // Label definition, which completes the words waiting for the label, and the error report.
-#include <array>
-
 #include "assembler/AssemblerState.h"
 #include "assembler/KeptReports.h"
 #include "assembler/ReportLine.h"
@@ -11,7 +9,7 @@ namespace torvex {
 
 void Assembler::State::DefineLabel(std::string_view name, int value) {
     const int before = noteObserver ? LookupSymbol(name) : NoValue;
-    if (!symbols.Define(name, value, lineBlock)) {
+    if (!symbols.Define(name, value)) {
         ReportError(reports::kSymbolTableFull);
         return;
     }
@@ -29,44 +27,23 @@ void Assembler::State::DefineLabel(std::string_view name, int value) {
     });
 }
 
-namespace {
-
-constexpr std::string_view kNotOnPage = "Operand not on current page (";
-constexpr int kPageSize = 16;
-
-// The report for the operand of the word being assembled, the commonest page report, made
-// once for each page: "Operand not on current page (NNN)".
-constexpr auto kNotOnPageTexts = [] {
-    std::array<std::array<char, kNotOnPage.size() + 4>, kMemorySize / kPageSize> texts{};
-    for (std::size_t page = 0; page < texts.size(); ++page) {
-        std::array<char, kNotOnPage.size() + 4>& text = texts[page];
-        for (std::size_t i = 0; i < kNotOnPage.size(); ++i)
-            text[i] = kNotOnPage[i];
-        OctalText(static_cast<int>(page) * kPageSize, text.data() + kNotOnPage.size());
-        text.back() = ')';
-    }
-    return texts;
-}();
-
-}  // namespace
-
+// "Operand at addr AAA not on current page (PPP)" for a waiting word, "Operand not on current
+// page (PPP)" for the operand of the word being assembled.
 std::string_view Assembler::State::PageReport(int address) {
-    if (address < 0) {
-        const auto& text =
-            kNotOnPageTexts[static_cast<std::size_t>(PageOf(LocationCounter)) / kPageSize];
-        return {text.data(), text.size()};
-    }
     char octal[3];
     message.clear();
-    OctalText(address, octal);
-    message.append(reports::kOperandAtAddr).append(octal, 3).append(" not on current page (");
+    if (address >= 0) {
+        OctalText(address, octal);
+        message.append(reports::kOperandAtAddr).append(octal, 3).append(" ");
+    } else {
+        message.append("Operand ");
+    }
     OctalText(PageOf(LocationCounter), octal);
-    message.append(octal, 3).push_back(')');
+    message.append("not on current page (").append(octal, 3).append(")");
     return message;
 }
 
-// Out of line: a tool that takes every report from the observer keeps none.
-[[gnu::noinline]] void Assembler::State::KeepReport(std::string_view text) {
+void Assembler::State::KeepReport(std::string_view text) {
     ++keptComplaints;
     AppendReportLine(LoadErrors, scanner.SourceLine);
     LoadErrors.append("\r>").append(text).push_back('\r');

@@ -18,16 +18,15 @@ void Assembler::State::AssembleLine(std::string_view line) {
     scanner.Start(line);
     beyondNoted = false;
     lineExplained = false;
-    // Each token is taken as NextToken returns it, which is the Token it set: read back from
-    // the field at once, it would wait for the stores just made.
-    std::string_view token = scanner.NextToken();
-    if (scanner.TokenType == TokenWord && token.size() >= 2 && token.back() == ',') {
-        DefineLabel(token.substr(0, token.size() - 1), LocationCounter);
-        token = scanner.NextToken();
+    scanner.NextToken();
+    const std::string_view first = scanner.Token;
+    if (scanner.TokenType == TokenWord && first.size() >= 2 && first.back() == ',') {
+        DefineLabel(first.substr(0, first.size() - 1), LocationCounter);
+        scanner.NextToken();
     }
     // An abandoned line keeps what it stored and defined; the user learns why the words
     // after it moved up by one.
-    const std::string_view error = Statement(token);
+    const std::string_view error = Statement();
     if (!error.empty())
         ReportError(error);
     else if (noteObserver)
@@ -70,7 +69,8 @@ void Assembler::State::NoteIgnoredText() {
     Notify({NoteKind::kIgnoredText, rest});
 }
 
-std::string_view Assembler::State::Statement(std::string_view token) {
+std::string_view Assembler::State::Statement() {
+    const std::string_view token = scanner.Token;
     switch (scanner.TokenType) {
         case TokenNumber: {
             std::string_view digits = token;
@@ -107,15 +107,16 @@ std::string_view Assembler::State::WordStatement(std::string_view word) {
         return {};
     }
     if (IsMemoryReference(code)) {
-        std::string_view text = scanner.NextToken();
-        if (scanner.TokenType == TokenWord && text == "I") {
+        scanner.NextToken();
+        if (scanner.TokenType == TokenWord && scanner.Token == "I") {
             code += 020;
-            text = scanner.NextToken();
-        } else if (noteObserver && scanner.TokenType == TokenWord && text == "i") {
+            scanner.NextToken();
+        } else if (noteObserver && scanner.TokenType == TokenWord && scanner.Token == "i") {
             // The operand meant to follow it is then ignored, which this note explains.
             Notify({NoteKind::kLowercaseIndirect, word});
             lineExplained = true;
         }
+        std::string_view text = scanner.Token;
         const Value operand = EvaluateOperand(text, LocationCounter, true);
         if (!operand.error.empty())
             return operand.error;
@@ -132,7 +133,8 @@ std::string_view Assembler::State::WordStatement(std::string_view word) {
         return {};
     }
     if (IsInputOutput(code)) {
-        std::string_view text = scanner.NextToken();
+        scanner.NextToken();
+        std::string_view text = scanner.Token;
         const Value operand = EvaluateOperand(text, -1, false);
         if (!operand.error.empty())
             return operand.error;
@@ -144,13 +146,20 @@ std::string_view Assembler::State::WordStatement(std::string_view word) {
     return {};
 }
 
-void Assembler::State::TellOfStore() {
+void Assembler::State::StoreWord(int value) {
+    memory.Store(LocationCounter, value);
+    ++wordsStored;
     if (storeObserver)
         storeObserver(LocationCounter);
-    if (LocationCounter == kMemorySize - 1 && lastWordStored && noteObserver && !beyondNoted) {
+    const bool atLast = LocationCounter == kMemorySize - 1;
+    if (atLast && lastWordStored && noteObserver && !beyondNoted) {
         beyondNoted = true;
         Notify({NoteKind::kBeyondMemory});
     }
+    if (atLast)
+        lastWordStored = true;
+    else
+        ++LocationCounter;
 }
 
 }  // namespace torvex

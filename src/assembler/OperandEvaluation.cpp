@@ -18,15 +18,15 @@ bool IsDigitName(std::string_view text) {
 }  // namespace
 
 void Assembler::State::AddPendingReference(std::string_view name, int address, bool pageRelative) {
-    if (!pending.Add(name, address, pageRelative, lineBlock))
+    if (!pending.Add(name, address, pageRelative))
         ReportError(reports::kPendingTableFull);
 }
 
 // A number, a character literal or a symbol; strips text as ParseOctal does.
 Value Assembler::State::PlainValue(std::string_view& text) const {
-    // Most operands are names: one whose first byte is neither a digit nor a space, and
-    // whose last is no space, is no number and strips to itself.
-    const bool maybeNumber = text.empty() || static_cast<unsigned char>(text.front() - '0') < 8 ||
+    // Most operands are names: a text that neither starts with a digit nor has a space to
+    // strip at either end is no number.
+    const bool maybeNumber = text.empty() || (text.front() >= '0' && text.front() <= '9') ||
                              text.front() == ' ' || text.back() == ' ';
     const Value number = maybeNumber ? ParseOctal(text) : Value{NoValue};
     if (!number.error.empty() || number.value != NoValue)
@@ -74,8 +74,10 @@ Value Assembler::State::RelativeForm(std::string_view text, int location) {
     int value = offset.value;
     for (std::size_t level = relativeSigns.size(); level-- > 0;) {
         const int from = level == 0 ? location : -1;
-        // '+' is 43 and '-' 45: the sign as a factor, without a branch on it.
-        value = from + value * (',' - relativeSigns[level]);
+        if (relativeSigns[level] == '+')
+            value = from + value;
+        else
+            value = from - value;
         if (value < -32768 || value > 32767)
             return {NoValue, reports::kValueOutOfRange};
         // -32768 is in range but is NoValue's mark: as an inner operand it is an offset

@@ -28,17 +28,15 @@ Value ParseOctal(std::string_view& text) {
         return {NoValue};
     int value = 0;
     for (const char ch : text) {
-        const unsigned digit = static_cast<unsigned char>(ch) - unsigned{'0'};
-        if (digit > 7)
+        if (ch < '0' || ch > '7')
             return {NoValue};
-        value = std::min(value * 8 + static_cast<int>(digit), 32768);
+        value = std::min(value * 8 + (ch - '0'), 32768);
     }
     return value > 32767 ? Value{NoValue, reports::kNumberTooLarge} : Value{value};
 }
 
 int CharacterLiteral(std::string_view text) {
-    // The quote first: hardly any operand starts with one, whatever its length.
-    if (text.empty() || text.front() != '\'' || text.size() != 3 || text.back() != '\'')
+    if (text.size() != 3 || text.front() != '\'' || text.back() != '\'')
         return NoValue;
     return SixBitCode(text[1]);
 }

@@ -77,24 +77,21 @@ bool Session::Assemble(const LineObserver& onLine, Told told, fileio::SourceKind
         struct stat status {};
         readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const bool tell = onLine && (told == Told::kEveryLine || readingStream_);
-        const fileio::SourceRead read =
-            // A line longer than a read is handed over with its block, so that a table whose
-            // name is most of it keeps the block itself: such a line is held once.
-            fileio::ReadSourceLines(
-                files_[file],
-                [&](std::string_view line, TextBlock* block) {
-                    ++place_.line;
-                    place_.source = line;
-                    notes_.StartLine();
-                    const Assembler::LineDone done = assembler_.AssembleLine(line, block);
-                    if (done.words != 0)
-                        NoteStores(done.first, done.words);
-                    if (done.pendingAfter != done.pendingBefore)
-                        NoteLine(line, done.pendingBefore, done.pendingAfter);
-                    if (tell)
-                        onLine(line, done.first, done.words);
-                },
-                kind);
+        const fileio::SourceRead read = fileio::ReadSourceLines(
+            files_[file],
+            [&](std::string_view line) {
+                ++place_.line;
+                place_.source = line;
+                notes_.StartLine();
+                const Assembler::LineDone done = assembler_.AssembleLine(line);
+                if (done.words != 0)
+                    NoteStores(done.first, done.words);
+                if (done.pendingAfter != done.pendingBefore)
+                    NoteLine(line, done.pendingBefore, done.pendingAfter);
+                if (tell)
+                    onLine(line, done.first, done.words);
+            },
+            kind);
         lineCounts.push_back(place_.line);
         if (!read.opened || !read.status.ok()) {
             failedFile = file;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
@@ -50,13 +49,11 @@ private:
     std::size_t total_ = 0;
 };
 
-// Calls onLine for every line of the file in one pass. A line ends at CR LF, a lone CR or a
-// lone LF; a last line without a terminator is delivered like the others; an empty file
+// Calls onLine(line) for every line of the file in one pass. A line ends at CR LF, a lone CR
+// or a lone LF; a last line without a terminator is delivered like the others; an empty file
 // delivers nothing. A UTF-8 byte-order mark as the file's first three bytes is skipped.
-// Memory use is bounded by the longest line, not by the file. onLine takes the line, or the
-// line and the block that holds a line longer than what is read at a time, which it may take
-// over (LineSplitter::BlockLineHandler): a long line is then held only once. It is called
-// directly, in the reading loop itself: it runs for every line of files of millions.
+// Memory use is bounded by the longest line, not by the file. onLine is called directly, in
+// the reading loop itself: it runs for every line of files of millions.
 template <typename OnLine>
 SourceRead ReadSourceLines(const std::string& path, OnLine&& onLine,
                            SourceKind kind = SourceKind::kAnyReadable) {
@@ -66,21 +63,14 @@ SourceRead ReadSourceLines(const std::string& path, OnLine&& onLine,
         return result;
     LineSplitter splitter;
     std::string_view line;
-    TextBlock* block = nullptr;
-    const auto hand = [&] {
-        if constexpr (std::is_invocable_v<OnLine&, std::string_view, TextBlock*>)
-            onLine(line, block);
-        else
-            onLine(line);
-    };
     for (std::string_view bytes; reader.Read(bytes, result.status);) {
-        LineSplitter::Cut cut = splitter.Start(bytes);
-        while (splitter.Next(cut, line, block))
-            hand();
+        splitter.Feed(bytes);
+        while (splitter.Next(line))
+            onLine(line);
     }
     // After a failure the line in progress is not known to be whole, so it is not delivered.
-    if (result.status.ok() && splitter.Last(line, block))
-        hand();
+    if (result.status.ok() && splitter.Last(line))
+        onLine(line);
     return result;
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "words/Word.h"
 
@@ -53,91 +51,40 @@ constexpr std::array<Mnemonic, 31> kMnemonics{{
     {"SMA,SZA", 0374},
 }};
 
-constexpr std::size_t kLongest = 7;
+// Every mnemonic is three letters, or two of them joined by a comma.
+constexpr std::size_t kShort = 3;
+constexpr std::size_t kLong = 7;
 
-// Up to seven characters packed into one integer, the first in the lowest byte and the
-// length in the highest: one comparison per table entry instead of a string comparison.
-constexpr std::uint64_t Packed(std::string_view text) {
-    std::uint64_t key = std::uint64_t{text.size()} << 56;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-    return key;
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-
-// The bytes of packed upper-cased, all at once: each of "a" to "z" loses its 0x20 (a byte
-// with its high bit set is no letter). No carry crosses from one byte to the next: each sum
-// is of seven bits and at most 0x80 more.
-constexpr std::uint64_t UpperCased(std::uint64_t packed) {
-    const std::uint64_t low7 = packed & kOnes * 0x7F;
-    const std::uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: at least "a"
-    const std::uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: beyond "z"
-    const std::uint64_t letters = fromA & ~pastZ & ~packed & kOnes * 0x80;
-    return packed ^ (letters >> 2);
-}
-
-// Packed for a text of at most seven bytes, read with two loads that overlap instead of a
-// byte at a time.
-std::uint64_t PackedNow(std::string_view text) {
-    const std::size_t n = text.size();
-    const auto byte = [&](std::size_t i) {
-        return std::uint64_t{static_cast<unsigned char>(text[i])};
-    };
-    std::uint64_t bytes = 0;
-    if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, text.data(), 4);
-        std::memcpy(&last, text.data() + n - 4, 4);
-        bytes = first | std::uint64_t{last} << (8 * (n - 4));
-    } else if (n > 0) {
-        bytes = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
-    }
-    return bytes | std::uint64_t{n} << 56;
-}
-
-static_assert(UpperCased(Packed("cma,Iac")) == Packed("CMA,IAC"));
-static_assert(UpperCased(Packed("@[`{\xe1\xc1z")) == Packed("@[`{\xe1\xc1Z"));
-
-struct Key {
-    std::uint64_t key = ~std::uint64_t{0};  // an empty slot: no text packs to it
-    int code = NoValue;
-};
-
-// The keys in a table of 64 slots, each in the slot its hash picks, none sharing one (the
-// multiplier was chosen so): a text costs its packing, one comparison and no branch.
-constexpr std::size_t kSlots = 64;
-static_assert(kLongest < 8, "a key holds seven bytes and the length");
-
-constexpr std::size_t Slot(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x5B36E3B0827EA2E1u) >> 58);
-}
-
-constexpr auto kTable = [] {
-    std::array<Key, kSlots> table{};
-    for (const Mnemonic& m : kMnemonics)
-        table[Slot(Packed(m.name))] = {Packed(m.name), m.code};
-    return table;
-}();
-
-constexpr bool EachKeyInASlotOfItsOwn() {
+constexpr bool EveryNameIsShortOrLong() {
     for (const Mnemonic& m : kMnemonics) {
-        if (kTable[Slot(Packed(m.name))].key != Packed(m.name))
+        if (m.name.size() != kShort && m.name.size() != kLong)
             return false;
     }
     return true;
 }
-static_assert(EachKeyInASlotOfItsOwn(), "two mnemonics share a slot: choose another multiplier");
+static_assert(EveryNameIsShortOrLong());
 
 }  // namespace
 
 int MnemonicCode(std::string_view text) {
-    if (text.size() > kLongest)
-        return NoValue;
-    // Only ASCII letters change case: no other byte can turn into part of a mnemonic.
-    const std::uint64_t key = UpperCased(PackedNow(text));
-    const Key& k = kTable[Slot(key)];
-    return k.key == key ? k.code : NoValue;
+    if (text.size() != kShort && text.size() != kLong)
+        return NoValue;  // most names: not looked for at all
+    // Only ASCII letters change case: no other byte turns into part of a mnemonic.
+    char upper[kLong];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        upper[i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    }
+    for (const Mnemonic& m : kMnemonics) {
+        if (m.name[0] != upper[0] || m.name.size() != text.size())
+            continue;
+        std::size_t same = 1;
+        while (same < text.size() && m.name[same] == upper[same])
+            ++same;
+        if (same == text.size())
+            return m.code;
+    }
+    return NoValue;
 }
 
 std::string_view MnemonicName(int code) {

@@ -6,7 +6,6 @@
 
 #include "AssemblerFixture.h"
 #include "assembler/Reports.h"
-#include "words/TextBlock.h"
 
 namespace torvex::test {
 namespace {
@@ -58,62 +57,15 @@ TEST(LongLineTest, LongWordsLabelsTextsAndNumbersAreWhole) {
     EXPECT_EQ(r.Word(0377), 1);
 }
 
-// A line as the reader hands over one longer than a read: in a block of its own.
-TextBlock Block(std::string_view line) {
-    TextBlock block;
-    block.Append(line);
-    return block;
-}
-
-// A table whose new name is most of a long line takes the line's block over, so that the name
-// is held once: its view points into the very bytes the reader gathered. A short name, or one
-// beside a long comment, is copied, and the block stays the reader's.
-TEST(LongLineTest, ANameThatIsMostOfALongLineKeepsTheLinesOwnBlock) {
-    const std::string name = Repeat("N", kLong);
-    struct Case {
-        const char* what;
-        std::string line;
-        bool symbol;  // the name is the symbol table's first, else the pending table's
-        std::size_t at, size;
-        bool taken;
-    };
-    const std::vector<Case> cases = {
-        {"a label", name + ",", true, 0, kLong, true},
-        {"a label and a statement", name + ", 0", true, 0, kLong, true},
-        {"a forward reference", "TAD " + name, false, 4, kLong, true},
-        {"digits read as a name", "JMP " + Repeat("9", kLong), false, 4, kLong, true},
-        {"half the line", "TAD " + name + " /" + Repeat(" ", kLong - 6), false, 4, kLong, true},
-        {"a short label", "A, / " + name, true, 0, 1, false},
-        {"a short reference", "TAD A /" + name, false, 4, 1, false},
-        {"less than half", "TAD " + name + " /" + name, false, 4, kLong, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Recorder r;
-        TextBlock block = Block(c.line);
-        const char* const bytes = block.View().data();
-        r.assembler.AssembleLine(block.View(), &block);
-        const std::string_view held =
-            c.symbol ? r.assembler.Symbols().Name(1) : r.assembler.Pending().Name(1);
-        EXPECT_TRUE(held == std::string_view(c.line).substr(c.at, c.size));
-        EXPECT_EQ(held.data() == bytes + c.at, c.taken);
-        EXPECT_EQ(block.Size() == 0, c.taken);
-    }
-}
-
-// Once one name of a line has taken the block, any other name of the line is copied; a
-// completed reference gives its block back, and the names defined stay whole.
-TEST(LongLineTest, ATakenBlockServesOneNameAndGoesWhenItsReferenceIsCompleted) {
+// A long name completes the references waiting for it, and both tables hold it whole.
+TEST(LongLineTest, ALongNameIsDefinedAndCompletedWhole) {
     const std::string name = Repeat("N", kLong);
     Recorder r;
-    TextBlock reference = Block("JMP " + name);
-    r.assembler.AssembleLine(reference.View(), &reference);
+    r.assembler.AssembleLine("JMP " + name);
     ASSERT_EQ(r.assembler.Pending().Name(1).size(), kLong);
-    TextBlock label = Block(name + ", TAD B");
-    const char* const bytes = label.View().data();
-    r.assembler.AssembleLine(label.View(), &label);
-    EXPECT_EQ(r.assembler.Symbols().Name(1).data(), bytes);
-    EXPECT_EQ(r.assembler.Pending().Name(1), "");  // completed, its block freed
+    r.assembler.AssembleLine(name + ", TAD B");
+    EXPECT_TRUE(r.assembler.Symbols().Name(1) == name);
+    EXPECT_EQ(r.assembler.Pending().Name(1), "");  // completed
     EXPECT_EQ(r.assembler.Pending().Name(2), "B");
     EXPECT_EQ(r.Word(0), 0241);  // JMP to 001
     r.assembler.AssembleLine("B, JMP " + name);

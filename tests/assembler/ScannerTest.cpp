@@ -20,10 +20,7 @@ Tokens Scan(std::string_view line) {
     s.Start(line);
     Tokens tokens;
     do {
-        // What NextToken returns, which the line assembler reads, is the very Token it set.
-        const std::string_view returned = s.NextToken();
-        EXPECT_EQ(returned.data(), s.Token.data());
-        EXPECT_EQ(returned.size(), s.Token.size());
+        s.NextToken();
         tokens.emplace_back(s.TokenType, std::string(s.Token));
         const std::size_t read = s.ReadSince(1).size();  // the characters before CurChar
         EXPECT_EQ(s.CurChar, line.substr(read, 1));

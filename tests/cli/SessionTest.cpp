@@ -1,5 +1,5 @@
-// What a session holds of a source of one long line: the name is kept in the block the reader
-// gathered the line in, never copied, and the line still reaches the observer whole. And what
+// What a session holds of a source of one long line: the name is kept whole, and the line
+// still reaches the observer whole. And what
 // it notes of the words each line stores, from the count the assembler keeps, against what the
 // assembler tells of every word as it stores it.
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ public:
     std::vector<std::string> texts;
 };
 
-TEST(SessionTest, ALongNameIsHeldInTheBlockTheLineWasReadInto) {
+TEST(SessionTest, ALongNameAndItsLineAreWhole) {
     const std::string name(fileio::kSourceChunkSize * 4 + 3, 'A');
     struct Case {
         const char* what;
@@ -54,16 +54,14 @@ TEST(SessionTest, ALongNameIsHeldInTheBlockTheLineWasReadInto) {
         Assembler assembler(memory);
         Complaints reports;
         cli::Session session(assembler, memory, files, reports, false);
-        std::vector<std::string_view> seen;
+        std::vector<std::size_t> seen;  // the lines' sizes
         ASSERT_TRUE(session.Assemble(
-            [&](std::string_view line, int, std::uint64_t) { seen.push_back(line); }));
+            [&](std::string_view line, int, std::uint64_t) { seen.push_back(line.size()); }));
         ASSERT_EQ(seen.size(), 2U);
-        EXPECT_EQ(seen[1].size(), name.size() + c.at + (c.symbol ? 1 : 0));
+        EXPECT_EQ(seen[1], name.size() + c.at + (c.symbol ? 1 : 0));
         const std::string_view held =
             c.symbol ? assembler.Symbols().Name(1) : assembler.Pending().Name(1);
         EXPECT_TRUE(held == name);  // not printed when it fails: it is a megabyte
-        // The very bytes the observer was shown: the table took the reader's block over.
-        EXPECT_EQ(held.data(), seen[1].data() + c.at);
         EXPECT_TRUE(reports.texts.empty());
     }
 }

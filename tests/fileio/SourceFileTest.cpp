@@ -13,7 +13,6 @@
 #include "fileio/FileDescriptor.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
-#include "words/TextBlock.h"
 
 namespace torvex::fileio {
 namespace {
@@ -76,82 +75,44 @@ const std::vector<SplitCase> kSplitCases = {
     }(),
 };
 
+// The lines of the chunks fed one after another, the last one without a terminator too.
+Lines Split(const std::vector<std::string_view>& chunks) {
+    Lines lines;
+    LineSplitter splitter;
+    std::string_view line;
+    for (const std::string_view chunk : chunks) {
+        splitter.Feed(chunk);
+        while (splitter.Next(line))
+            lines.emplace_back(line);
+    }
+    if (splitter.Last(line))
+        lines.emplace_back(line);
+    return lines;
+}
+
 // Every case cut at every place, and fed a byte at a time: the chunks make no difference.
 TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
-            Lines lines;
-            LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
-            splitter.Feed(std::string_view(c.bytes).substr(0, cut));
-            splitter.Feed({});
-            splitter.Feed(std::string_view(c.bytes).substr(cut));
-            splitter.Finish();
-            EXPECT_EQ(lines, c.lines) << "cut at " << cut;
-        }
-        Lines lines;
-        LineSplitter splitter([&](std::string_view l) { lines.emplace_back(l); });
-        for (const char ch : c.bytes)
-            splitter.Feed(std::string_view(&ch, 1));
-        splitter.Finish();
-        EXPECT_EQ(lines, c.lines) << "a byte at a time";
+        const std::string_view bytes(c.bytes);
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut)
+            EXPECT_EQ(Split({bytes.substr(0, cut), {}, bytes.substr(cut)}), c.lines)
+                << "cut at " << cut;
+        std::vector<std::string_view> single;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            single.push_back(bytes.substr(i, 1));
+        EXPECT_EQ(Split(single), c.lines) << "a byte at a time";
     }
 }
 
-// A line that spans chunks comes with the block it was gathered in; one that lies in a chunk
-// comes without. A handler that takes the block keeps the line's very bytes, and the splitter
-// gathers the next such line in a new block; one that leaves it changes nothing.
-TEST(LineSplitterTest, ALineSpanningChunksComesWithItsBlockToKeep) {
-    for (const bool take : {false, true}) {
-        SCOPED_TRACE(take ? "taken" : "left");
-        Lines lines;
-        std::vector<bool> withBlock;
-        std::vector<TextBlock> kept;
-        LineSplitter splitter([&](std::string_view line, TextBlock* block) {
-            lines.emplace_back(line);
-            withBlock.push_back(block != nullptr);
-            if (block != nullptr) {
-                EXPECT_EQ(block->View().data(), line.data());
-                EXPECT_TRUE(block->View() == line);
-                if (take)
-                    kept.push_back(std::move(*block));
-            }
-        });
-        const std::string longLine(kSourceChunkSize * 3, 'A');
-        for (const std::string_view chunk : {"AB"sv, "CD\nEF\nG"sv, "H\r"sv, "\nIJ"sv})
-            splitter.Feed(chunk);
-        splitter.Feed(std::string_view(longLine).substr(0, 10));
-        splitter.Feed(std::string_view(longLine).substr(10));
-        splitter.Feed("\n");
-        splitter.Finish();
-        EXPECT_TRUE(lines == (Lines{"ABCD", "EF", "GH", "IJ" + longLine}));
-        EXPECT_EQ(withBlock, (std::vector<bool>{true, false, true, true}));
-        if (take) {
-            ASSERT_EQ(kept.size(), 3U);
-            EXPECT_EQ(kept[0].View(), "ABCD");
-            EXPECT_EQ(kept[1].View(), "GH");
-            EXPECT_TRUE(kept[2].View() == "IJ" + longLine);
-        }
-    }
-}
-
-// The reader hands a line longer than a read over with its block, one within a read without.
-TEST_F(SourceFileTest, ALineLongerThanAReadComesWithItsBlock) {
-    const std::string longLine(kSourceChunkSize * 2 + 5, 'N');
-    Lines lines;
-    std::vector<bool> withBlock;
-    TextBlock kept;
-    const SourceRead r = ReadSourceLines(Write(longLine + "\nshort\n"),
-                                         [&](std::string_view line, TextBlock* block) {
-                                             lines.emplace_back(line);
-                                             withBlock.push_back(block != nullptr);
-                                             if (block != nullptr)
-                                                 kept = std::move(*block);
-                                         });
-    EXPECT_TRUE(r.opened && r.status.ok());
-    EXPECT_TRUE(lines == (Lines{longLine, "short"}));
-    EXPECT_EQ(withBlock, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(kept.View() == longLine);
+// A line that spans several chunks, a long one among them, is handed over whole, and the lines
+// after it are as before.
+TEST(LineSplitterTest, ALineSpanningChunksIsWhole) {
+    const std::string longLine(kSourceChunkSize * 3, 'A');
+    const Lines lines =
+        Split({"AB"sv, "CD\nEF\nG"sv, "H\r"sv, "\nIJ"sv, std::string_view(longLine).substr(0, 10),
+               std::string_view(longLine).substr(10), "\nK\nL"sv});
+    EXPECT_TRUE(lines == (Lines{"ABCD", "EF", "GH", "IJ" + longLine, "K", "L"}));
 }
 
 TEST_F(SourceFileTest, ReadsEveryKindOfLineEnd) {
