@@ -1,7 +1,6 @@
 #include "cli/Spool.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,8 +74,8 @@ void Spool::Add(std::uint64_t tag, std::string_view bytes) {
         // A record beyond the memory bound goes to the file as it is, never copied: a line of
         // hundreds of megabytes is not held twice.
         Spill();
-        if (error_ == 0 && WriteOut(head))
-            WriteOut(bytes);
+        if (error_ == 0 && WriteOut(head) && WriteOut(bytes))
+            fileSize_ += head.size() + bytes.size();
         return;
     }
     memory_.append(head).append(bytes);
@@ -86,7 +85,6 @@ void Spool::Add(std::uint64_t tag, std::string_view bytes) {
 
 bool Spool::WriteOut(std::string_view bytes) {
     if (const int error = fileio::WriteAll(fileio::SystemFileOutput(), file_.Get(), bytes)) {
-        // Part of them may be in the file: only those there whole come out again.
         Fail(error, Reason("write error on a temporary file", error));
         return false;
     }
@@ -109,8 +107,13 @@ void Spool::Spill() {
             return Fail(error,
                         Reason(std::string("cannot make a temporary file in ") + folder, error));
     }
-    WriteOut(memory_);
-    std::string().swap(memory_);
+    // Written whole, the records leave memory; after a failed write they stay in it, all
+    // of them, and the file is read only up to where that write began: what is held is
+    // printed whichever way the spill fails, and nothing twice.
+    if (WriteOut(memory_)) {
+        fileSize_ += memory_.size();
+        std::string().swap(memory_);
+    }
 }
 
 bool Spool::Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each) {
@@ -139,19 +142,18 @@ bool Spool::DrainPieces(const std::function<void(const Piece& piece)>& each) {
         return false;
     };
     if (file_.IsOpen()) {
-        struct stat status {};
-        if (::lseek(file_.Get(), 0, SEEK_SET) != 0 || ::fstat(file_.Get(), &status) != 0)
+        if (::lseek(file_.Get(), 0, SEEK_SET) != 0)
             return readFailed();
         // Whole records are taken from each chunk read; a record's tail waits for the next. A
-        // record longer than a chunk goes in pieces as it is read, once it is known to be in
-        // the file whole (the last may have been cut short by a failed write).
-        const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+        // record longer than a chunk goes in pieces as it is read.
         std::uint64_t read = 0;  // bytes read from the file so far
         const auto buffer = std::make_unique<char[]>(kReadSize);
         std::string pending;
         Header piecewise{};  // the record going in pieces: its tag, and the bytes still to come
         for (;;) {
-            const ssize_t got = fileio::ReadSome(file_.Get(), buffer.get(), kReadSize);
+            const std::size_t wanted = std::min<std::uint64_t>(kReadSize, fileSize_ - read);
+            const ssize_t got =
+                wanted == 0 ? 0 : fileio::ReadSome(file_.Get(), buffer.get(), wanted);
             if (got < 0)
                 return readFailed();  // a record going in pieces stays cut
             if (got == 0)
@@ -171,7 +173,7 @@ bool Spool::DrainPieces(const std::function<void(const Piece& piece)>& each) {
             Header header{};
             std::memcpy(&header, pending.data(), sizeof header);
             const std::uint64_t start = read - pending.size();
-            if (header.size > kReadSize && start + sizeof header + header.size <= fileSize) {
+            if (header.size > kReadSize && start + sizeof header + header.size <= fileSize_) {
                 const std::string_view bytes = std::string_view(pending).substr(sizeof header);
                 piecewise = {header.tag, header.size - bytes.size()};
                 each({header.tag, bytes, true, false});
@@ -181,6 +183,7 @@ bool Spool::DrainPieces(const std::function<void(const Piece& piece)>& each) {
             }
         }
         file_.Close();
+        fileSize_ = 0;
     }
     Replay(memory_, whole);
     std::string().swap(memory_);

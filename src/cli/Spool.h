@@ -1,7 +1,8 @@
 // Records held back until the end: in memory while they are few, then in an unnamed
 // temporary file, so that holding the listing of a file far longer than memory costs disk
 // space rather than memory. Where the temporary file cannot be made or written, the spool
-// stops taking records, so that memory stays bounded all the same, and says why.
+// keeps what it holds and stops taking records, so that memory stays bounded all the same,
+// and says why.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,7 @@ public:
 
     // Calls each(tag, bytes) for every record held, in the order added, then holds none.
     // False when records were lost: the temporary file could not be made, written or read.
-    // Those kept before the failure still come out; those after it are gone.
+    // Those added before the failure still come out; those after it are gone.
     bool Drain(const std::function<void(std::uint64_t tag, std::string_view bytes)>& each);
 
     // A record, or a piece of one longer than kReadSize, in order: such a record is never
@@ -58,6 +59,9 @@ private:
 
     std::string memory_;  // records not yet in the file, each a header and its bytes
     fileio::FileDescriptor file_;
+    // The bytes of the writes that went into the file whole: what a failed write left after
+    // them is never read.
+    std::uint64_t fileSize_ = 0;
     bool spilled_ = false;
     std::size_t records_ = 0;
     int error_ = 0;

@@ -52,12 +52,15 @@ TEST(Spool, RecordsComeBackWholeAndInOrderFromMemoryAndFromDisk) {
     }
 }
 
-// Records of 1000 bytes until three times the memory limit has been added.
-Records Fill(cli::Spool& spool) {
+// Records of 1000 bytes until three times the memory limit has been added. accepted: how many
+// were added before the spool failed (the one whose spill failed among them), if it did.
+Records Fill(cli::Spool& spool, std::size_t* accepted = nullptr) {
     Records in;
     for (std::uint64_t i = 0; in.size() * 1016 < cli::Spool::kMemoryLimit * 3; ++i) {
         in.emplace_back(i, std::string(1000, static_cast<char>('a' + i % 26)));
         spool.Add(in.back().first, in.back().second);
+        if (accepted != nullptr && *accepted == 0 && spool.Error() != 0)
+            *accepted = in.size();
     }
     return in;
 }
@@ -93,13 +96,12 @@ TEST(Spool, WithoutATemporaryFileKeepsWhatMemoryHoldsAndNoMore) {
         spool, in, "cannot make a temporary file in /nonexistent: No such file or directory", true);
 }
 
-// Calls add with writes to a regular file past 1.5 times the memory limit failing, as on a
-// full disk.
-void OnAFullDisk(const std::function<void()>& add) {
+// Calls add with writes to a regular file past limit bytes failing, as on a full disk.
+void OnAFullDisk(rlim_t limit, const std::function<void()>& add) {
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     struct rlimit small = old;
-    small.rlim_cur = cli::Spool::kMemoryLimit * 3 / 2;
+    small.rlim_cur = limit;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     add();
@@ -107,11 +109,25 @@ void OnAFullDisk(const std::function<void()>& add) {
     std::signal(SIGXFSZ, oldHandler);
 }
 
-TEST(Spool, AFailedWriteKeepsTheWholeRecordsWrittenAndNoMore) {
-    cli::Spool spool;
-    Records in;
-    OnAFullDisk([&] { in = Fill(spool); });
-    ExpectLostAfterAPrefix(spool, in, "write error on a temporary file: File too large", false);
+// Whether the first write to the file fails (a disk almost full) or a later one, every record
+// added before the failure comes out, once and in order, those written whole from the file and
+// the rest from memory; none after it.
+TEST(Spool, AFailedWriteKeepsEveryRecordAddedBeforeIt) {
+    for (const rlim_t limit : {rlim_t{64 * 1024}, rlim_t{cli::Spool::kMemoryLimit * 3 / 2}}) {
+        SCOPED_TRACE(limit);
+        cli::Spool spool;
+        Records in;
+        std::size_t accepted = 0;
+        OnAFullDisk(limit, [&] { in = Fill(spool, &accepted); });
+        ASSERT_GT(accepted, 0u);
+        Records out;
+        EXPECT_FALSE(spool.Drain([&](std::uint64_t tag, std::string_view bytes) {
+            out.emplace_back(tag, std::string(bytes));
+        }));
+        EXPECT_EQ(spool.ErrorText(), "write error on a temporary file: File too large");
+        EXPECT_EQ(out.size(), accepted);
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), in.begin()));
+    }
 }
 
 // Records longer than a read come back from the file in pieces that make them up, in order,
@@ -150,7 +166,7 @@ TEST(Spool, ALongRecordComesBackInPiecesThatMakeItUp) {
     EXPECT_EQ(pieces, (std::vector<std::size_t>{1, 4, 1, 2, 1, 5, 1}));
 
     cli::Spool cut;
-    OnAFullDisk([&] {
+    OnAFullDisk(cli::Spool::kMemoryLimit * 3 / 2, [&] {
         cut.Add(1, "whole");
         cut.Add(2, std::string(cli::Spool::kMemoryLimit * 2, 'y'));
     });
