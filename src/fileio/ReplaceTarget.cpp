@@ -168,9 +168,14 @@ int TakeOver(int fd, const struct stat& old) {
     return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// What failed, on which file, with the system's reason.
+// What failed, on which file, with the system's reason; for a name the folder cannot hold (a
+// source whose name is as long as names may be, with "~" added), what to do instead.
 Status NotKept(const std::string& backup, const Status& why) {
-    return Status::Because(why.Errno(), "cannot keep the backup " + backup + ": " + why.Text());
+    const std::string reason =
+        why.Errno() == ENAMETOOLONG
+            ? "its name would be too long; use Save As to save under a shorter name"
+            : why.Text();
+    return Status::Because(why.Errno(), "cannot keep the backup " + backup + ": " + reason);
 }
 
 int CopyBytes(int from, int to, FileOutput& output, off_t& copied) {

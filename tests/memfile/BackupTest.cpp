@@ -59,6 +59,18 @@ TEST_F(BackupTest, ASourceReplacedWithoutAQuestionIsKeptAsNameTilde) {
     EXPECT_EQ(dir.Read("prog.asm~"), "OTHER, 001\r\n");
 }
 
+// A source whose name is as long as a name may be has no room for the "~": the save fails
+// before anything changes, and says why and what to do.
+TEST_F(BackupTest, ABackupNameTooLongSaysToSaveUnderAShorterName) {
+    const std::string name = std::string(255 - 4, 'n') + ".asm";
+    dir.Write(name, kSource);
+    EXPECT_EQ(Save(name).Text(), "cannot keep the backup " + name +
+                                     "~: its name would be too long; use Save As to save under "
+                                     "a shorter name");
+    EXPECT_EQ(dir.Read(name), kSource);
+    EXPECT_EQ(dir.Entries(), (Names{name}));
+}
+
 TEST_F(BackupTest, NothingWorthKeepingMakesNoBackup) {
     dir.Write("image.asm", MemoryImageText(Memory{}));
     dir.Write("empty.asm", "");
