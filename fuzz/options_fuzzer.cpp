@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Check.h"
-#include "cli/Image.h"
-#include "cli/Options.h"
+#include "fileio/NamedDescriptor.h"
+#include "grading/Options.h"
 
 namespace {
 
@@ -20,25 +20,25 @@ bool IsWord(int value) {
     return value >= 0 && value <= 0377;
 }
 
-void CheckAssignments(const torvex::cli::Options& o) {
+void CheckAssignments(const torvex::grading::Options& o) {
     for (const auto* list : {&o.sets, &o.registers, &o.expectations}) {
-        for (const torvex::cli::Assignment& a : *list) {
+        for (const torvex::grading::Assignment& a : *list) {
             Check(IsWord(a.value));
             Check(!a.where.empty());
-            const auto address = torvex::cli::OctalWord(a.where);
+            const auto address = torvex::grading::OctalWord(a.where);
             Check(!address || IsWord(*address));
         }
     }
-    for (const torvex::cli::Assignment& a : o.registers)
+    for (const torvex::grading::Assignment& a : o.registers)
         Check(a.where == "AC" || a.where == "MA" || a.where == "MB");
 }
 
 void CheckCase(const std::vector<std::string>& args) {
-    using torvex::cli::Options;
+    using torvex::grading::Options;
     const std::vector<std::string_view> words(args.begin(), args.end());
     Options base;
     base.run = true;
-    const torvex::cli::ParsedOptions parsed = torvex::cli::ParseCaseOptions(words, base);
+    const torvex::grading::ParsedOptions parsed = torvex::grading::ParseCaseOptions(words, base);
     if (!parsed.options) {
         Check(!parsed.error.empty());
         return;
@@ -46,9 +46,9 @@ void CheckCase(const std::vector<std::string>& args) {
     const Options& o = *parsed.options;
     Check(o.inputs.empty() && o.image.empty() && o.cases.empty() && o.reportFile.empty());
     Check(!o.listing && !o.keys && !o.trace && !o.json && !o.warnings && !o.strict && !o.each);
-    Check(!o.help && !o.version && o.report == torvex::cli::ReportFormat::kNone);
+    Check(!o.help && !o.version && o.report == torvex::grading::ReportFormat::kNone);
     Check(IsWord(o.start));
-    Check(!o.seed || o.fill == torvex::cli::Fill::kRandom);
+    Check(!o.seed || o.fill == torvex::grading::Fill::kRandom);
     CheckAssignments(o);
 }
 
@@ -67,26 +67,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(arg.c_str());
 
     CheckCase(args);
-    const torvex::cli::ParsedOptions parsed = torvex::cli::ParseOptions(argv);
+    const torvex::grading::ParsedOptions parsed = torvex::grading::ParseOptions(argv);
     if (!parsed.options) {
         Check(!parsed.error.empty());
         return 0;
     }
-    const torvex::cli::Options& o = *parsed.options;
+    const torvex::grading::Options& o = *parsed.options;
     Check(parsed.error.empty());
     if (o.help || o.version)
         return 0;
     Check(!o.inputs.empty());
     Check(IsWord(o.start));
     Check(o.run || (!o.trace && o.registers.empty()));
-    Check(!o.seed || o.fill == torvex::cli::Fill::kRandom);
+    Check(!o.seed || o.fill == torvex::grading::Fill::kRandom);
     Check(!o.json || (!o.listing && !o.keys && !o.trace));
-    Check(!o.json || torvex::cli::NamedDescriptor(o.image) != 1);
+    Check(!o.json || torvex::fileio::NamedDescriptor(o.image) != 1);
     Check(!o.strict || o.warnings);
     const bool grading = !o.cases.empty() || o.each;
     Check(!grading || (!o.listing && !o.keys && !o.trace && o.image.empty()));
     Check(o.cases.empty() || o.run);
-    const bool reported = o.report != torvex::cli::ReportFormat::kNone;
+    const bool reported = o.report != torvex::grading::ReportFormat::kNone;
     Check(!reported || grading);
     Check(o.reportFile.empty() || reported);
     Check(!o.json || !reported || !o.reportFile.empty());

@@ -10,19 +10,37 @@
 
 #include "assembler/Assembler.h"
 #include "assembler/KeptReports.h"
-#include "cli/CaseFile.h"
-#include "cli/CaseRun.h"
 #include "cli/Image.h"
 #include "cli/Json.h"
-#include "cli/OptionTable.h"
 #include "cli/Reports.h"
 #include "cli/Session.h"
 #include "cli/ToolReports.h"
 #include "cli/VisibleText.h"
+#include "grading/CaseFile.h"
+#include "grading/CaseRun.h"
+#include "grading/OptionTable.h"
 #include "processor/Processor.h"
 #include "processor/RandomSource.h"
 
 namespace torvex::cli {
+
+using grading::AssembledProgram;
+using grading::CaseFileRead;
+using grading::CaseOutcome;
+using grading::CaseResult;
+using grading::CaseRunner;
+using grading::Fill;
+using grading::kExpectationFailed;
+using grading::kFailure;
+using grading::kReported;
+using grading::kSuccess;
+using grading::Options;
+using grading::OutcomeWord;
+using grading::PowerOn;
+using grading::ReadCaseFile;
+using grading::ReportFormat;
+using grading::Targets;
+using grading::TestCase;
 
 namespace {
 
@@ -293,7 +311,11 @@ private:
             out_ << prefix << CountsText(result.complaints, result.warnings) << '\n';
         }
 
-        const AssembledProgram program{assembler, memory, session};
+        grading::StoredWords stored{};
+        for (int address = 0; address <= session.lastStored; ++address)
+            stored[static_cast<std::size_t>(address)] =
+                session.wordOrigins[static_cast<std::size_t>(address)].line != 0;
+        const AssembledProgram program{assembler, memory, stored};
         CaseRunner runner(program, targets_);
         result.cases.reserve(cases_.size());
         for (std::size_t i = 0; i < cases_.size(); ++i) {

@@ -3,12 +3,12 @@
 // line a case, a summary, and the reports for tools.
 #pragma once
 
-#include "cli/Options.h"
 #include "cli/Output.h"
+#include "grading/Options.h"
 
 namespace torvex::cli {
 
 // Does the whole work and returns the exit status.
-int Grade(const Options& options, Output& out, Output& err);
+int Grade(const grading::Options& options, Output& out, Output& err);
 
 }  // namespace torvex::cli

@@ -6,47 +6,25 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 
 #include "cli/VisibleText.h"
 #include "fileio/FileOutput.h"
+#include "fileio/NamedDescriptor.h"
 #include "fileio/ReplaceTarget.h"
 #include "memfile/MemoryImage.h"
 #include "memfile/SaveMemoryImage.h"
 
 namespace torvex::cli {
 
-namespace {
+using fileio::NamedDescriptor;
 
-std::optional<int> Number(std::string_view digits) {
-    int fd = -1;
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, fd);
-    if (digits.empty() || digits[0] < '0' || digits[0] > '9' || ec != std::errc{} || ptr != end)
-        return std::nullopt;
-    return fd;
-}
+namespace {
 
 bool SameRegularFile(const struct stat& a, const struct stat& b) {
     return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 }  // namespace
-
-std::optional<int> NamedDescriptor(const std::string& path) {
-    const std::string_view name = path;
-    if (name == "-" || name == "/dev/stdout")
-        return 1;
-    if (name == "/dev/stdin")
-        return 0;
-    if (name == "/dev/stderr")
-        return 2;
-    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (name.starts_with(folder))
-            return Number(name.substr(folder.size()));
-    }
-    return std::nullopt;
-}
 
 std::optional<std::string> ReplacedInput(const std::string& path,
                                          std::span<const std::string> inputs) {

@@ -12,10 +12,6 @@
 
 namespace torvex::cli {
 
-// The open descriptor a name stands for: "-" and /dev/stdout for 1, /dev/stdin 0, /dev/stderr
-// 2, /dev/fd/N and /proc/self/fd/N for N. Nothing for any other name.
-std::optional<int> NamedDescriptor(const std::string& path);
-
 // The first input that writing the image at path would overwrite (the same regular file:
 // device and inode), or nothing.
 std::optional<std::string> ReplacedInput(const std::string& path,

@@ -5,12 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/OptionTable.h"
 #include "cli/Utf8Text.h"
+#include "grading/OptionTable.h"
 #include "processor/RegisterNames.h"
 #include "words/OctalText.h"
 
 namespace torvex::cli {
+
+using grading::CaseResult;
+using grading::ExpectationResult;
+using grading::kFailure;
+using grading::OutcomeWord;
 
 namespace {
 

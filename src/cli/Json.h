@@ -17,13 +17,13 @@
 
 #include "assembler/Assembler.h"
 #include "assembler/SymbolTables.h"
-#include "cli/CaseRun.h"
-#include "cli/Grading.h"
 #include "cli/Output.h"
 #include "cli/Reports.h"
-#include "cli/Run.h"
 #include "cli/Session.h"
 #include "cli/Spool.h"
+#include "grading/CaseRun.h"
+#include "grading/Grading.h"
+#include "grading/Run.h"
 #include "processor/Processor.h"
 
 namespace torvex::cli {
@@ -40,12 +40,12 @@ struct JsonSummary {
     bool randomFill;
     std::uint64_t seed;
     const Processor& processor;  // after the run, when there was one
-    std::optional<RunResult> run;
-    std::span<const ExpectationResult> expectations;
+    std::optional<grading::RunResult> run;
+    std::span<const grading::ExpectationResult> expectations;
     std::string_view error;  // what stopped the work, for status 2
     int status;
-    bool graded = false;                     // --cases or --each: the object holds the cases
-    std::span<const CaseResult> cases = {};  // then: each case's result
+    bool graded = false;  // --cases or --each: the object holds the cases
+    std::span<const grading::CaseResult> cases = {};  // then: each case's result
 };
 
 class JsonReports final : public ReportSink {

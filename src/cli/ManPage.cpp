@@ -2,10 +2,19 @@
 
 #include <string_view>
 
-#include "cli/OptionTable.h"
+#include "grading/OptionTable.h"
 #include "words/Application.h"
 
 namespace torvex::cli {
+
+using grading::ExitCodeInfo;
+using grading::ExitCodes;
+using grading::GradingExitCodes;
+using grading::kCaseFileText;
+using grading::kDescription;
+using grading::kSynopsis;
+using grading::OptionInfo;
+using grading::OptionTable;
 
 namespace {
 

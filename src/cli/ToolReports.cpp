@@ -6,6 +6,11 @@
 
 namespace torvex::cli {
 
+using grading::CaseOutcome;
+using grading::CaseResult;
+using grading::OutcomeWord;
+using grading::ReportFormat;
+
 namespace {
 
 // A program with no cases is still one row: how its assembly went.

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CaseRun.h"
-#include "cli/Options.h"
+#include "grading/CaseRun.h"
+#include "grading/Options.h"
 
 namespace torvex::cli {
 
@@ -22,7 +22,7 @@ struct ProgramResult {
     // The complaints as standard error shows them (the first of many, then how many more),
     // for a report that shows them; empty otherwise.
     std::string complaintsText;
-    std::vector<CaseResult> cases;
+    std::vector<grading::CaseResult> cases;
 };
 
 class ToolReport {
@@ -33,6 +33,6 @@ public:
     virtual std::string Finish() = 0;
 };
 
-std::unique_ptr<ToolReport> MakeToolReport(ReportFormat format);
+std::unique_ptr<ToolReport> MakeToolReport(grading::ReportFormat format);
 
 }  // namespace torvex::cli

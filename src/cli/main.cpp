@@ -11,25 +11,27 @@
 
 #include "assembler/Assembler.h"
 #include "cli/Grader.h"
-#include "cli/Grading.h"
 #include "cli/Image.h"
 #include "cli/Json.h"
 #include "cli/Keys.h"
 #include "cli/Listing.h"
-#include "cli/OptionTable.h"
-#include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/Reports.h"
-#include "cli/Run.h"
 #include "cli/Session.h"
 #include "cli/Trace.h"
+#include "cli/Usage.h"
 #include "cli/VisibleText.h"
+#include "grading/Grading.h"
+#include "grading/OptionTable.h"
+#include "grading/Options.h"
+#include "grading/Run.h"
 #include "processor/Processor.h"
 
 namespace {
 
 using namespace torvex;
 using namespace torvex::cli;
+using namespace torvex::grading;
 
 struct Outcome {
     bool failed = false;  // status 2: the work could not be done

@@ -14,9 +14,9 @@
 
 #include "AsmFiles.h"
 #include "assembler/Assembler.h"
-#include "cli/Run.h"
 #include "cli/Trace.h"
 #include "fileio/SourceFile.h"
+#include "grading/Run.h"
 #include "words/OctalText.h"
 
 namespace torvex::test {
@@ -52,7 +52,7 @@ Expectation ReadExpectation(const std::filesystem::path& path) {
     return expectation;
 }
 
-void CheckResult(const Processor& p, const cli::RunResult& run, const Expectation& expected) {
+void CheckResult(const Processor& p, const grading::RunResult& run, const Expectation& expected) {
     EXPECT_TRUE(run.halted);
     EXPECT_EQ(run.instructions, expected.instructions);
     EXPECT_EQ(cli::RegisterText(p), expected.lamps);
@@ -87,11 +87,11 @@ TEST(Examples, EachRunsToTheResultItsCommentStatesWhateverPowerOnLeft) {
             ASSERT_TRUE(read.opened) << read.status.Text();
             EXPECT_EQ(assembler.LoadErrors(), "");
             p.LoadAddress(0);
-            CheckResult(p, cli::RunProgram(p, 100000), expected);
+            CheckResult(p, grading::RunProgram(p, 100000), expected);
 
             // The program sets up its own working words, so RUN from 000 again gives the same.
             p.LoadAddress(0);
-            CheckResult(p, cli::RunProgram(p, 100000), expected);
+            CheckResult(p, grading::RunProgram(p, 100000), expected);
         }
     }
 }

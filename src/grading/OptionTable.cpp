@@ -1,10 +1,10 @@
-#include "cli/OptionTable.h"
+#include "grading/OptionTable.h"
 
 #include <array>
 
-#include "cli/Options.h"
+#include "grading/Options.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 namespace {
 
@@ -141,4 +141,4 @@ std::span<const ExitCodeInfo> GradingExitCodes() {
     return kGradingExitCodes;
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -1,4 +1,5 @@
-// The command line of torvex-asm.
+// The options of torvex-asm, and of a case: a case file's line carries the command line's
+// options that set up and check one run, read by the same parser.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 enum class Fill { kZero, kRandom };
 
@@ -61,10 +62,4 @@ ParsedOptions ParseCaseOptions(std::span<const std::string_view> words, const Op
 // An address or word as the options take it: 1 or more octal digits, 0 to 377; no sign.
 std::optional<int> OctalWord(std::string_view text);
 
-// The text --help prints, made from the option table.
-std::string UsageText();
-
-// The line --version prints: "torvex-asm (Torvex)" and the version the build was given.
-std::string VersionText();
-
-}  // namespace torvex::cli
+}  // namespace torvex::grading

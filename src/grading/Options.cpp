@@ -1,21 +1,20 @@
-#include "cli/Options.h"
+#include "grading/Options.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
-#include "cli/Image.h"
-#include "cli/OptionTable.h"
+#include "fileio/NamedDescriptor.h"
+#include "grading/OptionTable.h"
 #include "processor/RegisterNames.h"
-#include "words/Application.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 namespace {
 
 bool AllDigits(std::string_view text, char highest) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [highest](char ch) { return ch >= '0' && ch <= highest; });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [highest](char ch) { return ch >= '0' && ch <= highest; });
 }
 
 // A whole text of digits in the given base, or nothing; from_chars alone would take a sign.
@@ -83,7 +82,7 @@ private:
             return Fail("--seed needs --fill random");
         if (options_.json && (options_.listing || options_.keys || options_.trace))
             return Fail("--json replaces -l, --keys and --trace; give one or the other");
-        if (options_.json && NamedDescriptor(options_.image) == 1)
+        if (options_.json && fileio::NamedDescriptor(options_.image) == 1)
             return Fail("--json and -o " + options_.image + " cannot share standard output");
         if (options_.strict)
             options_.warnings = true;
@@ -261,30 +260,6 @@ private:
     std::string error_;
 };
 
-// Words of text from column on, wrapped at width, each line after the first indented to column.
-std::string Wrap(std::string_view text, std::size_t column, std::size_t width) {
-    std::string out;
-    std::size_t used = column;
-    bool first = true;
-    while (!text.empty()) {
-        const auto space = text.find(' ');
-        const std::string_view word = text.substr(0, space);
-        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
-        if (!first && used + 1 + word.size() > width) {
-            out += '\n';
-            out.append(column, ' ');
-            used = column;
-        } else if (!first) {
-            out += ' ';
-            ++used;
-        }
-        out += word;
-        used += word.size();
-        first = false;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<int> OctalWord(std::string_view text) {
@@ -302,39 +277,4 @@ ParsedOptions ParseCaseOptions(std::span<const std::string_view> words, const Op
     return Parser({words.begin(), words.end()}, base, true).Parse();
 }
 
-std::string UsageText() {
-    constexpr std::size_t kColumn = 26, kWidth = 80;
-    std::string text = "Usage: " + std::string(kProgramName) + " " + std::string(kSynopsis) + "\n" +
-                       Wrap(kDescription, 0, kWidth) + "\n\n";
-    for (const OptionInfo& option : OptionTable()) {
-        std::string names =
-            option.shortName.empty() ? "      " : "  " + std::string(option.shortName);
-        if (!option.shortName.empty() && !option.longName.empty())
-            names += ", ";
-        names += option.longName;
-        if (!option.argument.empty())
-            names += " " + std::string(option.argument);
-        if (names.size() + 2 > kColumn)
-            names += "\n" + std::string(kColumn, ' ');
-        else
-            names += std::string(kColumn - names.size(), ' ');
-        text += names + Wrap(option.help, kColumn, kWidth) + "\n";
-    }
-    text += "\nCase files:\n  " + Wrap(kCaseFileText, 2, kWidth) + "\n";
-    const auto exitCodes = [&](std::span<const ExitCodeInfo> codes) {
-        for (const ExitCodeInfo& exit : codes)
-            text += "  " + std::to_string(exit.code) + "  " + Wrap(exit.meaning, 5, kWidth) + "\n";
-    };
-    text += "\nExit status, the first that applies:\n";
-    exitCodes(ExitCodes());
-    text += "With --cases or --each, the first that applies:\n";
-    exitCodes(GradingExitCodes());
-    return text;
-}
-
-std::string VersionText() {
-    return std::string(kProgramName) + " (" + std::string(kApplicationTitle) + ") " +
-           std::string(kVersionText) + "\n";
-}
-
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 struct Options;
 
@@ -90,4 +90,4 @@ constexpr std::string_view kDescription =
     "FILE:LINE: MESSAGE, then the source line after four spaces; a source line of more than "
     "1000 bytes is shown cut, with a mark saying how much was left out.";
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -1,11 +1,11 @@
-#include "cli/Grading.h"
+#include "grading/Grading.h"
 
 #include <optional>
 
 #include "processor/RegisterNames.h"
 #include "words/OctalText.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::string FailureLine(const ExpectationResult& result) {
     return "expect: " + ExpectationText(result);
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -1,6 +1,6 @@
-#include "cli/CaseRun.h"
+#include "grading/CaseRun.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 std::string_view OutcomeWord(CaseOutcome outcome) {
     switch (outcome) {
@@ -27,11 +27,9 @@ MachineState& CaseRunner::Start(const PowerOn* poweredOn) {
         poweredOn == nullptr ? zeroStart_.emplace()
                              : starts_.emplace(poweredOn->seed, poweredOn->machine).first->second;
     Memory::Words& words = machine.memory;
-    // The assembler reads no word it has not stored, so its words on any fill are these; none
-    // lies beyond the highest it stored.
-    const auto stored = static_cast<std::size_t>(program_.session.lastStored + 1);
-    for (std::size_t address = 0; address < stored; ++address) {
-        if (program_.session.wordOrigins[address].line != 0)
+    // The assembler reads no word it has not stored, so its words on any fill are these.
+    for (std::size_t address = 0; address < words.size(); ++address) {
+        if (program_.stored[address])
             words[address] = program_.memory[address];
     }
     return machine;
@@ -78,4 +76,4 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options, const 
     return result;
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "cli/Options.h"
+#include "grading/Options.h"
 #include "processor/Processor.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 struct RunResult {
     std::uint64_t instructions = 0;  // the HLT that ended the run included
@@ -33,4 +33,4 @@ RunResult RunFromStart(Processor& processor, const Options& options,
 // instructions run whole, as RunDirect runs them.
 RunResult RunFromStart(MachineState& machine, const Options& options);
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

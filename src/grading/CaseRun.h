@@ -2,6 +2,7 @@
 // run and checked. Not halting and a wrong result are separate outcomes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,13 +11,12 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
-#include "cli/CaseFile.h"
-#include "cli/Grading.h"
-#include "cli/Run.h"
-#include "cli/Session.h"
+#include "grading/CaseFile.h"
+#include "grading/Grading.h"
+#include "grading/Run.h"
 #include "processor/RegisterNames.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 enum class CaseOutcome {
     kPass,
@@ -46,11 +46,14 @@ struct PowerOn {
     MachineState machine;
 };
 
+// The words assembly stored: true at each address it stored.
+using StoredWords = std::array<bool, kMemorySize>;
+
 // The program as assembly left it, shared by all its cases.
 struct AssembledProgram {
     const Assembler& assembler;
-    const Memory& memory;    // assembled into zeros
-    const Session& session;  // which words assembly stored
+    const Memory& memory;       // assembled into zeros
+    const StoredWords& stored;  // which words assembly stored
 };
 
 // Runs the cases of one program, one after another, each on a copy of the machine its
@@ -79,4 +82,4 @@ private:
     std::unordered_map<std::uint64_t, MachineState> starts_;  // by seed
 };
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

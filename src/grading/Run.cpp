@@ -1,8 +1,8 @@
-#include "cli/Run.h"
+#include "grading/Run.h"
 
-#include "cli/Grading.h"
+#include "grading/Grading.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 RunResult RunProgram(Processor& processor, std::uint64_t maxInstructions,
                      const StateObserver& observer) {
@@ -65,4 +65,4 @@ RunResult RunFromStart(MachineState& machine, const Options& options) {
     return {run.instructions, run.halted, false};
 }
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "assembler/Assembler.h"
-#include "cli/Options.h"
+#include "grading/Options.h"
 #include "processor/Processor.h"
 
-namespace torvex::cli {
+namespace torvex::grading {
 
 // Where the --set and --expect of a run go, each label looked up once: the address of each,
 // -1 for an expectation of a register.
@@ -55,4 +55,4 @@ std::string ExpectationText(const ExpectationResult& result);
 // "expect: " and the expectation's text.
 std::string FailureLine(const ExpectationResult& result);
 
-}  // namespace torvex::cli
+}  // namespace torvex::grading

@@ -1,0 +1,13 @@
+// Names that stand for a descriptor already open, as a command line takes them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace torvex::fileio {
+
+// The open descriptor a name stands for: "-" and /dev/stdout for 1, /dev/stdin 0, /dev/stderr
+// 2, /dev/fd/N and /proc/self/fd/N for N. Nothing for any other name.
+std::optional<int> NamedDescriptor(const std::string& path);
+
+}  // namespace torvex::fileio
