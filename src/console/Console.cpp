@@ -15,53 +15,53 @@ constexpr int Command(layout::CommandSwitch which) {
 
 }  // namespace
 
-Console::Console() {
-    for (std::size_t k = 0; k < layout::kCommandSwitches.size(); ++k) {
-        const layout::SwitchSettings& settings = layout::kCommandSwitches[k].settings;
-        Position& sw = At(kDataSwitches + static_cast<int>(k));
-        sw.biased = settings.biased;
-        sw.colour = settings.colour;
-        sw.state = settings.state > 0 ? 1 : 0;
-    }
-    processor_.BindTimer(&timer_);
-    processor_.BindRunSwitches(&At(Command(layout::kHalt)), &At(Command(layout::kSingleCont)),
-                               &At(Command(layout::kFast)));
-    processor_.PowerOn();
+Console::Console(const MemoryFill& fill, Timer* runClock) {
+    for (std::size_t k = 0; k < layout::kCommandSwitches.size(); ++k)
+        Switch(kDataSwitches + static_cast<int>(k)) =
+            PanelSwitch(layout::kCommandSwitches[k].settings);
+    processor_.BindTimer(runClock != nullptr ? runClock : &timer_);
+    processor_.BindRunSwitches(&Switch(Command(layout::kHalt)),
+                               &Switch(Command(layout::kSingleCont)),
+                               &Switch(Command(layout::kFast)));
     processor_.AttachHistory(&history_);
+    processor_.PowerOn(fill);
+    files_.SetBeforeLoad(
+        [this](const std::string& name, bool reload) { processor_.RememberLoad(name, reload); });
+    files_.SetLoaded([this](const Load& load) { memoryTable_.ShowLoadSummary(load.summary); });
 }
 
 std::int16_t Console::SwitchState(int index) const {
-    return At(index).state;
+    return Switch(index).state;
 }
 
 bool Console::SwitchBiased(int index) const {
-    return At(index).biased;
+    return Switch(index).biased;
 }
 
 int Console::SwitchRegister() const {
     int sum = 0;
     for (int i = kDataSwitches - 1; i >= 0; --i)
-        sum = sum * 2 + At(i).state;
+        sum = sum * 2 + (Switch(i).Set() ? 1 : 0);
     return sum;
 }
 
 void Console::Press(int index) {
-    Position& sw = At(index);
-    Act(index, sw.grip.Press(sw.biased));
+    Act(index, Switch(index).Press());
 }
 
 void Console::Release(int index, bool onSwitch) {
-    Position& sw = At(index);
-    Act(index, sw.grip.Release(sw.biased, onSwitch));
+    Act(index, Switch(index).Release(onSwitch));
 }
 
-// The position first, then what the panel's handlers do on it: LOAD ADDR on release, DEP,
-// EXAM and RUN on the press.
-void Console::Act(int index, SwitchAction action) {
-    Position& sw = At(index);
-    switch (action) {
+// The switch has moved; its views hear of it, then the command acts as the panel's handlers
+// do: LOAD ADDR on release, DEP, EXAM and RUN on the press.
+void Console::Act(int index, const SwitchMove& move) {
+    if (move.action == SwitchAction::kNone)
+        return;
+    switchWatchers_.Notify(
+        [index, &move](SwitchObserver& observer) { observer.SwitchMoved(index, move); });
+    switch (move.action) {
         case SwitchAction::kDown:
-            sw.state = 1;
             if (index == Command(layout::kDeposit)) {
                 processor_.Deposit(SwitchRegister());
             } else if (index == Command(layout::kExamine)) {
@@ -71,13 +71,10 @@ void Console::Act(int index, SwitchAction action) {
             }
             break;
         case SwitchAction::kUp:
-            sw.state = 0;
             if (index == Command(layout::kLoadAddr))
                 processor_.LoadAddress(SwitchRegister());
             break;
         case SwitchAction::kFlip:
-            sw.state = sw.state == 1 ? 0 : 1;
-            break;
         case SwitchAction::kNone:
             break;
     }
@@ -111,7 +108,7 @@ bool Console::Key(int key, bool down, bool autoRepeat, bool modifier, bool shift
     if (down && !autoRepeat) {
         // Each switch that differs is clicked, as the mouse would click it.
         for (int i = 0; i < kDataSwitches; ++i) {
-            if (At(i).state != ((*typed >> i) & 1)) {
+            if (Switch(i).state != ((*typed >> i) & 1)) {
                 Press(i);
                 Release(i, true);
             }
@@ -137,29 +134,15 @@ bool Console::StepBack(bool instruction) {
 }
 
 Load Console::Open(std::string name, std::string_view content) {
-    // The history keeps what a load replaces, when it changes anything at all.
-    if (!name.empty() && !content.empty())
-        processor_.RememberLoad(name, false);
-    Load load = files_.Open(std::move(name), content);
-    if (!load.file.empty())
-        memoryTable_.ShowLoadSummary(load.summary);
-    return load;
+    return files_.Open(std::move(name), content);
 }
 
 Load Console::Reload(std::string_view content) {
-    if (files_.CanReload() && !content.empty())
-        processor_.RememberLoad(files_.LastRead(), true);
-    Load load = files_.Reload(content);
-    if (!load.file.empty())
-        memoryTable_.ShowLoadSummary(load.summary);
-    return load;
+    return files_.Reload(content);
 }
 
 Load Console::Assemble(std::string name, std::string_view text) {
-    processor_.RememberLoad(name, true);
-    Load load = files_.Assemble(std::move(name), text);
-    memoryTable_.ShowLoadSummary(load.summary);
-    return load;
+    return files_.Assemble(std::move(name), text);
 }
 
 int Console::Advance(double milliseconds) {

@@ -1,7 +1,8 @@
-// The front panel without a window: the machine, its assembler, the fifteen switches worked by
-// pointer and keys as on the desktop, the run clock paced by the caller's frames, the file
-// commands and the memory window's texts. A front
-// end that has no widgets of its own (the browser's page) draws it and forwards its input.
+// The front panel without a window: the machine, its assembler, its history and messages, the
+// fifteen switches and what each does when worked by pointer or key, stepping back, the file
+// commands and the memory window's texts. Both front ends are built on it: the desktop's
+// window draws it with widgets and runs its clock on a timer of its own, the browser's page
+// draws it itself and paces the clock by its frames. Each forwards its input here.
 #pragma once
 
 #include <array>
@@ -13,14 +14,27 @@
 #include "console/MemoryTable.h"
 #include "console/MessageRows.h"
 #include "console/PacedTimer.h"
+#include "console/PanelSwitch.h"
 #include "console/SwitchGrip.h"
 #include "layout/PanelLayout.h"
 #include "messages/MessageList.h"
 #include "processor/History.h"
 #include "processor/Processor.h"
-#include "processor/SwitchPosition.h"
+#include "processor/Timer.h"
+#include "words/Watchers.h"
 
 namespace torvex::console {
+
+// Told of every press and release of a switch that did something, by pointer, key or Key's
+// typing: after the position has changed and before the machine acts on it (LOAD ADDR's load,
+// DEP's deposit), as a switch's handler finds it already moved.
+class SwitchObserver {
+public:
+    virtual void SwitchMoved(int index, const SwitchMove& move) = 0;
+
+protected:
+    ~SwitchObserver() = default;
+};
 
 class Console {
 public:
@@ -30,19 +44,24 @@ public:
     static constexpr int kSwitches =
         kDataSwitches + static_cast<int>(layout::kCommandSwitches.size());
 
-    // Powered on, with the memory drawn from the clock.
-    Console();
+    // Powered on, with the memory filled as fill says (from the clock unless told otherwise).
+    // The run clock is runClock when given (a window's own timer, which calls
+    // processor().Timer2_Timer() itself), else the paced one Advance drives.
+    explicit Console(const MemoryFill& fill = {}, Timer* runClock = nullptr);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
     Processor& processor() { return processor_; }
     const Processor& processor() const { return processor_; }
     Assembler& assembler() { return assembler_; }
+    const Assembler& assembler() const { return assembler_; }
     FileSession& files() { return files_; }
     MessageList& messages() { return messages_; }
+    const MessageList& messages() const { return messages_; }
     // Counts the messages' changes, for a view that redraws when they move.
     std::uint64_t MessagesVersion() const { return messageChanges_.Count(); }
-    // Open and Reload as the panel does them: the load summary is the memory window's note
+    // Open and Reload of content handed over (files() reads them from elsewhere too): the
+    // history keeps what a load replaces, and the load summary is the memory window's note
     // until the machine performs its next major state.
     Load Open(std::string name, std::string_view content);
     Load Reload(std::string_view content);
@@ -54,10 +73,19 @@ public:
 
     std::int16_t SwitchState(int index) const;
     bool SwitchBiased(int index) const;
+    // The switch itself, for a view that draws it or a test that puts it somewhere; moved
+    // through Press and Release it acts, put through its fields it does not.
+    PanelSwitch& Switch(int index) { return switches_.at(static_cast<std::size_t>(index)); }
+    const PanelSwitch& Switch(int index) const {
+        return switches_.at(static_cast<std::size_t>(index));
+    }
+    Attachment<SwitchObserver> WatchSwitches(SwitchObserver& observer) const {
+        return switchWatchers_.Add(observer);
+    }
     // The mouse on a switch: a press, and its release, on the switch or off it.
     void Press(int index);
     void Release(int index, bool onSwitch);
-    // The data switches' value, 0 to 255.
+    // The data switches' value, 0 to 255: a switch counts only in position 1.
     int SwitchRegister() const;
 
     // A key went down or up; true when it is one of the panel's. Keys are given as in
@@ -71,23 +99,13 @@ public:
     // The page lost the focus: a command switch held by its key is let go.
     void ReleaseHeldKeys();
 
-    // Time has passed: every major state due in it is performed. Returns how many.
+    // Time has passed on the paced clock: every major state due in it is performed. Returns
+    // how many.
     int Advance(double milliseconds);
     const PacedTimer& Clock() const { return timer_; }
 
 private:
-    class Position final : public SwitchPosition {
-    public:
-        std::int16_t State() const override { return state; }
-        std::int16_t state = 0;
-        bool biased = false;
-        int colour = 0;
-        SwitchGrip grip;
-    };
-
-    Position& At(int index) { return switches_.at(static_cast<std::size_t>(index)); }
-    const Position& At(int index) const { return switches_.at(static_cast<std::size_t>(index)); }
-    void Act(int index, SwitchAction action);
+    void Act(int index, const SwitchMove& move);
 
     Processor processor_;
     History history_;
@@ -97,7 +115,8 @@ private:
     FileSession files_{processor_.memory, assembler_, messages_};
     MemoryTable memoryTable_{processor_, assembler_};
     PacedTimer timer_;
-    std::array<Position, kSwitches> switches_{};
+    std::array<PanelSwitch, kSwitches> switches_{};
+    mutable Watchers<SwitchObserver> switchWatchers_;
     std::array<bool, layout::kCommandSwitches.size()> keyHeld_{};
 };
 

@@ -6,11 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "assembler/KeptReports.h"
 #include "console/FileSession.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
-#include "messages/LoadRecorder.h"
 #include "messages/SaveNote.h"
 #include "panel/FileErrorsText.h"
 #include "panel/SystemNames.h"
@@ -30,10 +28,6 @@ bool FileExists(const QString& name) {
     return ::stat(SystemName(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-QString FromCore(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The name a message gives a file: without its folder, as the system's bytes.
 std::string ShownName(const QString& name) {
     return SystemName(QFileInfo(name).fileName());
@@ -44,56 +38,67 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The file on disk, line by line. Regular files only: a pipe with no writer would hold the
+// window, a device never end.
+console::LineSource FromDisk(const std::string& name) {
+    return [name](const console::LineSink& line) {
+        return fileio::ReadSourceLines(name, line, fileio::SourceKind::kRegularFile);
+    };
+}
+
 }  // namespace
+
+FileCommands::FileCommands(console::FileSession& session, Dialogs& dialogs,
+                           fileio::FileOutput& output)
+    : session_(session), dialogs_(dialogs), output_(output) {}
 
 FileCommands::FileCommands(Memory& memory, Assembler& assembler, MessageList& messages,
                            Dialogs& dialogs, fileio::FileOutput& output)
-    : memory_(memory),
-      assembler_(assembler),
-      messages_(messages),
+    : own_(std::make_unique<console::FileSession>(memory, assembler, messages)),
+      session_(*own_),
       dialogs_(dialogs),
       output_(output) {}
 
+FileCommands::~FileCommands() = default;
+
+QString FileCommands::CurrentFile() const {
+    return NameFromSystem(session_.CurrentFile());
+}
+
+QString FileCommands::LastRead() const {
+    return NameFromSystem(session_.LastRead());
+}
+
 void FileCommands::Mem_Read_Click() {
-    assembler_.ClearLoadErrors();
+    session_.assembler().ClearLoadErrors();
     const std::optional<QString> chosen = dialogs_.ShowOpen(FromView(console::kOpenTitle));
     if (!chosen)
         return;
-    Load(*chosen, Named::kChosen);
+    const std::string name = SystemName(*chosen);
+    Show(session_.Open(name, FromDisk(name)), *chosen, Named::kChosen);
 }
 
 void FileCommands::OpenFile(const QString& name) {
-    assembler_.ClearLoadErrors();
-    Load(name, Named::kNamed);
-}
-
-void FileCommands::Load(const QString& name, Named named) {
-    CurrentFile_ = name;  // kept even when the file cannot be opened
-    if (CurrentFile_.isEmpty())
-        return;
-    Assemble(CurrentFile_, false, named);
+    const std::string file = SystemName(name);
+    Show(session_.Open(file, FromDisk(file)), name, Named::kNamed);
 }
 
 void FileCommands::Mem_Reload_Click() {
-    if (LastRead_.isEmpty())
+    if (!session_.CanReload())
         return;
-    assembler_.ClearLoadErrors();
-    Assemble(LastRead_, true, Named::kNamed);
+    const QString name = LastRead();
+    Show(session_.Reload(FromDisk(session_.LastRead())), name, Named::kNamed);
 }
 
 void FileCommands::Mem_ResetAssembler_Click() {
-    assembler_.Reset();
+    session_.ResetAssembler();
 }
 
-void FileCommands::SetBeforeLoad(std::function<void(const std::string&, bool)> hook) {
-    beforeLoad_ = std::move(hook);
-}
-
-void FileCommands::SetLoadObserver(std::function<void(const QString& summary)> observer) {
+void FileCommands::SetLoadObserver(std::function<void()> observer) {
     loadObserver_ = std::move(observer);
 }
 
-void FileCommands::SetSaveObserver(std::function<void(const QString& note)> observer) {
+void FileCommands::SetSaveObserver(std::function<void(const std::string& note)> observer) {
     saveObserver_ = std::move(observer);
 }
 
@@ -104,61 +109,19 @@ void FileCommands::Warn(const QString& name, Named named, const QString& text) {
         dialogs_.Warning(text);
 }
 
-void FileCommands::Assemble(const QString& name, bool reset, Named named) {
-    int first = assembler_.LocationCounter();
-    std::uint64_t storedBefore = assembler_.WordsStored();
-    // The first line is the first change to memory: the history keeps what was there.
-    bool begun = false;
-    const bool reload = reset;
-    const auto beginOnce = [&] {
-        if (begun)
-            return;
-        begun = true;
-        if (beforeLoad_)
-            beforeLoad_(ShownName(name), reload);
-    };
-    const auto resetOnce = [&] {
-        if (!reset)
-            return;
-        reset = false;
-        assembler_.Reset();
-        messages_.Clear();  // Reload starts afresh, and so do its messages
-        first = 0;
-        storedBefore = 0;
-    };
-    const std::string shown = ShownName(name);
-    LoadRecorder recorder(assembler_, memory_, messages_, shown);
-    // Regular files only: a pipe with no writer would hold the window, a device never end.
-    const fileio::SourceRead read = fileio::ReadSourceLines(
-        SystemName(name),
-        [&](std::string_view line) {
-            beginOnce();
-            resetOnce();
-            recorder.AssembleLine(line);
-        },
-        fileio::SourceKind::kRegularFile);
-    const QString failure = SystemText(read.status.Text());
-    if (!read.opened) {
-        messages_.Add({MessageKind::kNotice, shown, 0, {}, read.status.Text(), -1});
-        messages_.Publish();
-        Warn(name, named, failure);
+void FileCommands::Show(const console::Load& load, const QString& name, Named named) {
+    if (name.isEmpty())
+        return;  // no name: nothing was read
+    if (!load.failure.empty())
+        Warn(name, named, SystemText(load.failure));  // after a part-way read, the lines before
+                                                      // it are in memory
+    if (!load.opened)
         return;
-    }
-    resetOnce();  // an empty file resets too
-    LastRead_ = name;
-    if (!read.status.ok())
-        messages_.Add({MessageKind::kNotice, shown, 0, {}, read.status.Text(), -1});
-    const std::string summary = recorder.Finish(first, assembler_.WordsStored() - storedBefore);
-    if (!read.status.ok())
-        Warn(name, named, failure);  // the lines before it are in memory
     if (loadObserver_)
-        loadObserver_(FromCore(summary));
-    if (assembler_.LoadErrors().empty())
+        loadObserver_();
+    if (load.fileErrors.empty())
         return;
-    QString report = FileErrorsReport(assembler_.LoadErrors());
-    // A long report is cut short in the assembler, so that the box appears at once.
-    if (const std::uint64_t omitted = assembler_.OmittedComplaints(); omitted != 0)
-        report += NameFromSystem(OmittedReportsLine(omitted, ShownName(name))) + QLatin1Char('\n');
+    const QString report = FileErrorsReport(load);
     if (named == Named::kNamed)
         dialogs_.FileErrorsOf(name, report);
     else
@@ -166,19 +129,18 @@ void FileCommands::Assemble(const QString& name, bool reset, Named named) {
 }
 
 void FileCommands::Mem_Save_Click() {
-    if (CurrentFile_.isEmpty()) {
+    if (session_.CurrentFile().empty()) {
         Mem_SaveAs_Click();
         return;
     }
     // No question here, so a source opened from this name is kept as NAME~.
-    WriteImage(CurrentFile_);
+    WriteImage(CurrentFile());
 }
 
 void FileCommands::Mem_SaveAs_Click() {
     // "Temp.asm" is only proposed, never stored: a cancelled Save As leaves no name that a
     // later Save would write to unasked.
-    const QString proposed =
-        CurrentFile_.isEmpty() ? FromView(console::kProposedName) : CurrentFile_;
+    const QString proposed = NameFromSystem(session_.SaveAsProposal());
     for (;;) {
         const std::optional<QString> chosen =
             dialogs_.ShowSave(FromView(console::kSaveTitle), proposed);
@@ -192,7 +154,7 @@ void FileCommands::Mem_SaveAs_Click() {
             return;
         // Enter, Enter replaces a source as quickly as Save does, so it is kept as well.
         if (WriteImage(*chosen))
-            CurrentFile_ = *chosen;
+            session_.SavedAs(SystemName(*chosen));
         return;
     }
 }
@@ -206,16 +168,17 @@ bool FileCommands::WriteImage(const QString& name) {
     }
     bool kept = false;
     const fileio::Status result = memfile::SaveMemoryImage(
-        SystemName(name), memory_, memfile::Backup::kKeepSource, output_, &kept);
+        SystemName(name), session_.memory(), memfile::Backup::kKeepSource, output_, &kept);
     if (!result.ok()) {
         dialogs_.Warning(SystemText(result.Text()));
         return false;
     }
     const std::string note = SaveNote(ShownName(name), kept);
-    messages_.Add({MessageKind::kNotice, {}, 0, {}, note, -1});  // the note names the file
-    messages_.Publish();
+    MessageList& messages = session_.messages();
+    messages.Add({MessageKind::kNotice, {}, 0, {}, note, -1});  // the note names the file
+    messages.Publish();
     if (saveObserver_)
-        saveObserver_(FromCore(note));
+        saveObserver_(note);
     return true;
 }
 

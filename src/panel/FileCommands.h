@@ -1,14 +1,16 @@
-// File > Open, Save, Save As, Reload and Reset Assembler. Open assembles a source file (or a
-// memory image) line by line into memory; Save and Save As write the memory image; Reload
-// assembles the file Open last read again from 000. The window owns one of these and forwards
-// its menu handlers to it.
+// File > Open, Save, Save As, Reload and Reset Assembler on the desktop: the dialogs, the files
+// on disk and the boxes. What a load does and which names Save and Reload use are the console's
+// file session's; this reads the file for it, writes the memory image, and shows what it says.
+// The window forwards its menu handlers to one of these.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "assembler/Assembler.h"
+#include "console/FileSession.h"
 #include "fileio/FileOutput.h"
 #include "messages/MessageList.h"
 #include "panel/Dialogs.h"
@@ -18,10 +20,15 @@ namespace torvex::panel {
 
 class FileCommands {
 public:
-    // Every load and save tells messages what it found and did. output is the writer's way
-    // to the disk; tests pass one that fails part-way.
+    // Works session's loads and names. Every load and save tells the session's messages what
+    // it found and did. output is the writer's way to the disk; tests pass one that fails
+    // part-way.
+    FileCommands(console::FileSession& session, Dialogs& dialogs,
+                 fileio::FileOutput& output = fileio::SystemFileOutput());
+    // The same with a session of its own over memory, assembler and messages.
     FileCommands(Memory& memory, Assembler& assembler, MessageList& messages, Dialogs& dialogs,
                  fileio::FileOutput& output = fileio::SystemFileOutput());
+    ~FileCommands();
 
     void Mem_Read_Click();
     void Mem_Save_Click();
@@ -37,45 +44,34 @@ public:
     void OpenFile(const QString& name);
 
     // The name File > Save writes to, as the dialog gave it; empty until Open or Save As.
-    const QString& CurrentFile() const { return CurrentFile_; }
+    QString CurrentFile() const;
     // The file Reload reads: the last one Open read; empty until then.
-    const QString& LastRead() const { return LastRead_; }
+    QString LastRead() const;
 
-    // Told after a file has been read, before any "File errors" box, with what the load did:
-    // "sum.asm: 6 words at 000-005, no complaints, no warnings".
-    void SetLoadObserver(std::function<void(const QString& summary)> observer);
-    // Told once a file turns out readable, before its first line changes memory, with the
-    // file's name as the messages show it and whether it is a Reload.
-    void SetBeforeLoad(std::function<void(const std::string& name, bool reload)> hook);
+    // Told after a file has been read, before any "File errors" box.
+    void SetLoadObserver(std::function<void()> observer);
     // Told after a save, with what it did: "Saved the memory image over call.asm; the source
     // is kept as call.asm~".
-    void SetSaveObserver(std::function<void(const QString& note)> observer);
+    void SetSaveObserver(std::function<void(const std::string& note)> observer);
 
 private:
     // How a load came about: chosen in the dialog, or named otherwise (at start-up, or the
     // file Reload reads again), when its boxes say which file they are about.
     enum class Named { kChosen, kNamed };
 
-    // Reads name into memory; with reset, resets the assembler first, but only once the file
-    // turns out to be readable.
-    // Open's steps after the name is chosen, the load errors already cleared.
-    void Load(const QString& name, Named named);
-    void Assemble(const QString& name, bool reset, Named named);
+    // What the session's load did, shown: its warning, then the "File errors" box.
+    void Show(const console::Load& load, const QString& name, Named named);
     void Warn(const QString& name, Named named, const QString& text);
     // Writes the image, keeping a source it replaces as NAME~; shows the reason and returns
     // false when the image could not be written.
     bool WriteImage(const QString& name);
 
-    Memory& memory_;
-    Assembler& assembler_;
-    MessageList& messages_;
+    std::unique_ptr<console::FileSession> own_;
+    console::FileSession& session_;
     Dialogs& dialogs_;
     fileio::FileOutput& output_;
-    QString CurrentFile_;
-    QString LastRead_;
-    std::function<void(const QString&)> loadObserver_;
-    std::function<void(const std::string&, bool)> beforeLoad_;
-    std::function<void(const QString&)> saveObserver_;
+    std::function<void()> loadObserver_;
+    std::function<void(const std::string&)> saveObserver_;
 };
 
 }  // namespace torvex::panel

@@ -1,5 +1,7 @@
 #include "panel/FileErrorsText.h"
 
+#include "panel/SystemNames.h"
+
 namespace torvex::panel {
 
 namespace {
@@ -12,6 +14,14 @@ QString FromBytes(const std::string& bytes) {
 
 QString FileErrorsReport(std::string_view loadErrors) {
     return FromBytes(console::FileErrorsReport(loadErrors));
+}
+
+QString FileErrorsReport(const console::Load& load) {
+    if (load.closingLine.empty())
+        return FromBytes(load.fileErrors);
+    const std::size_t closing = load.fileErrors.size() - load.closingLine.size() - 1;
+    return FromBytes(load.fileErrors.substr(0, closing)) + NameFromSystem(load.closingLine) +
+           QLatin1Char('\n');
 }
 
 QString FileErrorsText(const QString& report, int lines) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/FileErrorsText.h"
+#include "console/FileSession.h"
 
 namespace torvex::panel {
 
@@ -12,6 +13,9 @@ using console::kFileErrorsLines;
 
 // LoadErrors whole, each byte taken as one character and each CR shown as a line break.
 QString FileErrorsReport(std::string_view loadErrors);
+// A load's whole report, the same way, with its closing line's file name read as the system's
+// bytes of a name.
+QString FileErrorsReport(const console::Load& load);
 
 // See console::FileErrorsText. A character of the report that is no byte (of a file name in a
 // line the window adds) is kept.

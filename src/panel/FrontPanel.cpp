@@ -22,21 +22,20 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs, const 
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      timer2_([this] { Timer2_Timer(); }),
+      console_(fill, &timer2_),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
-      files_(processor_.memory, assembler_, messages_, *dialogs_),
-      timer2_([this] { Timer2_Timer(); }) {
+      files_(console_.files(), *dialogs_) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(drawing::LampIcon());
     BuildMenus();
     BuildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped
-    Form_Load(fill);
+    Form_Load();
     NameSeedItem();
-    files_.SetLoadObserver([this](const QString& summary) { FileLoaded(summary); });
-    files_.SetSaveObserver([this](const QString& note) { FileSaved(note); });
-    files_.SetBeforeLoad(
-        [this](const std::string& name, bool reload) { processor_.RememberLoad(name, reload); });
+    files_.SetLoadObserver([this] { FileLoaded(); });
+    files_.SetSaveObserver([this](const std::string& note) { FileSaved(note); });
     for (const ToggleSwitch* sw : switch1_)
         connect(sw, &ToggleSwitch::PositionChanged, this, &FrontPanel::DataSwitchesMoved);
 }
@@ -50,26 +49,25 @@ FrontPanel::~FrontPanel() {
     delete historyView_;
 }
 
-void FrontPanel::Form_Load(const MemoryFill& fill) {
+// The console powered the machine on; each switch on the face is bound to the console's, which
+// performs what LOAD ADDR, DEP, EXAM and RUN do and lets the run clock read HALT, SINGLE/CONT
+// and SLOW/FAST.
+void FrontPanel::Form_Load() {
+    for (int i = 0; i < console::Console::kDataSwitches; ++i)
+        Switch1(i).Bind(console_, i);
+    for (std::size_t k = 0; k < commands_.size(); ++k)
+        commands_.at(k)->Bind(console_, console::Console::kDataSwitches + static_cast<int>(k));
     LoadSw = &LoadAddr();
     DepositSw = &Deposit();
     ExamineSw = &Examine();
     RunSw = &Run();
     StopSw = &Halt();
     FastSw = &Fast();
-    connect(LoadSw, &ToggleSwitch::NotifyUp, this, &FrontPanel::LoadSw_NotifyUp);
-    connect(DepositSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::DepositSw_NotifyDown);
-    connect(ExamineSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::ExamineSw_NotifyDown);
-    connect(RunSw, &ToggleSwitch::NotifyDown, this, &FrontPanel::RunSw_NotifyDown);
-    processor_.BindTimer(&timer2_);
-    processor_.BindRunSwitches(StopSw, &SingleCont(), FastSw);
-    processor_.AttachHistory(&history_);
-    processor_.PowerOn(fill);
 }
 
 void FrontPanel::Timer2_Timer() {
     lamps_->BeginTick();
-    processor_.Timer2_Timer();
+    console_.processor().Timer2_Timer();
     lamps_->EndTick();
 }
 
@@ -124,7 +122,8 @@ void FrontPanel::View_Messages_Click() {
 
 void FrontPanel::ShowMessagesWindow() {
     if (messagesView_ == nullptr) {
-        messagesView_ = new windows::MessagesWindow(messages_, [this] { messages_.Clear(); });
+        messagesView_ = new windows::MessagesWindow(console_.messages(),
+                                                    [this] { console_.messages().Clear(); });
         messagesView_->setAttribute(Qt::WA_DeleteOnClose);
         connect(messagesView_, &windows::MessagesWindow::WordChosen, this, &FrontPanel::ShowWord);
         PlaceBeside(*messagesView_);
@@ -133,8 +132,9 @@ void FrontPanel::ShowMessagesWindow() {
 }
 
 void FrontPanel::MessagesAdded(std::size_t first) {
-    for (std::size_t i = first; i < messages_.Count(); ++i) {
-        const MessageKind kind = messages_.At(i).kind;
+    const MessageList& messages = console_.messages();
+    for (std::size_t i = first; i < messages.Count(); ++i) {
+        const MessageKind kind = messages.At(i).kind;
         if (kind == MessageKind::kComplaint || kind == MessageKind::kWarning) {
             ShowMessagesWindow();
             return;
@@ -153,11 +153,9 @@ void FrontPanel::PlaceBeside(QWidget& window) {
 
 void FrontPanel::ShowMemoryWindow() {
     if (memory_ == nullptr) {
-        memory_ = new windows::MemoryWindow(processor_, assembler_);
+        memory_ = new windows::MemoryWindow(console_);
         memory_->setAttribute(Qt::WA_DeleteOnClose);
-        memory_->ShowDataSwitches(ReadSwitchRegister());
-        if (loaded_)
-            memory_->ShowLoadSummary(loadSummary_, loadStep_);
+        memory_->ShowDataSwitches(console_.SwitchRegister());
         PlaceBeside(*memory_);
     }
     memory_->show();
@@ -165,24 +163,20 @@ void FrontPanel::ShowMemoryWindow() {
 
 void FrontPanel::DataSwitchesMoved() {
     if (memory_ != nullptr)
-        memory_->ShowDataSwitches(ReadSwitchRegister());
+        memory_->ShowDataSwitches(console_.SwitchRegister());
 }
 
-void FrontPanel::FileLoaded(const QString& summary) {
-    loadSummary_ = summary;
-    loadStep_ = processor_.LastStep().number;
-    loaded_ = true;
+// The console's memory table has the load's summary as its note already.
+void FrontPanel::FileLoaded() {
     reload_->setEnabled(true);
     if (memory_ != nullptr)
-        memory_->ShowLoadSummary(loadSummary_, loadStep_);
+        memory_->ShowNote();
 }
 
-void FrontPanel::FileSaved(const QString& note) {
-    loadSummary_ = note;
-    loadStep_ = processor_.LastStep().number;
-    loaded_ = true;
+void FrontPanel::FileSaved(const std::string& note) {
+    console_.memoryTable().ShowLoadSummary(note);
     if (memory_ != nullptr)
-        memory_->ShowLoadSummary(loadSummary_, loadStep_);
+        memory_->ShowNote();
 }
 
 void FrontPanel::OpenAtStart(const QStringList& files) {

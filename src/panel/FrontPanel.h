@@ -1,5 +1,7 @@
-// The main window: the Torvex front panel. It owns the machine, lays out its lamps and
-// switches, carries the menus and turns the command switches into the machine's actions.
+// The main window: the Torvex front panel. It is built on the console, which holds the machine,
+// the assembler, the history, the messages, the file session and what the switches do; the
+// window lays out the lamps and switches, forwards the mouse and the keys to the console,
+// carries the menus and asks through dialogs.
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "assembler/Assembler.h"
+#include "console/Console.h"
 #include "layout/PanelLayout.h"
 #include "messages/MessageList.h"
 #include "panel/Dialogs.h"
@@ -42,10 +45,12 @@ public:
                         const MemoryFill& fill = {});
     ~FrontPanel() override;
 
-    Processor& processor() { return processor_; }
-    Assembler& assembler() { return assembler_; }
+    // The panel the window shows, and its parts.
+    console::Console& console() { return console_; }
+    Processor& processor() { return console_.processor(); }
+    Assembler& assembler() { return console_.assembler(); }
     // What the loads and saves have told so far.
-    const MessageList& messages() const { return messages_; }
+    const MessageList& messages() const { return console_.messages(); }
     FileCommands& files() { return files_; }
     RunTimer& Timer2() { return timer2_; }
 
@@ -110,20 +115,12 @@ private:
     void BuildDebugMenu();
     void StepBack(bool instruction);
     void NameSeedItem();
-    void Form_Load(const MemoryFill& fill);
-
-    int ReadSwitchRegister() const;
-    void LoadSw_NotifyUp();
-    void DepositSw_NotifyDown();
-    void ExamineSw_NotifyDown();
-    void RunSw_NotifyDown();
+    void Form_Load();
 
     bool PanelKey(const QKeyEvent& event, bool down);
-    void TypeIntoDataSwitches(int value);
-    void ReleaseHeldKeys();
     void DataSwitchesMoved();
-    void FileLoaded(const QString& summary);
-    void FileSaved(const QString& note);
+    void FileLoaded();
+    void FileSaved(const std::string& note);
     // The memory and messages windows, made and placed when first wanted, then shown.
     void ShowMemoryWindow();
     void ShowMessagesWindow();
@@ -135,23 +132,20 @@ private:
     void MessagesAdded(std::size_t first) override;
     void MessagesCleared() override {}
 
-    // Every major state and every change from outside a run, for stepping back.
-    History history_;
-    Processor processor_;
+    // The run clock on the event loop, bound into the console's machine.
+    RunTimer timer2_;
     // The assembler's tables and counter live as long as the window: each file continues
     // where the last one stopped, until Reset Assembler or Reload starts them again.
-    Assembler assembler_{processor_.memory};
-    MessageList messages_;
-    Attachment<MessageListObserver> messagesWatch_ = messages_.Watch(*this);
+    console::Console console_;
+    Attachment<MessageListObserver> messagesWatch_ = console_.messages().Watch(*this);
     std::unique_ptr<Dialogs> dialogs_;
     FileCommands files_;
-    RunTimer timer2_;
     QWidget* face_ = nullptr;
     LampSurface* lamps_ = nullptr;
     std::array<ToggleSwitch*, 8> switch1_{};
     std::array<ToggleSwitch*, layout::kCommandSwitches.size()> commands_{};
 
-    // The switches whose notifications the window takes, bound when it loads.
+    // The command switches by their handlers' names, bound when the window loads.
     ToggleSwitch* LoadSw = nullptr;
     ToggleSwitch* DepositSw = nullptr;
     ToggleSwitch* ExamineSw = nullptr;
@@ -165,12 +159,6 @@ private:
     QPointer<windows::HistoryWindow> historyView_;
     QAction* reload_ = nullptr;
     QAction* copySeed_ = nullptr;
-    // What the last Open did, and the number of the last major state before it.
-    QString loadSummary_;
-    std::uint64_t loadStep_ = 0;
-    bool loaded_ = false;
-    // The command switches whose key is down.
-    std::array<bool, layout::kCommandSwitches.size()> keyHeld_{};
     bool placed_ = false;
 };
 

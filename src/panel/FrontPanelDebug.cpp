@@ -27,17 +27,16 @@ void FrontPanel::BuildDebugMenu() {
     clear->setObjectName(QStringLiteral("Debug_ClearBreakpoints"));
     // Stepping back works while the machine stands stopped; the items say so when shown.
     connect(debug, &QMenu::aboutToShow, this, [this, back, instruction, clear] {
-        const bool stopped = processor_.CanStepBack();
+        const bool stopped = console_.processor().CanStepBack();
         back->setEnabled(stopped);
         instruction->setEnabled(stopped);
-        clear->setEnabled(!processor_.breakpoints.Empty());
+        clear->setEnabled(!console_.processor().breakpoints.Empty());
     });
 }
 
 void FrontPanel::StepBack(bool instruction) {
-    const bool back = instruction ? processor_.StepBackInstruction() : processor_.StepBack();
-    if (back && memory_ != nullptr)
-        memory_->ClearLoadSummary();
+    if (console_.StepBack(instruction) && memory_ != nullptr)
+        memory_->ShowNote();
 }
 
 void FrontPanel::Debug_StepBack_Click() {
@@ -49,7 +48,7 @@ void FrontPanel::Debug_StepBackInstruction_Click() {
 }
 
 void FrontPanel::Debug_ClearBreakpoints_Click() {
-    processor_.breakpoints.ClearAll();
+    console_.processor().breakpoints.ClearAll();
 }
 
 windows::HistoryWindow* FrontPanel::HistoryWindow() const {
@@ -58,7 +57,7 @@ windows::HistoryWindow* FrontPanel::HistoryWindow() const {
 
 void FrontPanel::View_History_Click() {
     if (historyView_ == nullptr) {
-        historyView_ = new windows::HistoryWindow(processor_);
+        historyView_ = new windows::HistoryWindow(console_.processor());
         historyView_->setAttribute(Qt::WA_DeleteOnClose);
         PlaceBeside(*historyView_);
     }

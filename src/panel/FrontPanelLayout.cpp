@@ -103,7 +103,7 @@ void FrontPanel::BuildControls() {
     const QFont nameFont = PanelFont(QStringLiteral("Arial"), kNamePoints, true);
     AddCaption(kTitle, nameFont, false, face_);
 
-    lamps_ = new LampSurface(processor_, face_);
+    lamps_ = new LampSurface(console_.processor(), face_);
     lamps_->setObjectName(QStringLiteral("Lamps"));
     for (const RegisterRow& row : kRegisters)
         AddLampCaption(row.label, nameFont, lamps_);

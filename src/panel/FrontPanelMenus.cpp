@@ -79,7 +79,7 @@ void FrontPanel::BuildMenus() {
 }
 
 void FrontPanel::NameSeedItem() {
-    const std::optional<std::uint64_t> seed = processor_.MemorySeed();
+    const std::optional<std::uint64_t> seed = console_.processor().MemorySeed();
     copySeed_->setEnabled(seed.has_value());
     copySeed_->setText(seed ? QStringLiteral("Copy Power-on &Seed %1").arg(*seed)
                             : QStringLiteral("Power-on Memory Zero"));
@@ -89,7 +89,7 @@ void FrontPanel::NameSeedItem() {
 }
 
 void FrontPanel::Help_CopySeed_Click() {
-    if (const std::optional<std::uint64_t> seed = processor_.MemorySeed())
+    if (const std::optional<std::uint64_t> seed = console_.processor().MemorySeed())
         QGuiApplication::clipboard()->setText(QString::number(*seed));
 }
 

@@ -25,30 +25,43 @@ ToggleSwitch::ToggleSwitch(const SwitchSettings& settings, QWidget* parent) : To
 }
 
 void ToggleSwitch::ReadSettings(const SwitchSettings& settings) {
-    biased_ = settings.biased;
+    switch_->biased = settings.biased;
     colourCode_ = settings.colour + 1;
-    state_ = settings.state;
+    switch_->state = settings.state;
     ShowPicture();
 }
 
+void ToggleSwitch::Bind(console::Console& console, int index) {
+    console_ = &console;
+    index_ = index;
+    switch_ = &console.Switch(index);
+    watching_ = console.WatchSwitches(*this);
+    ShowPicture();
+}
+
+void ToggleSwitch::SwitchMoved(int index, const console::SwitchMove& move) {
+    if (index == index_)
+        Moved(move);
+}
+
 void ToggleSwitch::LetState(std::int16_t state) {
-    state_ = state;
+    switch_->state = state;
     AnnounceNameChange(this);  // heard, not seen: the picture stays as it was
 }
 
 void ToggleSwitch::SetState(int n) {
     if (colourCode_ == 0)
         colourCode_ = 1;
-    const std::int16_t before = state_;
-    state_ = n > 0 ? 1 : 0;
+    const std::int16_t before = switch_->state;
+    switch_->state = n > 0 ? 1 : 0;
     ShowPicture();
-    if (state_ != before)
+    if (switch_->state != before)
         emit PositionChanged();
 }
 
 void ToggleSwitch::ShowPicture() {
     shownColour_ = std::clamp(colourCode_ - 1, 0, 2);
-    shownPosition_ = std::clamp<int>(state_, 0, 1);
+    shownPosition_ = std::clamp<int>(switch_->state, 0, 1);
     AnnounceNameChange(this);
     update();
 }
@@ -63,7 +76,7 @@ void ToggleSwitch::SetSpokenNames(const QString& name, const QString& position0,
 
 QString ToggleSwitch::SpokenName() const {
     return QString::fromStdString(console::SpokenSwitch(
-        name_.toStdString(), position0_.toStdString(), position1_.toStdString(), state_));
+        name_.toStdString(), position0_.toStdString(), position1_.toStdString(), switch_->state));
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
@@ -72,25 +85,33 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     PaintSwitch(painter, shownColour_, shownPosition_);
 }
 
+// A bound switch hears of its move from the console, before the console acts on it.
 void ToggleSwitch::Press() {
-    if (grip_.Press(biased_) == console::SwitchAction::kDown) {
-        SetState(1);
-        emit NotifyDown();
-    }
+    if (console_ != nullptr)
+        console_->Press(index_);
+    else
+        Moved(own_.Press());
 }
 
 void ToggleSwitch::Release(bool onSwitch) {
-    switch (grip_.Release(biased_, onSwitch)) {
-        case console::SwitchAction::kUp:
-            SetState(0);
-            emit NotifyUp();
-            break;
-        case console::SwitchAction::kFlip:
-            Toggle();
-            break;
-        case console::SwitchAction::kDown:
-        case console::SwitchAction::kNone:
-            break;
+    if (console_ != nullptr)
+        console_->Release(index_, onSwitch);
+    else
+        Moved(own_.Release(onSwitch));
+}
+
+void ToggleSwitch::Moved(const console::SwitchMove& move) {
+    if (move.action == console::SwitchAction::kNone)
+        return;
+    if (colourCode_ == 0)
+        colourCode_ = 1;
+    ShowPicture();
+    if (move.moved)
+        emit PositionChanged();
+    if (move.action == console::SwitchAction::kDown) {
+        emit NotifyDown();
+    } else if (move.action == console::SwitchAction::kUp) {
+        emit NotifyUp();
     }
 }
 

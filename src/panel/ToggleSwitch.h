@@ -1,13 +1,15 @@
 // The panel's toggle switch: a paddle in position 0 or 1, latching (each click flips it) or
-// biased (down only while a mouse button holds it). The run clock reads its position through
-// SwitchPosition.
+// biased (down only while a mouse button holds it). On its own it is a switch of its own; bound
+// to the console it shows and works one of the console's, which performs what the switch does.
+// The run clock reads its position through SwitchPosition.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
-#include "console/SwitchGrip.h"
+#include "console/Console.h"
+#include "console/PanelSwitch.h"
 #include "layout/PanelLayout.h"
 #include "processor/SwitchPosition.h"
 
@@ -15,7 +17,9 @@ namespace torvex::panel {
 
 using layout::SwitchSettings;
 
-class ToggleSwitch final : public QWidget, public torvex::SwitchPosition {
+class ToggleSwitch final : public QWidget,
+                           public torvex::SwitchPosition,
+                           private console::SwitchObserver {
     Q_OBJECT
 
 public:
@@ -26,10 +30,14 @@ public:
     // picture is chosen from them.
     void ReadSettings(const SwitchSettings& settings);
 
+    // From now on the switch is the console's switch index: its position is the console's, a
+    // press and a release go to the console, and the console's moves of it are shown here.
+    void Bind(console::Console& console, int index);
+
     // The accessors only store: they redraw nothing and raise nothing.
-    bool Biased() const { return biased_; }
-    void LetBiased(bool biased) { biased_ = biased; }
-    std::int16_t State() const override { return state_; }
+    bool Biased() const { return switch_->biased; }
+    void LetBiased(bool biased) { switch_->biased = biased; }
+    std::int16_t State() const override { return switch_->state; }
     void LetState(std::int16_t state);
     int Colour() const { return colourCode_ - 1; }
     void LetColour(int colour) { colourCode_ = colour + 1; }
@@ -37,7 +45,7 @@ public:
 
     // Position 1 for any n > 0, else 0; redraws, even when the position is unchanged.
     void SetState(int n);
-    void Toggle() { SetState(1 - state_); }
+    void Toggle() { SetState(1 - switch_->state); }
 
     // What a mouse button does on the switch, and the panel's key for it: the press, and the
     // release, which makes a click of a latching switch when the press was on it and the
@@ -70,15 +78,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void SwitchMoved(int index, const console::SwitchMove& move) override;
     void ShowPicture();
+    // A press or release moved the switch: shown, and its notifications raised.
+    void Moved(const console::SwitchMove& move);
 
-    bool biased_ = false;
-    std::int16_t state_ = 0;
+    console::PanelSwitch own_;
+    console::PanelSwitch* switch_ = &own_;
+    console::Console* console_ = nullptr;
+    int index_ = 0;
+    Attachment<console::SwitchObserver> watching_;
     int colourCode_ = 0;  // Colour + 1; 0 until a colour is set
     // The picture last chosen, apart from what the accessors store since.
     int shownColour_ = 0;
     int shownPosition_ = 0;
-    console::SwitchGrip grip_;
     QString name_, position0_, position1_;
 };
 

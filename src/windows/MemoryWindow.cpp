@@ -94,15 +94,16 @@ TextLine* AddPart(QBoxLayout* line, const char* name, const QString& toolTip, co
 
 }  // namespace
 
-MemoryWindow::MemoryWindow(Processor& processor, const Assembler& assembler, QWidget* parent)
+MemoryWindow::MemoryWindow(console::Console& console, QWidget* parent)
     : QMainWindow(parent),
-      processor_(processor),
-      assembler_(assembler),
+      processor_(console.processor()),
+      assembler_(console.assembler()),
+      texts_(console.memoryTable()),
       pacer_([this] { Flush(); }, *this) {
     setWindowTitle(QStringLiteral("Torvex Memory"));
     setWindowIcon(drawing::LampIcon());
 
-    model_ = new MemoryModel(processor, assembler, this);
+    model_ = new MemoryModel(processor_, assembler_, this);
     table_ = new MemoryView(this);
     table_->setObjectName(QStringLiteral("MemoryTable"));
     table_->setModel(model_);
@@ -219,11 +220,6 @@ void MemoryWindow::ShowDataSwitches(int value) {
     dataSwitches_->SetText(QString::fromStdString(console::MemoryTable::SwitchesText(value)));
 }
 
-void MemoryWindow::ShowLoadSummary(const QString& summary, std::uint64_t stepNumber) {
-    statusNote_.ShowSummary(summary.toStdString(), stepNumber);
-    ShowNote();
-}
-
 void MemoryWindow::ToggleBreakpoint(int address) {
     processor_.breakpoints.Toggle(address);
 }
@@ -250,11 +246,6 @@ QMenu* MemoryWindow::RowMenu(int address) {
     return menu;
 }
 
-void MemoryWindow::ClearLoadSummary() {
-    statusNote_.ClearSummary();
-    ShowNote();
-}
-
 void MemoryWindow::SelectWord(int address) {
     const QModelIndex word = model_->index(address & 0xFF, MemoryModel::kWord);
     table_->setCurrentIndex(word);
@@ -275,7 +266,7 @@ void MemoryWindow::Flush() {
 }
 
 void MemoryWindow::ShowNote() {
-    note_->SetText(QString::fromStdString(statusNote_.Text(processor_)));
+    note_->SetText(QString::fromStdString(texts_.Note()));
 }
 
 void MemoryWindow::KeepPcInView() {

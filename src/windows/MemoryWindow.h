@@ -8,8 +8,9 @@
 #include <cstdint>
 
 #include "assembler/Assembler.h"
+#include "console/Console.h"
+#include "console/MemoryTable.h"
 #include "processor/Processor.h"
-#include "processor/StatusNote.h"
 #include "windows/FramePacer.h"
 
 class QMenu;
@@ -24,14 +25,15 @@ class MemoryWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    MemoryWindow(Processor& processor, const Assembler& assembler, QWidget* parent = nullptr);
+    // The console's memory, machine and assembler; the note is the console's memory table's.
+    explicit MemoryWindow(console::Console& console, QWidget* parent = nullptr);
     ~MemoryWindow() override;
 
     // The panel tells of its data switches, which the machine does not hold.
     void ShowDataSwitches(int value);
-    // What an Open or a Save did, shown until the machine performs its next major state;
-    // stepNumber is the number of the last state performed before it.
-    void ShowLoadSummary(const QString& summary, std::uint64_t stepNumber);
+    // Shows the note as the console has it now: after an Open or a Save, whose summary it
+    // shows until the machine performs its next major state, or a step back over one.
+    void ShowNote();
 
     // F9 and the row's context menu: a breakpoint at address set or removed, and Run to Here.
     void ToggleBreakpoint(int address);
@@ -39,8 +41,6 @@ public:
     // The context menu of the row at address: Set or Remove Breakpoint, Run to Here, Clear
     // Breakpoints. The caller owns it.
     QMenu* RowMenu(int address);
-    // Forgets the summary of the last Open: the Open has been stepped back over.
-    void ClearLoadSummary();
 
     // Selects the word at address and brings it into view: the word a message concerns.
     void SelectWord(int address);
@@ -56,12 +56,12 @@ protected:
 
 private:
     void Flush();
-    void ShowNote();
     void ShowSeed();
     void KeepPcInView();
 
     Processor& processor_;
     const Assembler& assembler_;
+    const console::MemoryTable& texts_;
     MemoryModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QAction* followPc_ = nullptr;
@@ -71,7 +71,6 @@ private:
     TextLine* locationCounter_ = nullptr;
     TextLine* dataSwitches_ = nullptr;
     FramePacer pacer_;
-    StatusNote statusNote_;
 };
 
 }  // namespace torvex::windows

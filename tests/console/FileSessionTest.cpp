@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "console/Console.h"
@@ -70,6 +71,26 @@ TEST_F(Files, PageErrorsComeAsTheFileErrorsReport) {
         << load.fileErrors;
     // The next file starts with no report left over.
     EXPECT_EQ(files.Open("ok.asm", "1\n").fileErrors, "");
+}
+
+// The assembler keeps the first thousand reports; the box closes with the line that says how
+// many it left out, as every front end shows it, and the box's text still ends so.
+TEST_F(Files, ALongReportClosesWithWhatWasLeftOut) {
+    std::string source;
+    for (int i = 0; i < 1200; ++i)
+        source += "JMP 200\n";
+    const Load load = c.Open("many.asm", source);
+    EXPECT_EQ(load.complaints, 1184u);
+    const std::string closing = "... and 184 more complaints; torvex-asm many.asm lists them all";
+    EXPECT_EQ(load.closingLine, closing);
+    ASSERT_GT(load.fileErrors.size(), closing.size());
+    EXPECT_EQ(load.fileErrors.substr(load.fileErrors.size() - closing.size() - 1), closing + '\n');
+    // A thousand reports of two lines each, then the closing line.
+    EXPECT_EQ(std::count(load.fileErrors.begin(), load.fileErrors.end(), '\n'), 2001);
+    // A short report has no such line.
+    const Load few = c.Open("few.asm", "JMP 200\n");
+    EXPECT_EQ(few.closingLine, "");
+    EXPECT_EQ(few.fileErrors.find("more complaint"), std::string::npos);
 }
 
 TEST_F(Files, AnEmptyNameReadsNothing) {
