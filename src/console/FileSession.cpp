@@ -4,7 +4,6 @@
 
 #include "assembler/KeptReports.h"
 #include "console/FileErrorsText.h"
-#include "fileio/FilePath.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/SourceSize.h"
 #include "memfile/MemoryImage.h"
@@ -21,6 +20,11 @@ LineSource Content(std::string_view content) {
         read.opened = true;
         return read;
     };
+}
+
+// The name the messages give a file: without its folder.
+std::string ShownName(const std::string& name) {
+    return name.substr(name.rfind('/') + 1);  // npos + 1: the whole name
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ Load FileSession::Open(std::string name, const LineSource& read) {
     currentFile_ = std::move(name);  // kept even when the file cannot be read
     if (currentFile_.empty())
         return {};
-    Load load = LoadFrom(fileio::NameOf(currentFile_), read, false);
+    Load load = LoadFrom(ShownName(currentFile_), read, false);
     if (load.opened)
         lastRead_ = currentFile_;
     return load;
@@ -60,7 +64,7 @@ Load FileSession::Reload(const LineSource& read) {
     if (lastRead_.empty())
         return {};
     assembler_.ClearLoadErrors();
-    return LoadFrom(fileio::NameOf(lastRead_), read, true);
+    return LoadFrom(ShownName(lastRead_), read, true);
 }
 
 Load FileSession::Open(std::string name, std::string_view content) {

@@ -58,9 +58,12 @@ MemoryRow DescribeRow(int address, int word, const RowMarks& marks, const Memory
         row.marks += name;
         row.toolTip += tip;
     };
-    mark(address == marks.pc, "PC", "\nPC: the next instruction to fetch");
-    mark(address == marks.ma, "MA", "\nMA: the address the machine last used");
-    mark(address == marks.lc, "LC", "\nLC: the next File > Open stores here");
+    row.atPc = address == marks.pc;
+    row.atMa = address == marks.ma;
+    row.atLc = address == marks.lc;
+    mark(row.atPc, "PC", "\nPC: the next instruction to fetch");
+    mark(row.atMa, "MA", "\nMA: the address the machine last used");
+    mark(row.atLc, "LC", "\nLC: the next File > Open stores here");
     row.addressCell = row.marks.empty() ? row.address : row.address + ' ' + row.marks;
     if (marks.breakpoint) {
         row.breakpoint = 1;

@@ -14,8 +14,12 @@ namespace torvex::console {
 constexpr std::array<const char*, 4> kMemoryTitles = {"Address", "Word", "Labels", "Instruction"};
 
 struct MemoryRow {
-    std::string address;      // "017"
-    std::string marks;        // "PC MA LC", those that stand here, or empty
+    std::string address;  // "017"
+    std::string marks;    // "PC MA LC", those that stand here, or empty, as shown
+    // The same marks as flags, for a view that draws the PC and MA rows apart.
+    bool atPc = false;
+    bool atMa = false;
+    bool atLc = false;
     std::string addressCell;  // the address with its marks after it: "017 PC MA"
     std::string word;         // "341"
     std::string labels;       // "A, START": the latest definition of each name

@@ -18,6 +18,7 @@
 #include "console/MemoryTable.h"
 #include "console/MessageRows.h"
 #include "console/PanelLamps.h"
+#include "console/PanelTexts.h"
 #include "console/PowerOnChoice.h"
 #include "console/SwitchNames.h"
 #include "layout/PanelLayout.h"
@@ -30,7 +31,6 @@
 #include "source/SourceText.h"
 #include "web/JsonText.h"
 #include "web/PageLayout.h"
-#include "words/Application.h"
 
 namespace {
 
@@ -120,18 +120,14 @@ const char* GuardedLoad(LoadCall load) {
 
 extern "C" {
 
-// The titles of the boxes and dialogs: 0 the application's, 1 "File errors", 2 Open's, 3 Save's.
-EMSCRIPTEN_KEEPALIVE const char* tvx_title(int which) {
-    switch (which) {
-        case 1:
-            return ReturnedText(std::string(torvex::console::kFileErrorsTitle));
-        case 2:
-            return ReturnedText(std::string(torvex::console::kOpenTitle));
-        case 3:
-            return ReturnedText(std::string(torvex::console::kSaveTitle));
-        default:
-            return ReturnedText(std::string(torvex::kApplicationTitle));
-    }
+// The texts the desktop shows too (titles, captions, tool tips), as {name: text}.
+EMSCRIPTEN_KEEPALIVE const char* tvx_texts() {
+    torvex::web::JsonText json;
+    json.Open('{');
+    for (const torvex::console::NamedText& named : torvex::console::kPanelTexts)
+        json.Key(named.name).String(named.text);
+    json.Close('}');
+    return ReturnedText(json.Text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_open(const char* name, const char* data, int size) {
@@ -336,14 +332,15 @@ EMSCRIPTEN_KEEPALIVE double tvx_memory_version() {
     return static_cast<double>(Panel().memoryTable().Version());
 }
 
-// The memory window's 256 rows, as [address with its marks, marks, word, labels, instruction,
-// tool tip, breakpoint].
+// The memory window's 256 rows, as [address with its marks, {pc, ma, lc}: which marks stand
+// there, word, labels, instruction, tool tip, breakpoint].
 EMSCRIPTEN_KEEPALIVE const char* tvx_memory_rows() {
     torvex::web::JsonText json;
     json.Open('[');
     for (int address = 0; address < torvex::kMemorySize; ++address) {
         const torvex::console::MemoryRow row = Panel().memoryTable().Row(address);
-        json.Open('[').String(row.addressCell).String(row.marks).String(row.word);
+        json.Open('[').String(row.addressCell).Open('{').Key("pc").Bool(row.atPc);
+        json.Key("ma").Bool(row.atMa).Key("lc").Bool(row.atLc).Close('}').String(row.word);
         json.String(row.labels).String(row.instruction).String(row.toolTip);
         json.Number(static_cast<long long>(row.breakpoint)).Close(']');
     }

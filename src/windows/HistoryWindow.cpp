@@ -4,8 +4,10 @@
 #include <QFontDatabase>
 #include <QListView>
 
+#include "console/PanelTexts.h"
 #include "drawing/Pictures.h"
 #include "processor/HistoryText.h"
+#include "windows/CoreText.h"
 #include "windows/TextLine.h"
 
 namespace torvex::windows {
@@ -30,7 +32,7 @@ void HistoryModel::SetLines(QStringList lines) {
 
 HistoryWindow::HistoryWindow(const Processor& processor, QWidget* parent)
     : QMainWindow(parent), processor_(processor), pacer_([this] { Flush(); }, *this) {
-    setWindowTitle(QStringLiteral("Torvex History"));
+    setWindowTitle(CoreText(console::kHistoryWindowTitle));
     setWindowIcon(drawing::LampIcon());
 
     model_ = new HistoryModel(this);

@@ -15,7 +15,9 @@
 #include <utility>
 
 #include "console/MemoryTable.h"
+#include "console/PanelTexts.h"
 #include "drawing/Pictures.h"
+#include "windows/CoreText.h"
 #include "windows/MemoryDelegate.h"
 #include "windows/MemoryModel.h"
 #include "windows/TextLine.h"
@@ -100,7 +102,7 @@ MemoryWindow::MemoryWindow(console::Console& console, QWidget* parent)
       assembler_(console.assembler()),
       texts_(console.memoryTable()),
       pacer_([this] { Flush(); }, *this) {
-    setWindowTitle(QStringLiteral("Torvex Memory"));
+    setWindowTitle(CoreText(console::kMemoryWindowTitle));
     setWindowIcon(drawing::LampIcon());
 
     model_ = new MemoryModel(processor_, assembler_, this);
@@ -133,16 +135,16 @@ MemoryWindow::MemoryWindow(console::Console& console, QWidget* parent)
     QToolBar* tools = addToolBar(QStringLiteral("Memory"));
     tools->setObjectName(QStringLiteral("MemoryTools"));
     tools->setMovable(false);
-    followPc_ = tools->addAction(QStringLiteral("Follow PC"));
+    followPc_ = tools->addAction(CoreText(console::kFollowPc));
     followPc_->setObjectName(QStringLiteral("FollowPc"));
     followPc_->setCheckable(true);
     followPc_->setChecked(true);
-    followPc_->setToolTip(QStringLiteral("Keep the word at PC in view"));
+    followPc_->setToolTip(CoreText(console::kFollowPcTip));
     connect(followPc_, &QAction::toggled, this, [this](bool on) {
         if (on)
             KeepPcInView();
     });
-    clearBreakpoints_ = tools->addAction(QStringLiteral("Clear Breakpoints"));
+    clearBreakpoints_ = tools->addAction(CoreText(console::kClearBreakpoints));
     clearBreakpoints_->setObjectName(QStringLiteral("ClearBreakpoints"));
     clearBreakpoints_->setToolTip(
         QStringLiteral("Remove every breakpoint; F9 sets or removes the selected word's"));

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/PanelTexts.h"
 #include "drawing/Pictures.h"
 #include "messages/MessageText.h"
+#include "windows/CoreText.h"
 #include "windows/MessagesModel.h"
 
 namespace torvex::windows {
@@ -19,7 +21,7 @@ namespace torvex::windows {
 MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()> clear,
                                QWidget* parent)
     : QMainWindow(parent), messages_(messages) {
-    setWindowTitle(QStringLiteral("Torvex Messages"));
+    setWindowTitle(CoreText(console::kMessagesWindowTitle));
     setWindowIcon(drawing::LampIcon());
 
     model_ = new MessagesModel(messages, this);
@@ -44,9 +46,9 @@ MessagesWindow::MessagesWindow(const MessageList& messages, std::function<void()
     QToolBar* tools = addToolBar(QStringLiteral("Messages"));
     tools->setObjectName(QStringLiteral("MessagesTools"));
     tools->setMovable(false);
-    QAction* clearAll = tools->addAction(QStringLiteral("Clear"));
+    QAction* clearAll = tools->addAction(CoreText(console::kClearMessages));
     clearAll->setObjectName(QStringLiteral("ClearMessages"));
-    clearAll->setToolTip(QStringLiteral("Forget the messages listed so far"));
+    clearAll->setToolTip(CoreText(console::kClearMessagesTip));
     connect(clearAll, &QAction::triggered, this, [clear = std::move(clear)] { clear(); });
     QAction* copy = tools->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("CopyMessages"));

@@ -146,6 +146,7 @@ TEST_F(Files, TheMemoryRowsShowWordsLabelsMarksAndInstructions) {
     EXPECT_EQ(a.address, "001");
     EXPECT_EQ(a.marks, "PC MA");
     EXPECT_EQ(a.addressCell, "001 PC MA");
+    EXPECT_TRUE(a.atPc && a.atMa && !a.atLc);  // the marks as flags, for a view's colours
     EXPECT_EQ(table.Row(2).addressCell, "002");
     EXPECT_EQ(a.word, "005");
     EXPECT_EQ(a.labels, "A");
@@ -155,6 +156,7 @@ TEST_F(Files, TheMemoryRowsShowWordsLabelsMarksAndInstructions) {
     EXPECT_EQ(table.Row(3).labels, "START");
     EXPECT_EQ(table.Row(3).instruction, "JMP START (003)");
     EXPECT_EQ(table.Row(4).marks, "LC");
+    EXPECT_TRUE(table.Row(4).atLc && !table.Row(4).atPc && !table.Row(4).atMa);
     EXPECT_EQ(table.LocationCounterText(), "LC 004");
     EXPECT_EQ(MemoryTable::SwitchesText(0347), "Switches 347");
     const auto shown = table.Version();

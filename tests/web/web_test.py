@@ -834,6 +834,21 @@ def file_errors_box(p, scratch):
     expect(chosen == 0o31, "the chosen word is %o" % chosen)
 
 
+def long_report_closes_as_the_desktops(p, scratch):
+    # 1,200 page errors: the assembler keeps the first thousand reports, and the report closes
+    # with the line the desktop's box ends with.
+    source = os.path.join(scratch, "many.asm")
+    with open(source, "w") as f:
+        f.write("JMP 200\n" * 1200)
+    pick_file(p, source)
+    p.b.wait_for("document.getElementById('file-errors').open")
+    report = p.b.evaluate("document.getElementById('file-errors-report').textContent")
+    closing = "... and 184 more complaints; torvex-asm many.asm lists them all\n"
+    expect(report.endswith(closing), "the report ends %r" % report[-120:])
+    expect(report.count("\n") == 2001, "%d lines in the report" % report.count("\n"))
+    p.b.evaluate("document.getElementById('file-errors').close()")
+
+
 def accessible_names(p):
     p.frames()
     picture = p.picture()
@@ -944,6 +959,8 @@ def main():
                 results.case(prefix + "breakpoints, stepping back and the history", debugger, p)
                 with tempfile.TemporaryDirectory() as scratch:
                     results.case(prefix + "the File errors box", file_errors_box, p, scratch)
+                    results.case(prefix + "a long report closes as the desktop's does",
+                                 long_report_closes_as_the_desktops, p, scratch)
                     results.case(prefix + "a file over 256 MiB is refused unread",
                                  files_too_large_refused, p, scratch)
                     results.case(prefix + "a failure in the core is a box",

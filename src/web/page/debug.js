@@ -3,7 +3,7 @@
 // breakpoint or a step back does is the core's; the page only asks for it.
 import {$, viewWindow} from "./helpers.js";
 
-export function createDebug({core, text, refresh, listeners, commands, memory}) {
+export function createDebug({core, texts, text, refresh, listeners, commands, memory}) {
   const stepBack = (instruction) => {
     core._tvx_step_back(instruction ? 1 : 0);
     refresh();
@@ -18,6 +18,7 @@ export function createDebug({core, text, refresh, listeners, commands, memory}) 
 
   // View > History: the newest states and changes, oldest first, and how far back B goes.
   const section = $("history");
+  section.setAttribute("aria-label", texts.historyWindow);
   const reach = document.createElement("div");
   reach.id = "history-reach";
   reach.title = "How far back B (one major state) and Shift+B (one instruction) can go";

@@ -146,7 +146,7 @@ const breakpointLines = StateField.define({
 });
 
 export function createEditor(parts) {
-  const {core, text, refresh, listeners} = parts;
+  const {core, texts, text, refresh, listeners} = parts;
   const panel = $("panel");
   let name = kUntitled;
   let form = {lineEnd: "\n", byteOrderMark: false, utf8: true};
@@ -261,7 +261,7 @@ export function createEditor(parts) {
   document.body.appendChild(ask);
   function keepEdits() {
     if (!edited) return Promise.resolve(true);
-    $("save-changes-title").textContent = text(core._tvx_title(0));
+    $("save-changes-title").textContent = texts.application;
     question.textContent =
         withCoreBytes(core, [name], null, (n) => text(core._tvx_save_changes_question(n)));
     ask.returnValue = "cancel";

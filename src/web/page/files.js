@@ -3,7 +3,7 @@
 // it shows the boxes the core's texts fill, and downloads the image the core writes.
 import {$, coreName, download, reasonOf, withCoreBytes} from "./helpers.js";
 
-export function createFiles({core, text, refresh, commands}) {
+export function createFiles({core, texts, text, refresh, commands}) {
   const picker = $("OpenFile");
   let lastFile = null;  // the File Open last read, read again by Reload
 
@@ -21,7 +21,7 @@ export function createFiles({core, text, refresh, commands}) {
   }
 
   function warn(message, name = null) {
-    $("warning-title").textContent = text(core._tvx_title(0));
+    $("warning-title").textContent = texts.application;
     $("warning-text").textContent = message;
     nameLine($("warning-file"), name);
     return box($("warning"));
@@ -55,7 +55,7 @@ export function createFiles({core, text, refresh, commands}) {
     refresh();
     if (load.failure) return warn(load.failure, name);
     if (!load.fileErrors) return Promise.resolve();
-    $("file-errors-title").textContent = text(core._tvx_title(1));
+    $("file-errors-title").textContent = texts.fileErrors;
     $("file-errors-text").textContent = load.fileErrorsText;
     nameLine($("file-errors-file"), name);
     $("file-errors-report").textContent = load.fileErrors;
@@ -149,7 +149,7 @@ export function createFiles({core, text, refresh, commands}) {
   function saveAs() {
     const dialog = $("save-as");
     const field = $("save-as-name");
-    $("save-as-title").textContent = text(core._tvx_title(3));
+    $("save-as-title").textContent = texts.save;
     field.value = coreName(core, core._tvx_save_as_proposal());
     dialog.returnValue = "";
     dialog.showModal();

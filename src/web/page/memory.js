@@ -2,7 +2,7 @@
 // writes them, redrawn at a frame only when the core says something they show has changed.
 import {$, headRow, viewWindow} from "./helpers.js";
 
-export function createMemory({core, text, listeners, commands}) {
+export function createMemory({core, texts, text, listeners, commands}) {
   const section = $("memory");
   const table = document.createElement("table");
   table.id = "memory-table";
@@ -28,15 +28,15 @@ export function createMemory({core, text, listeners, commands}) {
   tool("ToggleBreakpoint", "Breakpoint (F9)", "Set or remove a breakpoint at the chosen word");
   tool("RunToHere", "Run to Here", "Run until the machine is about to fetch the chosen word");
   tool(
-      "ClearBreakpoints", "Clear Breakpoints",
+      "ClearBreakpoints", texts.clearBreakpoints,
       "Remove every breakpoint; F9 sets or removes the chosen word's");
   const follow = document.createElement("label");
   const followBox = document.createElement("input");
   followBox.type = "checkbox";
   followBox.id = "FollowPc";
   followBox.checked = true;
-  follow.title = "Keep the word at PC in view";
-  follow.append(followBox, " Follow PC");
+  follow.title = texts.followPcTip;
+  follow.append(followBox, " " + texts.followPc);
   tools.appendChild(follow);
   const status = document.createElement("div");
   status.className = "status";
@@ -57,9 +57,9 @@ export function createMemory({core, text, listeners, commands}) {
     let pcRow = null;
     data.forEach(([addressCell, marks, word, labels, instruction, tip, breakpoint], i) => {
       const r = rows[i];
-      const key = marks + "|" + word + "|" + labels + "|" + instruction + "|" + breakpoint + tip;
-      const marked = marks.split(" ");
-      if (marked.includes("PC")) pcRow = r.row;
+      const key =
+          addressCell + "|" + word + "|" + labels + "|" + instruction + "|" + breakpoint + tip;
+      if (marks.pc) pcRow = r.row;
       if (r.shown === key) return;
       r.shown = key;
       r.cells[0].textContent = addressCell;
@@ -69,8 +69,8 @@ export function createMemory({core, text, listeners, commands}) {
       r.row.title = tip;
       r.row.classList.toggle("breakpoint", breakpoint === 1);
       r.row.classList.toggle("here", breakpoint === 2);
-      r.row.classList.toggle("pc", marked.includes("PC"));
-      r.row.classList.toggle("ma", !marked.includes("PC") && marked.includes("MA"));
+      r.row.classList.toggle("pc", marks.pc);
+      r.row.classList.toggle("ma", !marks.pc && marks.ma);
     });
     if (followBox.checked && pcRow) {
       const box = section.getBoundingClientRect();

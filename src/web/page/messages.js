@@ -3,8 +3,9 @@
 // a word shows that word in the memory window.
 import {$, headRow, viewWindow} from "./helpers.js";
 
-export function createMessages({core, text, listeners, commands, memory}) {
+export function createMessages({core, texts, text, listeners, commands, memory}) {
   const section = $("messages");
+  section.setAttribute("aria-label", texts.messagesWindow);
   const table = document.createElement("table");
   table.id = "messages-table";
   headRow(table, JSON.parse(text(core._tvx_message_titles())));
@@ -12,8 +13,8 @@ export function createMessages({core, text, listeners, commands, memory}) {
   const clear = document.createElement("button");
   clear.type = "button";
   clear.id = "ClearMessages";
-  clear.textContent = "Clear";
-  clear.title = "Forget the messages listed so far";
+  clear.textContent = texts.clearMessages;
+  clear.title = texts.clearMessagesTip;
   clear.addEventListener("click", () => {
     core._tvx_clear_messages();
     show();

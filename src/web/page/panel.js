@@ -10,6 +10,8 @@ export function createPanel(core) {
   const face = $("face");
   const text = (pointer) => coreText(core, pointer);
   const layout = JSON.parse(text(core._tvx_layout()));
+  // The texts the desktop shows too, by name: {fileErrors: "File errors", ...}.
+  const texts = JSON.parse(text(core._tvx_texts()));
   const rgb = (c) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
   const place = (element, box) => {
     element.style.left = box[0] + "px";
@@ -258,5 +260,5 @@ export function createPanel(core) {
   refresh();
   requestAnimationFrame(frame);
 
-  return {core, layout, text, refresh, listeners, commands};
+  return {core, layout, texts, text, refresh, listeners, commands};
 }

@@ -1,0 +1,48 @@
+// The texts both front ends show beside the machine's own and the messages': the titles of the
+// windows and boxes, and the captions and tool tips of the memory and messages windows. Each
+// is written once here; the desktop takes it by its constant, the page by its name across the
+// binding.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/FileErrorsText.h"
+#include "console/FileSession.h"
+#include "words/Application.h"
+
+namespace torvex::console {
+
+constexpr std::string_view kMemoryWindowTitle = "Torvex Memory";
+constexpr std::string_view kMessagesWindowTitle = "Torvex Messages";
+constexpr std::string_view kHistoryWindowTitle = "Torvex History";
+constexpr std::string_view kFollowPc = "Follow PC";
+constexpr std::string_view kFollowPcTip = "Keep the word at PC in view";
+constexpr std::string_view kClearBreakpoints = "Clear Breakpoints";
+constexpr std::string_view kClearMessages = "Clear";
+constexpr std::string_view kClearMessagesTip = "Forget the messages listed so far";
+
+struct NamedText {
+    std::string_view name;
+    std::string_view text;
+};
+
+constexpr std::array<NamedText, 12> kPanelTexts = {{
+    {"application", kApplicationTitle},
+    {"fileErrors", kFileErrorsTitle},
+    {"open", kOpenTitle},
+    {"save", kSaveTitle},
+    {"memoryWindow", kMemoryWindowTitle},
+    {"messagesWindow", kMessagesWindowTitle},
+    {"historyWindow", kHistoryWindowTitle},
+    {"followPc", kFollowPc},
+    {"followPcTip", kFollowPcTip},
+    {"clearBreakpoints", kClearBreakpoints},
+    {"clearMessages", kClearMessages},
+    {"clearMessagesTip", kClearMessagesTip},
+}};
+
+// The text of that name in kPanelTexts; empty for a name it does not hold.
+std::string_view PanelText(std::string_view name);
+
+}  // namespace torvex::console
