@@ -18,7 +18,7 @@ bool SymbolTable::Define(std::string_view name, int value) {
     entries_.push_back({&latest->first, value});
     if (!name.empty())
         firsts_.set(static_cast<unsigned char>(name[0]));
-    const auto length = std::ranges::lower_bound(lengths_, name.size());
+    const auto length = std::lower_bound(lengths_.begin(), lengths_.end(), name.size());
     if (length == lengths_.end() || *length != name.size())
         lengths_.insert(length, name.size());
     return true;
@@ -27,7 +27,7 @@ bool SymbolTable::Define(std::string_view name, int value) {
 int SymbolTable::Lookup(std::string_view name) const {
     if (!name.empty() && !firsts_.test(static_cast<unsigned char>(name[0])))
         return NoValue;
-    if (!std::ranges::binary_search(lengths_, name.size()))
+    if (!std::binary_search(lengths_.begin(), lengths_.end(), name.size()))
         return NoValue;
     const auto found = latest_.find(name);
     return found == latest_.end() ? NoValue : entries_[Index(found->second)].value;
