@@ -168,7 +168,7 @@ void FrontPanel::DataSwitchesMoved() {
 
 // The console's memory table has the load's summary as its note already.
 void FrontPanel::FileLoaded() {
-    reload_->setEnabled(true);
+    reload_->setEnabled(console_.files().CanReload());
     if (memory_ != nullptr)
         memory_->ShowNote();
 }
