@@ -286,7 +286,7 @@ bool JsonReports::Finish(const JsonSummary& s) {
     for (int entry = 1; entry <= s.assembler.Pending().Count(); ++entry) {
         if (!s.session.StillPending(entry))
             continue;
-        const Place& origin = s.session.pendingOrigins[static_cast<std::size_t>(entry - 1)].place;
+        const NeverDefined::Origin& origin = s.session.PendingOrigin(entry);
         out_ << (firstPending ? "{"sv : ",{"sv);
         firstPending = false;
         WriteText(out_, "name", s.assembler.Pending().Name(entry));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "assembler/ReportLine.h"
 #include "fileio/SourceFile.h"
 #include "messages/WarningTexts.h"
 
@@ -35,12 +34,12 @@ Session::~Session() {
 }
 
 void Session::NoteLine(std::string_view line, int pendingBefore, int pendingAfter) {
+    neverDefined_.NoteLine(assembler_.Pending(), pendingBefore, place_.file, place_.line, line,
+                           notes_);
+    // A reference is completed only by a later line, so an entry of this line that has no
+    // name already was recorded for an empty operand; it stays pending for good.
     for (int entry = pendingBefore + 1; entry <= pendingAfter; ++entry) {
-        const std::string_view name = assembler_.Pending().Name(entry);
-        pendingOrigins.push_back({place_.Kept(), ReportLine(line), notes_.Explained(name)});
-        // A reference is completed only by a later line, so an entry of this line that has
-        // no name already was recorded for an empty operand; it stays pending for good.
-        if (name.empty())
+        if (assembler_.Pending().Name(entry).empty())
             emptyOperands_.push_back(entry);
     }
 }
@@ -105,17 +104,11 @@ bool Session::Assemble(const LineObserver& onLine, Told told, fileio::SourceKind
 }
 
 void Session::WarnOfNamesNeverDefined() {
-    for (int entry = 1; entry <= assembler_.Pending().Count(); ++entry) {
-        const std::string_view name = assembler_.Pending().Name(entry);
-        const PendingOrigin& from = pendingOrigins[static_cast<std::size_t>(entry - 1)];
-        if (name.empty() || from.warned)
-            continue;
-        const int address = assembler_.Pending().Address(entry);
-        reports_.Warning(
-            {from.place.file, from.place.line, from.source, true},
-            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)],
-                                !assembler_.Pending().PageRelative(entry)));
-    }
+    neverDefined_.Warn(
+        assembler_.Pending(), memory_,
+        [&](const NeverDefined::Origin& origin, int, std::string message) {
+            reports_.Warning({origin.file, origin.line, origin.source, true}, message);
+        });
 }
 
 }  // namespace torvex::cli

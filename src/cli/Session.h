@@ -16,16 +16,10 @@
 #include "cli/Reports.h"
 #include "fileio/SourceFile.h"
 #include "fileio/Status.h"
+#include "messages/NeverDefined.h"
 #include "messages/NoteFilter.h"
 
 namespace torvex::cli {
-
-// Where a pending reference was recorded, with its line as a report holds it.
-struct PendingOrigin {
-    Place place;  // the file and line only
-    std::string source;
-    bool warned = false;  // a warning of its line named it already (a lone i, a 9)
-};
 
 // Told after every line: the line, the address of its first word and how many it stored
 // (after 377 every further word goes to 377).
@@ -68,12 +62,15 @@ public:
     // The pending entry still waits: it has a name (a completed one has lost its name) or was
     // recorded for an empty operand.
     bool StillPending(int entry) const;
+    // Where the pending entry was recorded.
+    const NeverDefined::Origin& PendingOrigin(int entry) const {
+        return neverDefined_.OriginOf(entry);
+    }
 
     std::size_t failedFile = 0;
     fileio::Status failure;
     std::vector<std::uint64_t> lineCounts;            // of each file assembled
     int lastStored = -1;                              // the highest address stored, -1 for none
-    std::vector<PendingOrigin> pendingOrigins;        // of pending entry n at n - 1
     std::array<LineOrigin, kMemorySize> wordOrigins;  // the line that last stored each word
 
 private:
@@ -92,6 +89,7 @@ private:
     Place place_;
     bool readingStream_ = false;
     NoteFilter notes_;
+    NeverDefined neverDefined_;
     std::vector<int> emptyOperands_;  // pending entries recorded for an empty operand
 };
 

@@ -44,34 +44,20 @@ void LoadRecorder::AssembleLine(std::string_view line) {
     filter_.StartLine();
     const int pendingBefore = assembler_.Pending().Count();
     assembler_.AssembleLine(line);
-    for (int entry = pendingBefore + 1; entry <= assembler_.Pending().Count(); ++entry) {
-        // A name a warning of this line explained already is not warned of again.
-        if (!filter_.Explained(assembler_.Pending().Name(entry)))
-            waiting_.push_back({entry, line_, ReportLine(line)});
-    }
+    neverDefined_.NoteLine(assembler_.Pending(), pendingBefore, 0,
+                           static_cast<std::uint64_t>(line_), line, filter_);
     source_ = {};
 }
 
 std::string LoadRecorder::Finish(int first, std::uint64_t words) {
-    // A name is completed only by a label, which empties its entry: one with a name left
-    // still waits. (An empty operand never had a name, and -W says nothing of it either.)
-    for (const Waiting& w : waiting_) {
-        const std::string_view name = assembler_.Pending().Name(w.entry);
-        if (name.empty())
-            continue;
-        const int address = assembler_.Pending().Address(w.entry);
-        ++warnings_;
-        Message message{
-            MessageKind::kWarning,
-            file_,
-            w.line,
-            w.source,
-            NeverDefinedMessage(name, address, memory_[static_cast<std::size_t>(address)],
-                                !assembler_.Pending().PageRelative(w.entry)),
-            address};
-        if (!messages_.Add(std::move(message)))
-            ++leftOut_;
-    }
+    neverDefined_.Warn(
+        assembler_.Pending(), memory_,
+        [&](const NeverDefined::Origin& origin, int address, std::string text) {
+            ++warnings_;
+            if (!messages_.Add({MessageKind::kWarning, file_, static_cast<int>(origin.line),
+                                origin.source, std::move(text), address}))
+                ++leftOut_;
+        });
     if (leftOut_ > 0) {
         messages_.Add({MessageKind::kNotice,
                        file_,

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "assembler/Assembler.h"
 #include "messages/MessageList.h"
+#include "messages/NeverDefined.h"
 #include "messages/NoteFilter.h"
 
 namespace torvex {
@@ -36,12 +36,6 @@ public:
     std::uint64_t Warnings() const { return warnings_; }
 
 private:
-    struct Waiting {
-        int entry;  // in the pending table
-        int line;
-        std::string source;
-    };
-
     void Reported(std::string_view message) override;
     void Record(MessageKind kind, std::string text, int address);
 
@@ -52,8 +46,8 @@ private:
     NoteFilter filter_;
     int line_ = 0;
     std::string_view source_;
-    int lineStart_ = 0;             // the location counter when the line began
-    std::vector<Waiting> waiting_;  // the pending entries this file recorded
+    int lineStart_ = 0;          // the location counter when the line began
+    NeverDefined neverDefined_;  // the pending entries this file recorded
     std::uint64_t complaints_ = 0;
     std::uint64_t warnings_ = 0;
     std::uint64_t leftOut_ = 0;  // not kept in the list
