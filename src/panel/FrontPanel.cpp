@@ -1,6 +1,7 @@
 #include "panel/FrontPanel.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesWindow.h"
+#include "windows/SourceWindow.h"
 #include "windows/frmAbout.h"
 #include "words/Application.h"
 
@@ -47,6 +49,7 @@ FrontPanel::~FrontPanel() {
     delete memory_;
     delete messagesView_;
     delete historyView_;
+    delete source_;
 }
 
 // The console powered the machine on; each switch on the face is bound to the console's, which
@@ -84,8 +87,16 @@ void FrontPanel::showEvent(QShowEvent* event) {
 }
 
 void FrontPanel::closeEvent(QCloseEvent* event) {
-    // Nothing is asked or saved; the run clock stops with the window, and the memory window
-    // closes with it.
+    // Only a source's unsaved edits are asked about; the run clock stops with the window, and
+    // the other windows close with it.
+    if (source_ != nullptr && source_->isVisible() && !source_->close()) {
+        event->ignore();
+        return;
+    }
+    if (source_ != nullptr && !source_->isVisible() && !source_->MayDiscard()) {
+        event->ignore();
+        return;
+    }
     timer2_.SetEnabled(false);
     if (memory_ != nullptr)
         memory_->close();
@@ -126,6 +137,11 @@ void FrontPanel::ShowMessagesWindow() {
                                                     [this] { console_.messages().Clear(); });
         messagesView_->setAttribute(Qt::WA_DeleteOnClose);
         connect(messagesView_, &windows::MessagesWindow::WordChosen, this, &FrontPanel::ShowWord);
+        connect(messagesView_, &windows::MessagesWindow::MessageChosen, this,
+                [this](std::size_t index) {
+                    if (source_ != nullptr && source_->isVisible())
+                        source_->ShowMessage(index);
+                });
         PlaceBeside(*messagesView_);
     }
     messagesView_->show();
@@ -148,7 +164,7 @@ void FrontPanel::ShowWord(int address) {
 }
 
 void FrontPanel::PlaceBeside(QWidget& window) {
-    PlaceBesideThePanel(*this, window, {memory_, messagesView_, historyView_});
+    PlaceBesideThePanel(*this, window, {memory_, messagesView_, historyView_, source_});
 }
 
 void FrontPanel::ShowMemoryWindow() {
@@ -171,6 +187,47 @@ void FrontPanel::FileLoaded() {
     reload_->setEnabled(console_.files().CanReload());
     if (memory_ != nullptr)
         memory_->ShowNote();
+    if (source_ != nullptr)
+        source_->FileLoaded(files_.LastRead());
+}
+
+void FrontPanel::ShowSourceWindow() {
+    if (source_ == nullptr) {
+        source_ = new windows::SourceWindow(console_);
+        connect(source_, &windows::SourceWindow::Assembled, this, [this] {
+            if (memory_ != nullptr)
+                memory_->ShowNote();
+        });
+        PlaceBeside(*source_);
+    }
+    source_->show();
+    source_->raise();
+    source_->activateWindow();
+}
+
+void FrontPanel::File_NewSource_Click() {
+    ShowSourceWindow();
+    source_->NewSource();
+}
+
+void FrontPanel::View_Source_Click() {
+    const QString last = files_.LastRead();
+    const bool fresh = source_ == nullptr;
+    ShowSourceWindow();
+    // The last load's file, unless it is shown already (with its edits).
+    if (last.isEmpty() || (!fresh && QFileInfo(source_->Path()) == QFileInfo(last)))
+        return;
+    if (source_->OpenSource(last))
+        source_->FileLoaded(last);
+}
+
+void FrontPanel::File_Example_Click(const QString& path) {
+    ShowSourceWindow();
+    source_->OpenSource(path);
+}
+
+windows::SourceWindow* FrontPanel::SourceWindow() const {
+    return source_;
 }
 
 void FrontPanel::FileSaved(const std::string& note) {

@@ -22,12 +22,14 @@
 
 class QAction;
 class QKeyEvent;
+class QMenu;
 
 namespace torvex::windows {
 class frmAbout;
 class HistoryWindow;
 class MemoryWindow;
 class MessagesWindow;
+class SourceWindow;
 }  // namespace torvex::windows
 
 namespace torvex::panel {
@@ -71,6 +73,7 @@ public:
     windows::MemoryWindow* MemoryWindow() const;
     windows::MessagesWindow* MessagesWindow() const;
     windows::HistoryWindow* HistoryWindow() const;
+    windows::SourceWindow* SourceWindow() const;
 
     // Opens each file in turn as File > Open would, once the event loop runs: the files named
     // on the command line.
@@ -88,6 +91,11 @@ public slots:
     void View_Memory_Click();
     void View_Messages_Click();
     void View_History_Click();
+    // File > New Source, View > Source (the last Open's, Reload's or start-up file's) and
+    // File > Examples: the Source window.
+    void File_NewSource_Click();
+    void View_Source_Click();
+    void File_Example_Click(const QString& path);
     // Step back one major state (B) or to the start of the last instruction (Shift+B), and
     // Clear Breakpoints.
     void Debug_StepBack_Click();
@@ -124,6 +132,8 @@ private:
     // The memory and messages windows, made and placed when first wanted, then shown.
     void ShowMemoryWindow();
     void ShowMessagesWindow();
+    void ShowSourceWindow();
+    void BuildExamplesMenu(QMenu& file);
     // Places a window opened for the first time beside the panel and the other windows.
     void PlaceBeside(QWidget& window);
     // A message was chosen: its word in the memory window.
@@ -157,6 +167,7 @@ private:
     QPointer<windows::MemoryWindow> memory_;
     QPointer<windows::MessagesWindow> messagesView_;
     QPointer<windows::HistoryWindow> historyView_;
+    QPointer<windows::SourceWindow> source_;
     QAction* reload_ = nullptr;
     QAction* copySeed_ = nullptr;
     bool placed_ = false;

@@ -1,11 +1,13 @@
 // The menu bar. Each item's object name is its name in the menu table (Mem_Read, ..., About).
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <optional>
 
+#include "panel/Examples.h"
 #include "panel/FrontPanel.h"
 
 namespace torvex::panel {
@@ -39,6 +41,11 @@ void FrontPanel::BuildMenus() {
     connect(AddItem(file, "Mem_SaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &FrontPanel::Mem_SaveAs_Click);
     file->addSeparator();
+    connect(AddItem(file, "File_NewSource", QStringLiteral("&New Source"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &FrontPanel::File_NewSource_Click);
+    BuildExamplesMenu(*file);
+    file->addSeparator();
     reload_ = AddItem(file, "Mem_Reload", QStringLiteral("Re&load"), QKeySequence(Qt::Key_F5));
     reload_->setEnabled(false);  // until a file has been opened
     connect(reload_, &QAction::triggered, this, &FrontPanel::Mem_Reload_Click);
@@ -68,6 +75,9 @@ void FrontPanel::BuildMenus() {
     connect(AddItem(view, "View_History", QStringLiteral("&History"),
                     QKeySequence(Qt::CTRL | Qt::Key_H)),
             &QAction::triggered, this, &FrontPanel::View_History_Click);
+    connect(
+        AddItem(view, "View_Source", QStringLiteral("&Source"), QKeySequence(Qt::CTRL | Qt::Key_E)),
+        &QAction::triggered, this, &FrontPanel::View_Source_Click);
     BuildDebugMenu();
 
     QMenu* help = AddMenu(bar, "Help", QStringLiteral("&Help"));
@@ -76,6 +86,20 @@ void FrontPanel::BuildMenus() {
     // Named once the power-on has drawn the memory.
     copySeed_ = AddItem(help, "Help_CopySeed", QString());
     connect(copySeed_, &QAction::triggered, this, &FrontPanel::Help_CopySeed_Click);
+}
+
+void FrontPanel::BuildExamplesMenu(QMenu& file) {
+    QMenu* examples = file.addMenu(QStringLiteral("Exa&mples"));
+    examples->setObjectName(QStringLiteral("File_Examples"));
+    const QStringList paths = ExampleFiles();
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        QAction* item = examples->addAction(name);
+        item->setObjectName(QStringLiteral("Example_") + name);
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { File_Example_Click(path); });
+    }
+    examples->setEnabled(!paths.isEmpty());
 }
 
 void FrontPanel::NameSeedItem() {

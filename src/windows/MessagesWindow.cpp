@@ -106,6 +106,7 @@ void MessagesWindow::SpanWholeRows(int first, int last) {
 void MessagesWindow::Choose(const QModelIndex& index) {
     if (!index.isValid())
         return;
+    emit MessageChosen(static_cast<std::size_t>(index.row()));
     const int address = index.siblingAtColumn(0).data(MessagesModel::kAddressRole).toInt();
     if (address >= 0)
         emit WordChosen(address);

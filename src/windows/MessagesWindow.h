@@ -29,7 +29,9 @@ public:
     MessagesModel& Model() const { return *model_; }
 
 signals:
-    // The user chose a message about the word at address.
+    // The user chose the message at index in the list (its source line, in a source window)...
+    void MessageChosen(std::size_t index);
+    // ...and, when it concerns one, the word at address.
     void WordChosen(int address);
 
 private:

@@ -374,6 +374,7 @@ bool SourceWindow::MayDiscard() {
         case SourceDialogs::SaveAnswer::kSave:
             return Save();
         case SourceDialogs::SaveAnswer::kDiscard:
+            SetText(onDisk_, form_);
             return true;
         case SourceDialogs::SaveAnswer::kCancel:
             return false;
@@ -386,8 +387,6 @@ void SourceWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // Closed, its edits saved or let go: shown again, it starts from the saved text.
-    editor_->setModified(false);
     QMainWindow::closeEvent(event);
 }
 

@@ -45,6 +45,9 @@ public:
                           QWidget* parent = nullptr);
     ~SourceWindow() override;
 
+    // The questions asked from now on (a test's answers).
+    void SetDialogs(std::unique_ptr<SourceDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
     // An empty, untitled source; false when the user kept the edits of the one shown.
     bool NewSource();
     // The file at path read into the window, as the assembler reads it; false when the user
@@ -65,7 +68,8 @@ public:
     bool Save();
     bool SaveAs();
     // Before the edits would be lost: "Save changes to NAME?". True when there are none, or
-    // they were saved or discarded; false when the user cancelled or the save failed.
+    // they were saved or discarded (the text is then the file's again, or empty); false when
+    // the user cancelled or the save failed.
     bool MayDiscard();
 
     // Shows the line of the message at index in the console's list (a Messages row).

@@ -204,8 +204,8 @@ private slots:
         QStringList items;
         for (const QAction* item : file->actions())
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        QCOMPARE(items, (QStringList{"&Open", "&Save", "Save &As", "-", "Re&load",
-                                     "&Reset Assembler", "-", "E&xit"}));
+        QCOMPARE(items, (QStringList{"&Open", "&Save", "Save &As", "-", "&New Source", "Exa&mples",
+                                     "-", "Re&load", "&Reset Assembler", "-", "E&xit"}));
         const auto accessKeys = [](const QList<QAction*>& actions) {
             QStringList keys;
             for (const QAction* a : actions) {
