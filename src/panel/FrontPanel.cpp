@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -31,6 +32,7 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs, const 
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(drawing::LampIcon());
     BuildMenus();
+    menuBar()->installEventFilter(this);
     BuildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     timer2_.SetEnabled(true);  // enabled from the layout; its first tick finds the machine stopped

@@ -113,6 +113,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The menu bar's keys: a panel key it would take as an access key is the panel's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ToggleSwitch& Command(layout::CommandSwitch which) const {

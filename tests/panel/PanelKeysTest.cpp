@@ -3,6 +3,8 @@
 // digits type into the data switches; auto-repeat never counts.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -214,6 +216,48 @@ private slots:
         QCOMPARE(int(panel.Halt().State()), 0);
         KeyUp(panel, Qt::Key_H);  // the late release changes nothing
         QCOMPARE(int(panel.Halt().State()), 0);
+    }
+
+    // A menu opened with the mouse and closed with Escape leaves the menu bar: the letters
+    // that are also its access keys (F, D, H) work their switches again, and no menu opens.
+    void keysWorkAfterAMenuClosedWithEscape_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << "File";
+        QTest::newRow("Debug") << "Debug";
+        QTest::newRow("Help") << "Help";
+    }
+    void keysWorkAfterAMenuClosedWithEscape() {
+        QFETCH(QString, menu);
+        FrontPanel panel;
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QMenuBar* bar = panel.menuBar();
+        QAction* item = panel.findChild<QMenu*>(menu)->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        // Keys go where the system sends them: to the focus widget of the active window.
+        const auto type = [&](Qt::Key key) {
+            QWidget* to =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &panel;
+            QTest::keyClick(to, key);
+        };
+        const int fast = panel.Fast().State();
+        type(Qt::Key_F);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(panel.Fast().State(), fast == 0 ? 1 : 0);
+        type(Qt::Key_7);
+        QCOMPARE(DataSwitches(panel), 07);
+        type(Qt::Key_H);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        // The menus still open from their access keys with Alt.
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                               : static_cast<QWidget*>(&panel),
+                        Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 };
 
