@@ -138,8 +138,8 @@ std::optional<QString> QtDialogs::Show(bool forSaving, const QString& title, con
                        QFileDialog::HideNameFilterDetails);
     OpenLog.setFileMode(QFileDialog::AnyFile);
     OpenLog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    OpenLog.setNameFilters(QtNameFilters(kAsmFilter));
-    // "*.ASM" matches .asm as well, on a case-sensitive file system too.
+    OpenLog.setNameFilters(QtNameFilters(forSaving ? kAsmFilter : kOpenFilter));
+    // "*.ASM" matches .asm (and .Asm) as well, on a case-sensitive file system too.
     OpenLog.setFilter(OpenLog.filter() & ~QDir::CaseSensitive);
     if (!folder_.isEmpty())
         OpenLog.setDirectory(folder_);

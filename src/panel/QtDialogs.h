@@ -10,8 +10,12 @@ class QWidget;
 
 namespace torvex::panel {
 
-// The file filter as the file commands give it: pairs of shown text and pattern.
+// The file filters as the file commands give them: pairs of shown text and pattern. Save As
+// keeps the Asm filter; Open offers sources and memory images apart, so that an image saved
+// under another ending is not hidden, either case matching.
 inline const QString kAsmFilter = QStringLiteral("Asm Files (*.ASM)|*.asm|All Files (*.*)|*.*");
+inline const QString kOpenFilter = QStringLiteral(
+    "Sources (*.asm *.ASM)|*.asm *.ASM|Memory images (*.img *.IMG)|*.img *.IMG|All files|*");
 
 // The filter as Qt's name filters, each showing its text: "Asm Files (*.ASM)" and
 // "All Files (*.*)". "*.*" matches every file, as it always has, names without a dot included.

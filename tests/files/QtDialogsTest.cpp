@@ -125,8 +125,13 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
              (QStringList{QStringLiteral("Asm Files (*.ASM)"), QStringLiteral("All Files (*.*)")}));
 
     // Open proposes no name, not even the one chosen last; a name typed is returned as chosen.
+    // It offers sources and memory images apart.
+    filters.clear();
     const ModalWatch open = WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
         title = dialog.windowTitle();
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; i < types->count(); ++i)
+            filters << types->itemText(i);
         saving = dialog.acceptMode() == QFileDialog::AcceptSave;
         typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         dialog.selectFile(chosen);
@@ -135,6 +140,9 @@ void QtDialogsTest::theFileDialogHasItsSettingsAndTellsCancelFromAName() {
     QCOMPARE(dialogs.ShowOpen(QStringLiteral("Open *.ASM File")), std::optional(chosen));
     QCOMPARE(title, QStringLiteral("Open *.ASM File"));
     QVERIFY(!saving);
+    QCOMPARE(filters, (QStringList{QStringLiteral("Sources (*.asm *.ASM)"),
+                                   QStringLiteral("Memory images (*.img *.IMG)"),
+                                   QStringLiteral("All files")}));
     QCOMPARE(typed, QString());
 }
 
@@ -167,6 +175,27 @@ void QtDialogsTest::theAsmFilterMatchesEitherCaseAndAllFilesMatchesEveryFile() {
     QCOMPARE(asmFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("a.asm")}));
     QCOMPARE(allFiles, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("README"),
                                     QStringLiteral("a.asm"), QStringLiteral("c.txt")}));
+
+    // Open: a saved image is not hidden, whatever the case of its ending.
+    for (const char* name : {"d.img", "E.IMG", "f.Asm"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList sources, images, everything;
+    const ModalWatch opening = WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(dir.path());
+        sources = listed(dialog, 3);
+        dialog.selectNameFilter(dialog.nameFilters().at(1));
+        images = listed(dialog, 2);
+        dialog.selectNameFilter(dialog.nameFilters().at(2));
+        everything = listed(dialog, 7);
+        dialog.reject();
+    });
+    dialogs.ShowOpen(QStringLiteral("Open *.ASM File"));
+    QCOMPARE(sources, (QStringList{QStringLiteral("B.ASM"), QStringLiteral("a.asm"),
+                                   QStringLiteral("f.Asm")}));
+    QCOMPARE(images, (QStringList{QStringLiteral("E.IMG"), QStringLiteral("d.img")}));
+    QCOMPARE(everything.size(), 7);
 }
 
 // The watch itself. One given up before its dialog showed fails, and does not answer a later
