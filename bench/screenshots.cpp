@@ -1,10 +1,14 @@
 // The pictures in docs/: the panel as it first shows, the panel beside its memory window with
 // a small program loaded, and the panel with its memory and messages windows after a
 // student's program with three common mistakes was opened and the message about DCA Prod
-// chosen. Run it under an X server of 1366 x 768 (scripts/take-screenshots.sh); the power-on
+// chosen, and the panel beside its Source window with a program written there, assembled and
+// stepped. Run it under an X server of 1366 x 768 (scripts/take-screenshots.sh); the power-on
 // memory comes from a fixed seed, so that the pictures differ only where the program does.
 //
-//   screenshots DIR    writes DIR/panel.png, DIR/memory-window.png and DIR/messages.png
+//   screenshots DIR    writes DIR/panel.png, DIR/memory-window.png, DIR/messages.png and
+//                      DIR/source-window.png
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +23,7 @@
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesModel.h"
 #include "windows/MessagesWindow.h"
+#include "windows/SourceWindow.h"
 
 namespace {
 
@@ -36,6 +41,19 @@ const char kProgram[] =
     "A,      6\n"
     "B,      371\n"
     "PROD,   0\n";
+
+// Written in the Source window: one slip, a mnemonic mistyped.
+const char kSourceProgram[] =
+    "/ Add A and B into SUM\n"
+    "START,  CLA\n"
+    "        TAD A\n"
+    "        TAD B\n"
+    "        TDA SUM\n"
+    "        HLT\n"
+    "A,      2\n"
+    "B,      3\n"
+    "SUM,    0\n"
+    "        HLT\n";
 
 void Settle() {
     for (int i = 0; i < 20; ++i) {
@@ -115,8 +133,32 @@ int main(int argc, char* argv[]) {
     if (panel.MemoryWindow() == nullptr || !QTest::qWaitForWindowExposed(panel.MemoryWindow()))
         return 1;
     Settle();
-    return Save(Screen({&panel, panel.MemoryWindow(), messages}),
-                out.filePath(QStringLiteral("messages.png")))
-               ? 0
-               : 1;
+    if (!Save(Screen({&panel, panel.MemoryWindow(), messages}),
+              out.filePath(QStringLiteral("messages.png"))))
+        return 1;
+    messages->close();
+    panel.MemoryWindow()->close();
+    Settle();
+
+    // The Source window: the program written in place, assembled with its warning marked, a
+    // breakpoint on its HLT, stopped after two instructions with the next line highlighted.
+    panel.findChild<QAction*>(QStringLiteral("File_NewSource"))->trigger();
+    torvex::windows::SourceWindow* editor = panel.SourceWindow();
+    if (editor == nullptr || !QTest::qWaitForWindowExposed(editor))
+        return 1;
+    editor->Editor().setText(QString::fromLatin1(kSourceProgram));
+    editor->Assemble();
+    if (panel.MessagesWindow() != nullptr)
+        panel.MessagesWindow()->close();
+    editor->ToggleBreakpointAt(9);
+    torvex::Processor& p = panel.processor();
+    p.LoadAddress(0);
+    for (int i = 0; i < 2; ++i) {
+        p.FetchCycle();
+        p.ExecuteCycle();
+    }
+    editor->Editor().setCursorPosition(4, 0);
+    Settle();
+    return Save(Screen({&panel, editor}), out.filePath(QStringLiteral("source-window.png"))) ? 0
+                                                                                             : 1;
 }

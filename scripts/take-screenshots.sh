@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the pictures in docs/ again: the panel, the panel with its memory window, and the
-# panel with its memory and messages windows, under an Xvfb of 1366 x 768 with no window
+# Takes the pictures in docs/ again: the panel, the panel with its memory window, the panel
+# with its memory and messages windows, and the panel with its Source window, under an Xvfb of 1366 x 768 with no window
 # manager, from the build tree given (by default the release build, which `make release`
 # makes).
 #
@@ -15,4 +15,4 @@ if [ ! -x "$program" ]; then
     exit 2
 fi
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" "$program" "$root/docs"
-echo "take-screenshots: wrote panel.png, memory-window.png and messages.png in $root/docs"
+echo "take-screenshots: wrote panel.png, memory-window.png, messages.png and source-window.png in $root/docs"

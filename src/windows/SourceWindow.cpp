@@ -94,9 +94,9 @@ SourceWindow::SourceWindow(console::Console& console, std::unique_ptr<SourceDial
         kSymbolMargin,
         static_cast<int>(Bit(kComplaint) | Bit(kWarning) | Bit(kUsedHere) | Bit(kBreakpoint)));
     editor_->markerDefine(QsciScintilla::Invisible, kAnchor);
-    editor_->markerDefine('!', kComplaint);
-    editor_->markerDefine('?', kWarning);
-    editor_->markerDefine(QsciScintilla::RightArrow, kUsedHere);
+    editor_->markerDefine(QsciScintilla::RightTriangle, kComplaint);
+    editor_->markerDefine(QsciScintilla::RightTriangle, kWarning);
+    editor_->markerDefine(QsciScintilla::SmallRectangle, kUsedHere);
     editor_->markerDefine(QsciScintilla::Circle, kBreakpoint);
     editor_->markerDefine(QsciScintilla::Background, kRunLine);
     editor_->indicatorDefine(QsciScintilla::SquiggleIndicator, kComplaintLine);
@@ -664,7 +664,9 @@ void SourceWindow::ApplyColours() {
     editor_->setCaretForegroundColor(dark ? QColor(0xffffff) : QColor(Qt::black));
     editor_->setCaretLineBackgroundColor(dark ? QColor(0x2a2d2e) : QColor(0xf5f5f5));
     editor_->setMarkerForegroundColor(QColor(0xd32f2f), kComplaint);
-    editor_->setMarkerForegroundColor(QColor(0xef8f00), kWarning);
+    editor_->setMarkerBackgroundColor(QColor(0xd32f2f), kComplaint);
+    editor_->setMarkerForegroundColor(QColor(0xc77700), kWarning);
+    editor_->setMarkerBackgroundColor(QColor(0xef9f00), kWarning);
     editor_->setMarkerForegroundColor(QColor(0xd32f2f), kUsedHere);
     editor_->setMarkerBackgroundColor(QColor(0xd32f2f), kUsedHere);
     editor_->setMarkerBackgroundColor(QColor(0xc62828), kBreakpoint);
