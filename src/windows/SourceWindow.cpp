@@ -161,7 +161,7 @@ void SourceWindow::BuildActions() {
         if (ok && !what.isEmpty() && !editor_->findFirst(what, false, false, false, true, true))
             status_->setText(QStringLiteral("\"%1\" is not in the source").arg(what));
     });
-    add(edit, "Source_FindNext", QStringLiteral("Find &Next"), QKeySequence::FindNext,
+    add(edit, "Source_FindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3),
         [this] { editor_->findNext(); });
     add(edit, "Source_GoToLine", QStringLiteral("&Go to Line..."),
         QKeySequence(Qt::CTRL | Qt::Key_G), [this] {

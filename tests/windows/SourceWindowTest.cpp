@@ -207,6 +207,13 @@ private slots:
         f.dialogs->saveName = f.Path("keys");
         QTest::keyClick(&f.Editor(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.Read(f.Path("keys.asm")), QByteArray("CLA\nHLT\n"));
+        // No two commands share a key, which would leave both unworked.
+        QStringList keys;
+        for (const QAction* action : f.window->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts())
+                keys << key.toString();
+        }
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         auto* tools = f.window->findChild<QToolBar*>(QStringLiteral("SourceTools"));
         QVERIFY(tools != nullptr && tools->actions().contains(&f.window->AssembleAction()));
     }
