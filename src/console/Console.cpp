@@ -39,6 +39,10 @@ bool Console::SwitchBiased(int index) const {
 }
 
 int Console::SwitchRegister() const {
+    return ReadSwitchRegister();
+}
+
+int Console::ReadSwitchRegister() const {
     int sum = 0;
     for (int i = kDataSwitches - 1; i >= 0; --i)
         sum = sum * 2 + (Switch(i).Set() ? 1 : 0);
@@ -60,24 +64,34 @@ void Console::Act(int index, const SwitchMove& move) {
         return;
     switchWatchers_.Notify(
         [index, &move](SwitchObserver& observer) { observer.SwitchMoved(index, move); });
-    switch (move.action) {
-        case SwitchAction::kDown:
-            if (index == Command(layout::kDeposit)) {
-                processor_.Deposit(SwitchRegister());
-            } else if (index == Command(layout::kExamine)) {
-                processor_.Examine();
-            } else if (index == Command(layout::kRun)) {
-                processor_.Start();
-            }
-            break;
-        case SwitchAction::kUp:
-            if (index == Command(layout::kLoadAddr))
-                processor_.LoadAddress(SwitchRegister());
-            break;
-        case SwitchAction::kFlip:
-        case SwitchAction::kNone:
-            break;
+    if (move.action == SwitchAction::kUp && index == Command(layout::kLoadAddr)) {
+        LoadSw_NotifyUp();
+    } else if (move.action == SwitchAction::kDown) {
+        if (index == Command(layout::kDeposit)) {
+            DepositSw_NotifyDown();
+        } else if (index == Command(layout::kExamine)) {
+            ExamineSw_NotifyDown();
+        } else if (index == Command(layout::kRun)) {
+            RunSw_NotifyDown();
+        }
     }
+}
+
+// The machine knows what each command does; the handlers give it the switch register.
+void Console::LoadSw_NotifyUp() {
+    processor_.LoadAddress(ReadSwitchRegister());
+}
+
+void Console::DepositSw_NotifyDown() {
+    processor_.Deposit(ReadSwitchRegister());
+}
+
+void Console::ExamineSw_NotifyDown() {
+    processor_.Examine();
+}
+
+void Console::RunSw_NotifyDown() {
+    processor_.Start();
 }
 
 bool Console::Key(int key, bool down, bool autoRepeat, bool modifier, bool shift) {

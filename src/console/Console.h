@@ -25,17 +25,6 @@
 
 namespace torvex::console {
 
-// Told of every press and release of a switch that did something, by pointer, key or Key's
-// typing: after the position has changed and before the machine acts on it (LOAD ADDR's load,
-// DEP's deposit), as a switch's handler finds it already moved.
-class SwitchObserver {
-public:
-    virtual void SwitchMoved(int index, const SwitchMove& move) = 0;
-
-protected:
-    ~SwitchObserver() = default;
-};
-
 class Console {
 public:
     // Switches 0 to 7 are the data switches Switch1(0) to Switch1(7); 8 onwards the command
@@ -105,7 +94,14 @@ public:
     const PacedTimer& Clock() const { return timer_; }
 
 private:
+    // What a press or release does once the switch has moved: the command switches'
+    // handlers, by the names the panel's description gives them.
     void Act(int index, const SwitchMove& move);
+    void LoadSw_NotifyUp();
+    void DepositSw_NotifyDown();
+    void ExamineSw_NotifyDown();
+    void RunSw_NotifyDown();
+    int ReadSwitchRegister() const;
 
     Processor processor_;
     History history_;

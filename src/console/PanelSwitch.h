@@ -18,6 +18,17 @@ struct SwitchMove {
     bool moved = false;
 };
 
+// Told of every press and release of a console's switch that did something, by pointer, key
+// or the keys' typing: after the position has changed and before the machine acts on it
+// (LOAD ADDR's load, DEP's deposit), as a switch's handler finds it already moved.
+class SwitchObserver {
+public:
+    virtual void SwitchMoved(int index, const SwitchMove& move) = 0;
+
+protected:
+    ~SwitchObserver() = default;
+};
+
 class PanelSwitch final : public SwitchPosition {
 public:
     PanelSwitch() = default;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "console/Console.h"
 #include "console/SwitchNames.h"
 #include "drawing/Pictures.h"
 #include "drawing/Twips.h"

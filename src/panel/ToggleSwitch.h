@@ -8,10 +8,14 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "console/Console.h"
 #include "console/PanelSwitch.h"
 #include "layout/PanelLayout.h"
 #include "processor/SwitchPosition.h"
+#include "words/Watchers.h"
+
+namespace torvex::console {
+class Console;
+}  // namespace torvex::console
 
 namespace torvex::panel {
 
