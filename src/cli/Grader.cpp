@@ -1,5 +1,9 @@
 #include "cli/Grader.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -19,6 +23,7 @@
 #include "grading/CaseFile.h"
 #include "grading/CaseRun.h"
 #include "grading/OptionTable.h"
+#include "grading/Tally.h"
 #include "processor/Processor.h"
 #include "processor/RandomSource.h"
 
@@ -26,9 +31,11 @@ namespace torvex::cli {
 
 using grading::AssembledProgram;
 using grading::CaseFileRead;
+using grading::CaseLine;
 using grading::CaseOutcome;
 using grading::CaseResult;
 using grading::CaseRunner;
+using grading::CountsText;
 using grading::Fill;
 using grading::kExpectationFailed;
 using grading::kFailure;
@@ -39,65 +46,11 @@ using grading::OutcomeWord;
 using grading::PowerOn;
 using grading::ReadCaseFile;
 using grading::ReportFormat;
+using grading::Tally;
 using grading::Targets;
 using grading::TestCase;
 
 namespace {
-
-// "2 complaints", "1 complaint, 3 warnings", "no complaints".
-std::string CountsText(std::uint64_t complaints, std::uint64_t warnings) {
-    std::string text = complaints == 0   ? "no complaints"
-                       : complaints == 1 ? "1 complaint"
-                                         : std::to_string(complaints) + " complaints";
-    if (warnings > 0)
-        text += ", " + std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
-    return text;
-}
-
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-struct Tally {
-    std::size_t files = 0, notRead = 0, withComplaints = 0;
-    std::size_t cases = 0, passed = 0, failed = 0, notHalted = 0, notRun = 0;
-
-    void Add(const ProgramResult& program, bool complained) {
-        ++files;
-        notRead += program.error.empty() ? 0u : 1u;
-        withComplaints += complained ? 1u : 0u;
-        for (const CaseResult& result : program.cases) {
-            ++cases;
-            switch (result.outcome) {
-                case CaseOutcome::kPass:
-                    ++passed;
-                    break;
-                case CaseOutcome::kFail:
-                    ++failed;
-                    break;
-                case CaseOutcome::kNoHalt:
-                    ++notHalted;
-                    break;
-                case CaseOutcome::kError:
-                    ++notRun;
-                    break;
-            }
-        }
-    }
-
-    std::string Text() const {
-        std::string text = "summary: " + Plural(files, "file", "files") + ", " +
-                           Plural(cases, "case", "cases") + ": " + std::to_string(passed) +
-                           " passed, " + std::to_string(failed) + " failed, " +
-                           std::to_string(notHalted) + " did not halt";
-        if (notRun > 0)
-            text += ", " + std::to_string(notRun) + " not run";
-        text += "; " + Plural(withComplaints, "file", "files") + " with complaints";
-        if (notRead > 0)
-            text += ", " + Plural(notRead, "file", "files") + " not read";
-        return text + "\n";
-    }
-};
 
 // Passes the reports on, and keeps the complaints' text, as standard error shows them, for a
 // report that shows them: the first of them whole, then how many more there were.
@@ -161,11 +114,12 @@ public:
     int Run() {
         if (!ReadCases())
             return kFailure;
+        FindInputs();
         for (const TestCase& test : cases_)
             visibleNames_.push_back(VisibleText(test.name));
         FindLastOfEachPowerOn();
         if (!options_.reportFile.empty()) {
-            std::vector<std::string> read = options_.inputs;
+            std::vector<std::string> read = inputs_;
             read.push_back(options_.cases);
             const std::string refusal =
                 OutputFileRefusal("--report-file", options_.reportFile, read, "",
@@ -180,11 +134,10 @@ public:
         if (options_.json && options_.each)
             out_ << "{\"numbers\":\"decimal\",\"programs\":[";
         if (options_.each) {
-            for (std::size_t file = 0; file < options_.inputs.size(); ++file)
-                Program(std::span(options_.inputs).subspan(file, 1),
-                        file + 1 == options_.inputs.size());
+            for (std::size_t file = 0; file < inputs_.size(); ++file)
+                Program(std::span(inputs_).subspan(file, 1), file + 1 == inputs_.size());
         } else {
-            Program(options_.inputs, true);
+            Program(inputs_, true);
         }
         if (options_.json && options_.each) {
             // The object says how the report went: it is written before the object closes.
@@ -220,6 +173,34 @@ private:
         }
         cases_ = std::move(read.cases);
         return true;
+    }
+
+    // The sources: with --each, a folder named stands for every source in it, *.asm and
+    // *.ASM in the order of their names, so that a shell's glob skips none.
+    void FindInputs() {
+        for (const std::string& input : options_.inputs) {
+            struct stat status {};
+            if (!options_.each || ::stat(input.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+                inputs_.push_back(input);
+                continue;
+            }
+            std::vector<std::string> names;
+            if (DIR* folder = ::opendir(input.c_str())) {
+                while (const dirent* entry = ::readdir(folder)) {
+                    const std::string_view name = entry->d_name;
+                    if (name.size() > 4 && (name.ends_with(".asm") || name.ends_with(".ASM")))
+                        names.emplace_back(name);
+                }
+                ::closedir(folder);
+            } else {
+                inputs_.push_back(input);  // reported as the file it cannot be read as
+                continue;
+            }
+            std::ranges::sort(names);
+            const std::string folder = input.ends_with('/') ? input : input + '/';
+            for (const std::string& name : names)
+                inputs_.push_back(folder + name);
+        }
     }
 
     // The seed of every random fill that names none: one for the whole grading, so that
@@ -282,7 +263,7 @@ private:
             reports = std::make_unique<TextReports>(err_, files);
         }
         std::optional<KeptComplaints> kept;
-        if (options_.report == ReportFormat::kJunit)
+        if (options_.report == ReportFormat::kJunit || options_.report == ReportFormat::kGradescope)
             kept.emplace(*reports, files);
         Session session(assembler, memory, files, kept ? static_cast<ReportSink&>(*kept) : *reports,
                         options_.warnings || options_.json);
@@ -302,7 +283,9 @@ private:
         status.reported = result.complaints > 0 || (options_.strict && reports->warnings > 0);
         if (!read) {
             result.error = files[session.failedFile] + ": " + session.failure.Text();
-            status.failed = true;
+            // A submission that cannot be read has failed its cases; one program that cannot
+            // be read is the command's failure.
+            (options_.each ? status.caseFailed : status.failed) = true;
             if (textLines_ && options_.each)
                 out_ << prefix << "ERROR: " << session.failure.Text() << '\n';
             else if (!options_.each)
@@ -329,23 +312,21 @@ private:
                     poweredOn_.erase(poweredOn->seed);
             } else {
                 outcome.name = test.name;
+                outcome.points = test.options.points;
                 outcome.outcome = CaseOutcome::kError;
                 outcome.message = result.error;
             }
             status.caseFailed |=
                 outcome.outcome == CaseOutcome::kFail || outcome.outcome == CaseOutcome::kNoHalt;
             if (textLines_ && read) {
-                out_ << prefix << OutcomeWord(outcome.outcome);
-                if (!test.name.empty())
-                    out_ << ' ' << visibleNames_[i];
-                if (!outcome.message.empty())
-                    out_ << ": " << VisibleText(outcome.message);
-                out_ << '\n';
+                out_ << prefix
+                     << CaseLine(outcome.outcome, visibleNames_[i], VisibleText(outcome.message))
+                     << '\n';
             }
             result.cases.push_back(std::move(outcome));
         }
         status_.Add(status);
-        tally_.Add(result, status.reported);
+        tally_.Add(result.cases, !result.error.empty(), status.reported);
         // Each file's lines are out as soon as it is graded, whatever the next one does.
         if (options_.each && textLines_)
             out_.Flush();
@@ -418,6 +399,7 @@ private:
     const Options& options_;
     Output& out_;
     Output& err_;
+    std::vector<std::string> inputs_;  // the sources, each folder's in its place
     std::vector<TestCase> cases_;
     std::vector<std::string> visibleNames_;  // of each case, as its lines print it
     Targets targets_;                        // each case's, looked up in turn

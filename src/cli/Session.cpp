@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "fileio/NamedDescriptor.h"
 #include "fileio/SourceFile.h"
 #include "messages/WarningTexts.h"
 
@@ -73,11 +74,12 @@ bool Session::Assemble(const LineObserver& onLine, Told told, fileio::SourceKind
     for (std::size_t file = 0; file < files_.size(); ++file) {
         place_ = {file, 0, {}};
         notes_.StartFile();
+        const std::string path = fileio::SourcePath(files_[file]);
         struct stat status {};
-        readingStream_ = ::stat(files_[file].c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        readingStream_ = ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
         const bool tell = onLine && (told == Told::kEveryLine || readingStream_);
         const fileio::SourceRead read = fileio::ReadSourceLines(
-            files_[file],
+            path,
             [&](std::string_view line) {
                 ++place_.line;
                 place_.source = line;
@@ -90,7 +92,8 @@ bool Session::Assemble(const LineObserver& onLine, Told told, fileio::SourceKind
                 if (tell)
                     onLine(line, done.first, done.words);
             },
-            kind);
+            // Standard input is whatever the command line gave it.
+            files_[file] == "-" ? fileio::SourceKind::kAnyReadable : kind);
         lineCounts.push_back(place_.line);
         if (!read.opened || !read.status.ok()) {
             failedFile = file;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/Json.h"
 #include "cli/Utf8Text.h"
 
 namespace torvex::cli {
@@ -13,6 +14,11 @@ using grading::ReportFormat;
 
 namespace {
 
+// The points a case earned: all it is worth when it passed, else none.
+std::uint64_t Earned(const CaseResult& result) {
+    return result.outcome == CaseOutcome::kPass ? result.points : 0;
+}
+
 // A program with no cases is still one row: how its assembly went.
 constexpr std::string_view kAssembled = "ASSEMBLED";
 
@@ -22,14 +28,24 @@ std::string_view RowOutcome(const ProgramResult& program, const CaseResult* resu
     return program.error.empty() ? kAssembled : OutcomeWord(CaseOutcome::kError);
 }
 
+// What a text of a CSV cell must not begin with: a spreadsheet runs a cell that begins with
+// one of these as a formula (a submission named "=2+3 grace.asm").
+bool FormulaStart(std::string_view field) {
+    return !field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos;
+}
+
 // RFC 4180: a field holding a comma, a quote or a line break is quoted, its quotes doubled.
-// Bytes pass as they are.
+// A text that a spreadsheet would run as a formula is quoted with a ' before it, which makes
+// it text. Bytes pass as they are.
 void CsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const bool formula = FormulaStart(field);
+    if (!formula && field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
         return;
     }
     out += '"';
+    if (formula)
+        out += '\'';
     for (const char ch : field) {
         if (ch == '"')
             out += '"';
@@ -40,13 +56,24 @@ void CsvField(std::string& out, std::string_view field) {
 
 class CsvReport final : public ToolReport {
 public:
-    CsvReport() : text_("file,case,outcome,message,instructions,complaints\r\n") {}
+    CsvReport() : text_("file,case,outcome,message,instructions,complaints,points\r\n") {}
 
+    // A file's cases, then its TOTAL row: the points it has and the most it could have.
     void Add(const ProgramResult& program) override {
         if (program.cases.empty())
             Row(program, nullptr);
-        for (const CaseResult& result : program.cases)
+        std::uint64_t points = 0, most = 0;
+        for (const CaseResult& result : program.cases) {
             Row(program, &result);
+            points += Earned(result);
+            most += result.points;
+        }
+        if (program.cases.empty())
+            return;
+        CsvField(text_, program.name);
+        text_ += ",,TOTAL,";
+        text_ += std::to_string(points) + " of " + std::to_string(most) + " points,,";
+        text_ += std::to_string(program.complaints) + ',' + std::to_string(points) + "\r\n";
     }
 
     std::string Finish() override { return std::move(text_); }
@@ -66,6 +93,9 @@ private:
             text_ += std::to_string(result->run->instructions);
         text_ += ',';
         text_ += std::to_string(program.complaints);
+        text_ += ',';
+        if (result != nullptr)
+            text_ += std::to_string(Earned(*result));
         text_ += "\r\n";
     }
 
@@ -185,8 +215,22 @@ public:
                  std::to_string(errors) + "\" skipped=\"0\">\n" +
                  "    <properties>\n      <property name=\"complaints\" value=\"" +
                  std::to_string(program.complaints) + "\"/>\n      <property name=\"warnings\" " +
-                 "value=\"" + std::to_string(program.warnings) + "\"/>\n    </properties>\n" +
-                 cases + "  </testsuite>\n";
+                 "value=\"" + std::to_string(program.warnings) + "\"/>\n" + Points(program) +
+                 "    </properties>\n" + cases + "  </testsuite>\n";
+    }
+
+    // The points the cases earned and the most they could, when there are cases.
+    static std::string Points(const ProgramResult& program) {
+        if (program.cases.empty())
+            return {};
+        std::uint64_t points = 0, most = 0;
+        for (const CaseResult& result : program.cases) {
+            points += Earned(result);
+            most += result.points;
+        }
+        return "      <property name=\"points\" value=\"" + std::to_string(points) +
+               "\"/>\n      <property name=\"max_points\" value=\"" + std::to_string(most) +
+               "\"/>\n";
     }
 
     std::string Finish() override {
@@ -201,6 +245,42 @@ private:
     std::size_t tests_ = 0, failures_ = 0, errors_ = 0;
 };
 
+// Gradescope's results.json for the one submission it runs the grader on: the score, a test
+// for each case (its score, the most it could have, passed or failed, and the FAIL or NO HALT
+// text as its output), and the complaints, or why the source could not be read, as the
+// output of the whole.
+class GradescopeReport final : public ToolReport {
+public:
+    void Add(const ProgramResult& program) override { program_ = program; }
+
+    std::string Finish() override {
+        std::uint64_t score = 0;
+        std::string tests;
+        for (const CaseResult& result : program_.cases) {
+            score += Earned(result);
+            if (!tests.empty())
+                tests += ',';
+            const std::string_view name =
+                result.name.empty() ? std::string_view(program_.name) : result.name;
+            const bool passed = result.outcome == CaseOutcome::kPass;
+            std::string output;
+            if (!passed)
+                output = grading::CaseLine(result.outcome, name, result.message);
+            tests += "{" + JsonTextMember("name", name) +
+                     ",\"score\":" + std::to_string(Earned(result)) +
+                     ",\"max_score\":" + std::to_string(result.points) + ",\"status\":\"" +
+                     (passed ? "passed" : "failed") + "\"," + JsonTextMember("output", output) +
+                     "}";
+        }
+        std::string output = program_.error.empty() ? program_.complaintsText : program_.error;
+        return "{\"score\":" + std::to_string(score) + "," + JsonTextMember("output", output) +
+               ",\"tests\":[" + tests + "]}\n";
+    }
+
+private:
+    ProgramResult program_;
+};
+
 }  // namespace
 
 std::unique_ptr<ToolReport> MakeToolReport(ReportFormat format) {
@@ -209,6 +289,8 @@ std::unique_ptr<ToolReport> MakeToolReport(ReportFormat format) {
             return std::make_unique<CsvReport>();
         case ReportFormat::kJunit:
             return std::make_unique<JunitReport>();
+        case ReportFormat::kGradescope:
+            return std::make_unique<GradescopeReport>();
         case ReportFormat::kNone:
             break;
     }

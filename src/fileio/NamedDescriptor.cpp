@@ -33,4 +33,8 @@ std::optional<int> NamedDescriptor(const std::string& path) {
     return std::nullopt;
 }
 
+std::string SourcePath(const std::string& name) {
+    return name == "-" ? "/dev/stdin" : name;
+}
+
 }  // namespace torvex::fileio

@@ -10,4 +10,8 @@ namespace torvex::fileio {
 // 2, /dev/fd/N and /proc/self/fd/N for N. Nothing for any other name.
 std::optional<int> NamedDescriptor(const std::string& path);
 
+// Where a source named name is read from: - is standard input, as a command line's tools take
+// it; every other name is itself.
+std::string SourcePath(const std::string& name);
+
 }  // namespace torvex::fileio

@@ -42,7 +42,7 @@ private:
 };
 
 // Every case of the file, or the first reason it cannot be used; nothing runs before all of
-// it has been read. On a machine with files only.
+// it has been read; - is standard input. On a machine with files only.
 CaseFileRead ReadCaseFile(const std::string& path, const Options& base);
 
 // The same for a case file already in memory (the browser's), named name in its messages.

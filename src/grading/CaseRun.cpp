@@ -16,6 +16,15 @@ std::string_view OutcomeWord(CaseOutcome outcome) {
     return "ERROR";
 }
 
+std::string CaseLine(CaseOutcome outcome, std::string_view name, std::string_view message) {
+    std::string line(OutcomeWord(outcome));
+    if (!name.empty())
+        line.append(" ").append(name);
+    if (!message.empty())
+        line.append(": ").append(message);
+    return line;
+}
+
 MachineState& CaseRunner::Start(const PowerOn* poweredOn) {
     if (poweredOn == nullptr && zeroStart_)
         return *zeroStart_;
@@ -39,6 +48,7 @@ CaseResult CaseRunner::Run(std::string_view name, const Options& options, const 
                            bool last) {
     CaseResult result;
     result.name = name;
+    result.points = options.points;
     if (poweredOn != nullptr) {
         result.randomFill = true;
         result.seed = poweredOn->seed;

@@ -28,11 +28,17 @@ enum class CaseOutcome {
 // "PASS", "FAIL", "NO HALT", "ERROR": the word that opens the case's line.
 std::string_view OutcomeWord(CaseOutcome outcome);
 
+// The case's line as torvex-asm prints it: "PASS small", "FAIL answer: expect PROD (015) =
+// 050, want 052", "NO HALT loop: 100000 instructions"; name and message as they are to be
+// shown (a terminal's need escaping).
+std::string CaseLine(CaseOutcome outcome, std::string_view name, std::string_view message);
+
 struct CaseResult {
     std::string_view name;  // the case's, or empty for the command line's own
     CaseOutcome outcome = CaseOutcome::kPass;
     // What went wrong: "expect PROD (015) = 050, want 052", "100000 instructions", ...
     std::string message;
+    std::uint64_t points = 1;  // what the case is worth: earned when it passes
     bool randomFill = false;
     std::uint64_t seed = 0;  // with randomFill
     std::optional<RunResult> run;

@@ -44,6 +44,9 @@ constexpr std::array kOptions = {
     OptionInfo{OptionId::kSeed, "", "--seed", "N",
                "with --fill random: the memory's seed, a decimal number, so that a power-on "
                "can be repeated"},
+    OptionInfo{OptionId::kPoints, "", "--points", "N",
+               "what a case is worth when it passes, a decimal count (default 1); the "
+               "reports for tools give each file's points and the most it could have"},
     OptionInfo{OptionId::kSet, "", "--set", "WHERE=VALUE",
                "after assembly and before the run, store the octal word VALUE (0 to 377) at "
                "WHERE, an octal address or a label of the symbol table; may be repeated"},
@@ -80,10 +83,13 @@ constexpr std::array kOptions = {
                &Options::each},
     OptionInfo{OptionId::kReport, "", "--report", "FORMAT",
                "with --cases or --each: also write the results for tools, csv (a header, then "
-               "file,case,outcome,message,instructions,complaints: one row for each file and "
-               "case) or junit (JUnit XML: a testsuite for each file, a testcase for each "
-               "case, a failure for a wrong result or no HLT, an error for a file that cannot "
-               "be read), on standard output in place of the text lines"},
+               "file,case,outcome,message,instructions,complaints,points: one row for each case, "
+               "and a TOTAL row for each file), junit (JUnit XML: a testsuite for each file, a "
+               "testcase for each case, a failure for a wrong result or no HLT, an error for a "
+               "file that cannot be read) or gradescope (Gradescope's results.json for one "
+               "submission, without --each), on standard output in place of the text lines. In "
+               "the CSV, a cell that begins with =, +, -, @, a tab or a carriage return begins "
+               "with ' inside its quotes, so that a spreadsheet takes it as text"},
     OptionInfo{OptionId::kReportFile, "", "--report-file", "F",
                "write the --report to the file F instead of standard output"},
     OptionInfo{OptionId::kVersion, "", "--version", "", "print the name and version and exit",
@@ -105,9 +111,11 @@ constexpr std::array kExitCodes = {
 constexpr std::array kGradingExitCodes = {
     ExitCodeInfo{kFailure,
                  "bad usage, a case file that cannot be read or holds a line that is not a "
-                 "case, a source that cannot be read, or output or a report that cannot be "
-                 "written"},
-    ExitCodeInfo{kExpectationFailed, "a case failed or did not halt"},
+                 "case, a source that cannot be read (without --each), or output or a report "
+                 "that cannot be written"},
+    ExitCodeInfo{kExpectationFailed,
+                 "a case failed or did not halt, or (with --each) a submission could not be "
+                 "read"},
     ExitCodeInfo{kReported, "every case passed, but a program has complaints"},
     ExitCodeInfo{kSuccess, "every case passed"},
 };
@@ -123,6 +131,7 @@ bool CaseMayCarry(OptionId id) {
         case OptionId::kMaxInstructions:
         case OptionId::kFill:
         case OptionId::kSeed:
+        case OptionId::kPoints:
             return true;
         default:
             return false;

@@ -20,6 +20,7 @@ enum class OptionId {
     kTrace,
     kFill,
     kSeed,
+    kPoints,
     kSet,
     kRegister,
     kExpect,
@@ -71,7 +72,8 @@ constexpr std::string_view kSynopsis = "[OPTION]... FILE.ASM...";
 // What a case file holds, one paragraph.
 constexpr std::string_view kCaseFileText =
     "A case file holds one case a line: a name, then the options of that case, separated by "
-    "spaces or tabs: --set, --reg, --expect, --start, --max-instructions, --fill and --seed, "
+    "spaces or tabs: --set, --reg, --expect, --start, --max-instructions, --fill, --seed and "
+    "--points, "
     "written as on the command line. A word beginning with # starts a comment that runs to "
     "the end of the line; blank lines are skipped. Each case runs the program from the memory "
     "assembly left, with the command line's options first and the case's after them (its "

@@ -66,6 +66,10 @@ private:
                 "cannot go with them");
         if (options_.report != ReportFormat::kNone && !grading)
             return Fail("--report needs --cases or --each");
+        if (options_.report == ReportFormat::kGradescope && options_.each)
+            return Fail(
+                "--report gradescope writes the results.json of one submission, and Gradescope "
+                "runs the grader once for each: it cannot go with --each");
         if (!options_.reportFile.empty() && options_.report == ReportFormat::kNone)
             return Fail("--report-file needs --report");
         if (options_.json && options_.report != ReportFormat::kNone && options_.reportFile.empty())
@@ -183,15 +187,27 @@ private:
                 seedGiven_ = true;
                 return true;
             }
+            case OptionId::kPoints: {
+                const auto points = WholeNumber(value, 10);
+                if (!points)
+                    return Error("--points needs a decimal count, not '" + value + "'");
+                options_.points = *points;
+                return true;
+            }
             case OptionId::kCases:
                 if (value.empty())
                     return Error("--cases needs a file name");
                 options_.cases = value;
                 return true;
             case OptionId::kReport:
-                if (value != "csv" && value != "junit")
-                    return Error("--report needs csv or junit, not '" + value + "'");
-                options_.report = value == "csv" ? ReportFormat::kCsv : ReportFormat::kJunit;
+                if (value == "csv")
+                    options_.report = ReportFormat::kCsv;
+                else if (value == "junit")
+                    options_.report = ReportFormat::kJunit;
+                else if (value == "gradescope")
+                    options_.report = ReportFormat::kGradescope;
+                else
+                    return Error("--report needs csv, junit or gradescope, not '" + value + "'");
                 return true;
             case OptionId::kReportFile:
                 if (value.empty())

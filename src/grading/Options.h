@@ -13,7 +13,7 @@ namespace torvex::grading {
 
 enum class Fill { kZero, kRandom };
 
-enum class ReportFormat { kNone, kCsv, kJunit };
+enum class ReportFormat { kNone, kCsv, kJunit, kGradescope };
 
 // --set and --reg: where (an address, a label or a register name, as typed) takes value.
 struct Assignment {
@@ -32,6 +32,7 @@ struct Options {
     std::uint64_t maxInstructions = 100000;
     Fill fill = Fill::kZero;
     std::optional<std::uint64_t> seed;
+    std::uint64_t points = 1;              // --points: what the case is worth when it passes
     std::vector<Assignment> sets;          // WHERE: an octal address or a label
     std::vector<Assignment> registers;     // WHERE: AC, MA or MB
     std::vector<Assignment> expectations;  // WHERE: an octal address, a label or a register

@@ -18,12 +18,14 @@
 namespace torvex::test {
 namespace {
 
-// The class folder: six submissions (one of them a folder, which no one can read as a
-// source, even as root) and the case file they are graded against.
+// The class folder: six submissions (one of them a named pipe, which --each refuses to read
+// as a source, even as root) and the case file they are graded against.
 void CopyClass(const ScratchDir& dir) {
     std::filesystem::copy(TORVEX_CLASS_DIR, dir.Path());
-    std::filesystem::create_directory(dir.Path("unreadable.asm"));
+    ::mkfifo(dir.Path("unreadable.asm").c_str(), 0600);
 }
+
+constexpr const char* kNotRegular = "Not a regular file: a named pipe (FIFO)";
 
 const std::string kOddName = "o'neil & co, v2.asm";
 const std::vector<std::string> kClass = {"complaints.asm", "loop.asm",       kOddName,
@@ -46,7 +48,7 @@ TEST(Class, OneCommandGradesEveryFileAndCase) {
     ScratchDir dir;
     CopyClass(dir);
     const ToolResult result = RunTool(dir, Args(kGrade, kClass));
-    EXPECT_EQ(result.status, 2);  // a file could not be read
+    EXPECT_EQ(result.status, 4);  // a file could not be read: its cases failed
     EXPECT_EQ(result.out,
               "complaints.asm: 1 complaint\n"
               "complaints.asm: PASS small\n"
@@ -61,12 +63,13 @@ TEST(Class, OneCommandGradesEveryFileAndCase) {
               "right.asm: PASS small\n"
               "right.asm: PASS answer\n"
               "right.asm: PASS random\n"
-              "unreadable.asm: ERROR: Is a directory\n"
-              "wrong.asm: FAIL small: expect PROD (015) = 010, want 006\n"
-              "wrong.asm: FAIL answer: expect PROD (015) = 060, want 052\n"
-              "wrong.asm: FAIL random: expect PROD (015) = 017, want 014\n"
-              "summary: 6 files, 18 cases: 9 passed, 3 failed, 3 did not halt, 3 not run; "
-              "1 file with complaints, 1 file not read\n");
+              "unreadable.asm: ERROR: " +
+                  std::string(kNotRegular) + "\n" +
+                  "wrong.asm: FAIL small: expect PROD (015) = 010, want 006\n"
+                  "wrong.asm: FAIL answer: expect PROD (015) = 060, want 052\n"
+                  "wrong.asm: FAIL random: expect PROD (015) = 017, want 014\n"
+                  "summary: 6 files, 18 cases: 9 passed, 3 failed, 3 did not halt, 3 not run; "
+                  "1 file with complaints, 1 file not read\n");
     EXPECT_EQ(result.err, kComplaint);
 }
 
@@ -82,7 +85,8 @@ TEST(Class, ExitStatusTakesTheFirstThatApplies) {
         {"complaints only", Args(kGrade, {"right.asm", "complaints.asm"}), 1},
         {"a wrong result over complaints", Args(kGrade, {"complaints.asm", "wrong.asm"}), 4},
         {"no halt counts as a failed case", Args(kGrade, {"right.asm", "loop.asm"}), 4},
-        {"a file not read over everything", Args(kGrade, {"wrong.asm", "unreadable.asm"}), 2},
+        {"a submission not read fails its cases", Args(kGrade, {"right.asm", "unreadable.asm"}), 4},
+        {"a submission not read, and no cases", {"--each", "right.asm", "unreadable.asm"}, 4},
         {"one program, every case passed", Args(cases, {"right.asm"}), 0},
         {"one program with complaints", Args(cases, {"complaints.asm"}), 1},
         {"one program, no halt", Args(cases, {"loop.asm"}), 4},
@@ -234,6 +238,28 @@ TEST(Class, TheExampleCaseFileGradesTheExample) {
     EXPECT_EQ(result.err, "");
 }
 
+// Every example program has a case file beside it, named like it, and passes all its cases
+// from any power-on.
+TEST(Class, EveryExampleHasACaseFileItPasses) {
+    std::size_t examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TORVEX_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".asm")
+            continue;
+        ++examples;
+        const std::filesystem::path cases =
+            std::filesystem::path(entry.path()).replace_extension(".cases");
+        SCOPED_TRACE(entry.path().filename().string());
+        ASSERT_TRUE(std::filesystem::exists(cases));
+        ScratchDir dir;
+        const ToolResult result =
+            RunTool(dir, {"--each", "--cases", cases.string(), "--fill", "random", "--seed", "11",
+                          "-W", "--max-instructions", "10000", entry.path().string()});
+        EXPECT_EQ(result.status, 0) << result.out << result.err;
+        EXPECT_EQ(result.out.find("FAIL"), std::string::npos);
+    }
+    EXPECT_GE(examples, 6u);
+}
+
 std::string Usage(const std::string& message) {
     return "torvex-asm: " + message + "\nTry 'torvex-asm --help'.\n";
 }
@@ -292,7 +318,16 @@ TEST(Class, ACaseFileIsReadWholeBeforeAnythingRuns) {
          {"--each", "--report", "xml", "prod.asm"},
          2,
          "",
-         Usage("--report needs csv or junit, not 'xml'")},
+         Usage("--report needs csv, junit or gradescope, not 'xml'")},
+        {"Gradescope's report with --each",
+         kProduct,
+         {"--each", "--report", "gradescope", "prod.asm"},
+         2,
+         "",
+         Usage("--report gradescope writes the results.json of one submission, and Gradescope "
+               "runs the grader once for each: it cannot go with --each")},
+        BadCases("points that are not a count", "a --points -1\n",
+                 "t.cases:1: --points needs a decimal count, not '-1'\n"),
         {"--json and a report on standard output",
          kProduct,
          {"--each", "--json", "--report", "csv", "prod.asm"},
@@ -352,7 +387,7 @@ TEST(Class, EachReadsOnlyRegularFilesAndTellsEachFileAsItGoes) {
     }
     EXPECT_TRUE(refused) << tool.OutSoFar();
     const ToolResult result = tool.Finish();
-    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.status, 4);
     EXPECT_EQ(result.out,
               "good.asm: PASS\n"
               "f.asm: ERROR: Not a regular file: a named pipe (FIFO)\n"
@@ -369,26 +404,32 @@ TEST(Class, CsvHasARowForEachFileAndCase) {
         dir,
         Args({"--each", "--cases", "lab.cases", "--max-instructions", "2000", "--report", "csv"},
              {kOddName, "loop.asm", "unreadable.asm", "wrong.asm", "complaints.asm"}));
-    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.status, 4);
     // The report takes the place of the text lines; the complaints still go to standard error.
     EXPECT_EQ(result.err, kComplaint);
+    const std::string notRead = std::string("unreadable.asm: ") + kNotRegular;
     EXPECT_EQ(result.out,
-              "file,case,outcome,message,instructions,complaints\r\n"
-              "\"o'neil & co, v2.asm\",small,PASS,,15,0\r\n"
-              "\"o'neil & co, v2.asm\",answer,PASS,,27,0\r\n"
-              "\"o'neil & co, v2.asm\",random,PASS,,18,0\r\n"
-              "loop.asm,small,NO HALT,2000 instructions,2000,0\r\n"
-              "loop.asm,answer,NO HALT,2000 instructions,2000,0\r\n"
-              "loop.asm,random,NO HALT,2000 instructions,2000,0\r\n"
-              "unreadable.asm,small,ERROR,unreadable.asm: Is a directory,,0\r\n"
-              "unreadable.asm,answer,ERROR,unreadable.asm: Is a directory,,0\r\n"
-              "unreadable.asm,random,ERROR,unreadable.asm: Is a directory,,0\r\n"
-              "wrong.asm,small,FAIL,\"expect PROD (015) = 010, want 006\",15,0\r\n"
-              "wrong.asm,answer,FAIL,\"expect PROD (015) = 060, want 052\",27,0\r\n"
-              "wrong.asm,random,FAIL,\"expect PROD (015) = 017, want 014\",18,0\r\n"
-              "complaints.asm,small,PASS,,14,1\r\n"
-              "complaints.asm,answer,PASS,,26,1\r\n"
-              "complaints.asm,random,PASS,,17,1\r\n");
+              "file,case,outcome,message,instructions,complaints,points\r\n"
+              "\"o'neil & co, v2.asm\",small,PASS,,15,0,1\r\n"
+              "\"o'neil & co, v2.asm\",answer,PASS,,27,0,1\r\n"
+              "\"o'neil & co, v2.asm\",random,PASS,,18,0,1\r\n"
+              "\"o'neil & co, v2.asm\",,TOTAL,3 of 3 points,,0,3\r\n"
+              "loop.asm,small,NO HALT,2000 instructions,2000,0,0\r\n"
+              "loop.asm,answer,NO HALT,2000 instructions,2000,0,0\r\n"
+              "loop.asm,random,NO HALT,2000 instructions,2000,0,0\r\n"
+              "loop.asm,,TOTAL,0 of 3 points,,0,0\r\n"
+              "unreadable.asm,small,ERROR," +
+                  notRead + ",,0,0\r\n" + "unreadable.asm,answer,ERROR," + notRead + ",,0,0\r\n" +
+                  "unreadable.asm,random,ERROR," + notRead + ",,0,0\r\n" +
+                  "unreadable.asm,,TOTAL,0 of 3 points,,0,0\r\n"
+                  "wrong.asm,small,FAIL,\"expect PROD (015) = 010, want 006\",15,0,0\r\n"
+                  "wrong.asm,answer,FAIL,\"expect PROD (015) = 060, want 052\",27,0,0\r\n"
+                  "wrong.asm,random,FAIL,\"expect PROD (015) = 017, want 014\",18,0,0\r\n"
+                  "wrong.asm,,TOTAL,0 of 3 points,,0,0\r\n"
+                  "complaints.asm,small,PASS,,14,1,1\r\n"
+                  "complaints.asm,answer,PASS,,26,1,1\r\n"
+                  "complaints.asm,random,PASS,,17,1,1\r\n"
+                  "complaints.asm,,TOTAL,3 of 3 points,,1,3\r\n");
 }
 
 TEST(Class, JunitReportGoesToItsFileBesideTheTextLines) {
@@ -410,6 +451,8 @@ TEST(Class, JunitReportGoesToItsFileBesideTheTextLines) {
               "    <properties>\n"
               "      <property name=\"complaints\" value=\"0\"/>\n"
               "      <property name=\"warnings\" value=\"0\"/>\n"
+              "      <property name=\"points\" value=\"1\"/>\n"
+              "      <property name=\"max_points\" value=\"2\"/>\n"
               "    </properties>\n"
               "    <testcase name=\"&lt;ok&gt;\" classname=\"a&amp;b.asm\"/>\n"
               "    <testcase name=\"&quot;bad&quot;\" classname=\"a&amp;b.asm\">\n"
@@ -498,6 +541,100 @@ TEST(Class, JunitComplaintsFailTheAssemblysTestcase) {
               "    <testcase name=\"assembly\" classname=\"good.asm\"/>\n"
               "  </testsuite>\n"
               "</testsuites>\n");
+}
+
+// --each DIR grades every source in the folder, upper-case names too, in the order of their
+// names, and only those: a shell's glob would skip the .ASM.
+TEST(Class, EachFolderGradesEverySourceInIt) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.Path("class"));
+    for (const char* name : {"b.asm", "A.ASM", "c.asm", "notes.txt", "d.asm~", "x.Asm"})
+        dir.Write(std::string("class/") + name, "        HLT\n");
+    std::filesystem::create_directory(dir.Path("empty"));
+    const ToolResult result = RunTool(dir, {"--each", "--run", "class/", "empty", "b.asm"});
+    EXPECT_EQ(result.out,
+              "class/A.ASM: PASS\nclass/b.asm: PASS\nclass/c.asm: PASS\n"
+              "b.asm: ERROR: No such file or directory\n"
+              "summary: 4 files, 4 cases: 3 passed, 0 failed, 0 did not halt, 1 not run; 0 files "
+              "with complaints, 1 file not read\n");
+    EXPECT_EQ(result.status, 4);
+}
+
+// - is standard input wherever a source is read: a program, one of several, a case file.
+TEST(Class, DashIsStandardInput) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {"a program",
+         {"--run", "-"},
+         "        IAC\n        HLT\n",
+         0,
+         "PC=002 MA=001 MB=361 AC=001\ninstructions=2 halted=yes\n"},
+        {"one of --each",
+         {"--each", "--run", "-", "a.asm"},
+         "        JMP .\n",
+         4,
+         "-: NO HALT: 100000 instructions\na.asm: PASS\nsummary: 2 files, 2 cases: 1 passed, 0 "
+         "failed, 1 did not halt; 0 files with complaints\n"},
+        {"a case file",
+         {"--cases", "-", "a.asm"},
+         "one --expect AC=0\ntwo --expect AC=1\n",
+         4,
+         "PASS one\nFAIL two: expect AC = 000, want 001\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchDir dir;
+        dir.Write("a.asm", "        HLT\n");
+        RunningTool tool(dir, row.args);
+        tool.Input(row.input);
+        const ToolResult result = tool.Finish();
+        EXPECT_EQ(result.status, row.status) << result.err;
+        EXPECT_EQ(result.out, row.out);
+    }
+}
+
+// A case may be worth more than one point: the summary then tells the points, and the
+// reports for tools give them always.
+TEST(Class, PointsAddUpInTheSummaryAndTheReports) {
+    ScratchDir dir;
+    dir.Write("prod.asm", kProduct[0].second);
+    dir.Write("bad.asm", "        HLT\n");
+    dir.Write("t.cases",
+              "small --set A=2 --set B=3 --expect PROD=6\n"
+              "big --points 3 --set A=6 --set B=7 --expect PROD=52\n"
+              "none --points 0 --expect PROD=1\n");
+    const ToolResult text = RunTool(dir, {"--each", "--cases", "t.cases", "prod.asm", "bad.asm"});
+    EXPECT_EQ(text.status, 4);
+    EXPECT_EQ(text.out,
+              "prod.asm: PASS small\nprod.asm: PASS big\n"
+              "prod.asm: FAIL none: expect PROD (014) = 000, want 001\n"
+              "bad.asm: FAIL small: --set: no label 'A' in the symbol table\n"
+              "bad.asm: FAIL big: --set: no label 'A' in the symbol table\n"
+              "bad.asm: FAIL none: --expect: no label 'PROD' in the symbol table\n"
+              "summary: 2 files, 6 cases: 2 passed, 4 failed, 0 did not halt; 4 of 8 points; 0 "
+              "files with complaints\n");
+    const ToolResult csv =
+        RunTool(dir, {"--each", "--cases", "t.cases", "--report", "csv", "prod.asm", "bad.asm"});
+    EXPECT_NE(csv.out.find("prod.asm,big,PASS,,26,0,3\r\n"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("prod.asm,,TOTAL,4 of 4 points,,0,4\r\n"), std::string::npos);
+    EXPECT_NE(csv.out.find("bad.asm,,TOTAL,0 of 4 points,,0,0\r\n"), std::string::npos);
+    const ToolResult junit = RunTool(dir, {"--cases", "t.cases", "--report", "junit", "prod.asm"});
+    EXPECT_NE(junit.out.find("<property name=\"points\" value=\"4\"/>\n      <property "
+                             "name=\"max_points\" value=\"4\"/>"),
+              std::string::npos)
+        << junit.out;
+    const ToolResult gradescope =
+        RunTool(dir, {"--cases", "t.cases", "--report", "gradescope", "prod.asm"});
+    const nlohmann::json results = nlohmann::json::parse(gradescope.out);
+    EXPECT_EQ(results["score"], 4);
+    EXPECT_EQ(results["tests"][1]["max_score"], 3);
+    EXPECT_EQ(results["tests"][2]["output"], "FAIL none: expect PROD (014) = 000, want 001");
 }
 
 }  // namespace

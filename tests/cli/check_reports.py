@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Grades the class folder in one command and reads the reports as the tools that take them
-would: the CSV with Python's csv module, the JUnit XML with its XML parser and the JSON with
-its json module. Usage: check_reports.py TORVEX_ASM CLASS_DIR"""
+would: the CSV with Python's csv module (and as a spreadsheet would: no cell a formula), the
+JUnit XML with its XML parser, and the JSON and Gradescope's results.json with its json
+module. Usage: check_reports.py TORVEX_ASM CLASS_DIR"""
 import collections
 import csv
 import json
@@ -35,27 +36,34 @@ CASES = ["small", "answer", "random"]
 with tempfile.TemporaryDirectory() as work:
     for name in os.listdir(class_dir):
         shutil.copy(os.path.join(class_dir, name), work)
-    os.mkdir(os.path.join(work, "unreadable.asm"))  # unreadable as a source, even for root
+    os.mkfifo(os.path.join(work, "unreadable.asm"))  # refused by --each, even for root
     files = sorted(EXPECTED)
 
     def grade(*options):
         command = [tool, "--each", "--cases", "lab.cases", "--max-instructions", "2000",
                    *options, *files]
         run = subprocess.run(command, cwd=work, capture_output=True)
-        check(run.returncode == 2, f"{options}: status {run.returncode}, want 2")
+        check(run.returncode == 4, f"{options}: status {run.returncode}, want 4")
         return run
 
     grade("--report", "csv", "--report-file", "grades.csv")
     with open(os.path.join(work, "grades.csv"), newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f, strict=True))
-    check(rows[0] == ["file", "case", "outcome", "message", "instructions", "complaints"],
-          f"CSV header {rows[0]}")
+    check(rows[0] == ["file", "case", "outcome", "message", "instructions", "complaints",
+                      "points"], f"CSV header {rows[0]}")
     got = collections.defaultdict(list)
+    totals = {}
     for row in rows[1:]:
-        check(len(row) == 6, f"CSV row of {len(row)} fields: {row}")
-        got[row[0]].append((row[1], row[2]))
+        check(len(row) == 7, f"CSV row of {len(row)} fields: {row}")
         check(row[5] == str(EXPECTED[row[0]][1]), f"CSV complaints of {row}")
+        if row[2] == "TOTAL":
+            totals[row[0]] = row[6]
+            continue
+        got[row[0]].append((row[1], row[2]))
         check((row[4] != "") == (row[2] != "ERROR"), f"CSV instructions of {row}")
+        check(row[6] == ("1" if row[2] == "PASS" else "0"), f"CSV points of {row}")
+    for name, (outcomes, _) in EXPECTED.items():
+        check(totals.get(name) == str(outcomes.count("PASS")), f"CSV total of {name}")
     for name, (outcomes, _) in EXPECTED.items():
         check(got[name] == list(zip(CASES, outcomes)), f"CSV rows of {name}: {got[name]}")
 
@@ -90,6 +98,45 @@ with tempfile.TemporaryDirectory() as work:
         name = program["files"][0]["name"]
         outcomes = [c["outcome"] for c in program["cases"]]
         check(outcomes == EXPECTED[name][0], f"JSON outcomes of {name}: {outcomes}")
+
+    # A submission whose name a spreadsheet would run as a formula: every cell stays text.
+    hostile = ["=2+3 grace.asm", "+1.asm", "-x.asm", "@sum.asm", "\tt.asm", "\rr.asm"]
+    for name in hostile:
+        shutil.copy(os.path.join(work, "right.asm"), os.path.join(work, name))
+    run = subprocess.run([tool, "--each", "--cases", "lab.cases", "--report", "csv", "--", *hostile],
+                         cwd=work, capture_output=True)
+    check(run.returncode == 0, f"hostile names: status {run.returncode}")
+    rows = list(csv.reader(run.stdout.decode("utf-8").splitlines(keepends=True), strict=True))
+    for row in rows[1:]:
+        check(row[0].startswith("'") and row[0][1:] in hostile, f"CSV hostile name {row[0]!r}")
+        for cell in row:
+            check(not cell or cell[0] not in "=+-@\t\r", f"CSV cell a spreadsheet runs: {cell!r}")
+    check([r[0][1:] for r in rows[1:] if r[2] == "TOTAL"] == hostile, "CSV hostile totals")
+    for line in run.stdout.decode("utf-8").split("\r\n")[1:-1]:
+        check(line.startswith("\"'"), f"CSV line does not open with a quoted text: {line!r}")
+
+    # Gradescope's results.json: the fields it reads, and their types.
+    for source, status in (("right.asm", 0), ("wrong.asm", 4), ("complaints.asm", 1),
+                           ("loop.asm", 4)):
+        run = subprocess.run([tool, "--cases", "lab.cases", "--max-instructions", "2000",
+                              "--points", "2", "--report", "gradescope", "--report-file",
+                              "results.json", source], cwd=work, capture_output=True)
+        check(run.returncode == status, f"gradescope {source}: status {run.returncode}")
+        with open(os.path.join(work, "results.json"), encoding="utf-8") as f:
+            results = json.load(f)
+        outcomes = EXPECTED[source][0]
+        check(results["score"] == 2 * outcomes.count("PASS"), f"gradescope score {results}")
+        check(isinstance(results["output"], str)
+              and (results["output"] != "") == (source == "complaints.asm"),
+              f"gradescope output {results['output']!r}")
+        check([t["name"] for t in results["tests"]] == CASES, f"gradescope names {results}")
+        for test, outcome in zip(results["tests"], outcomes):
+            passed = outcome == "PASS"
+            check(test["status"] == ("passed" if passed else "failed")
+                  and test["score"] == (2 if passed else 0) and test["max_score"] == 2
+                  and (test["output"] == "") == passed
+                  and (passed or test["output"].startswith(outcome + " " + test["name"])),
+                  f"gradescope test {test}")
 
 for failure in failures:
     print("FAIL:", failure)
