@@ -7,7 +7,6 @@ import {$, coreText} from "./helpers.js";
 // Draws the panel into #panel and starts its clock; gives what the page's other parts use.
 export function createPanel(core) {
   const panel = $("panel");
-  const face = $("face");
   const text = (pointer) => coreText(core, pointer);
   const layout = JSON.parse(text(core._tvx_layout()));
   // The texts the desktop shows too, by name: {fileErrors: "File errors", ...}.
@@ -20,18 +19,21 @@ export function createPanel(core) {
     element.style.height = box[3] + "px";
   };
 
-  // The face: the grey, the black panels, the lines, the arrows and the logo, in a canvas
-  // that has one device pixel for each of the screen's, so it is sharp at any ratio.
+  // The face: the grey, the black panels, the lines, the arrows and the logo, painted once for
+  // each size and pixel ratio into a picture with one device pixel for each of the screen's,
+  // and shown as the panel's background. Nothing it lies under is a layer of its own but the
+  // lamps' canvases, so the browser keeps it as painted while the lamps change.
   const [, , width, height] = layout.area;
   panel.style.width = width + "px";
   panel.style.height = height + "px";
   panel.style.background = rgb(layout.colours.grey);
-  function paintFace() {
-    const ratio = window.devicePixelRatio || 1;
+  let faceShown = null;
+  let facePainting = 0;
+  async function paintFace(ratio) {
+    const turn = ++facePainting;
+    const face = document.createElement("canvas");
     face.width = Math.round(width * ratio);
     face.height = Math.round(height * ratio);
-    face.style.width = width + "px";
-    face.style.height = height + "px";
     const g = face.getContext("2d");
     g.setTransform(ratio, 0, 0, ratio, 0, 0);
     g.fillStyle = rgb(layout.colours.grey);
@@ -42,6 +44,18 @@ export function createPanel(core) {
     for (const a of layout.arrows)
       for (const r of layout.shapes.arrow) g.fillRect(a[0] + r[0], a[1] + r[1], r[2], r[3]);
     paintLogo(g, layout.logo.box[0], layout.logo.box[1]);
+    const picture = URL.createObjectURL(await new Promise((done) => face.toBlob(done)));
+    const image = new Image();
+    image.src = picture;
+    await image.decode();
+    if (turn !== facePainting) {
+      URL.revokeObjectURL(picture);
+      return;
+    }
+    panel.style.backgroundImage = `url("${picture}")`;
+    panel.style.backgroundSize = `${width}px ${height}px`;
+    if (faceShown) URL.revokeObjectURL(faceShown);
+    faceShown = picture;
   }
   // The logo, stroked from the core's shapes.
   function paintLogo(g, x, y) {
@@ -68,9 +82,6 @@ export function createPanel(core) {
     }
     g.restore();
   }
-  paintFace();
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", paintFace);
-  window.addEventListener("resize", paintFace);
 
   const logo = document.createElement("div");
   logo.setAttribute("role", "img");
@@ -104,24 +115,103 @@ export function createPanel(core) {
     }
   }
 
+  // The lamps' discs, on one canvas a black panel that covers its lamps' squares; a disc is
+  // drawn again only when its lamp changes. The lamp elements under them carry the names and
+  // states a screen reader gives, and draw nothing.
   const [dx, dy, dw, dh] = layout.shapes.disc;
+  const lit = rgb(layout.colours.lit);
+  const dark = rgb(layout.colours.dark);
+  const black = rgb(layout.colours.black);
+  const discCanvases = layout.frames.map((frame, index) => {
+    const boxes = layout.lamps.filter((l) => l.frame === index).map((l) => l.box);
+    const left = Math.min(...boxes.map((b) => b[0]));
+    const top = Math.min(...boxes.map((b) => b[1]));
+    const box = [
+      left, top, Math.max(...boxes.map((b) => b[0] + b[2])) - left,
+      Math.max(...boxes.map((b) => b[1] + b[3])) - top
+    ];
+    const canvas = document.createElement("canvas");
+    canvas.className = "discs";
+    canvas.setAttribute("aria-hidden", "true");
+    place(canvas, box);
+    return {canvas, box, g: null};
+  });
+  // A canvas has one pixel for each device pixel of its box, and its box starts and ends on
+  // device pixels, so that nothing is scaled or moved on the way to the screen; the discs are
+  // drawn where the layout puts them, in fractions of a device pixel at fractional ratios.
+  function sizeDiscCanvases(ratio) {
+    const origin = panel.getBoundingClientRect();
+    for (const d of discCanvases) {
+      const [x, y, w, h] = d.box;
+      const left = Math.round((origin.left + x) * ratio);
+      const top = Math.round((origin.top + y) * ratio);
+      const across = Math.round((origin.left + x + w) * ratio) - left;
+      const down = Math.round((origin.top + y + h) * ratio) - top;
+      place(
+          d.canvas,
+          [left / ratio - origin.left, top / ratio - origin.top, across / ratio, down / ratio]);
+      d.canvas.width = across;
+      d.canvas.height = down;
+      d.g = d.canvas.getContext("2d");
+      d.g.setTransform(ratio, 0, 0, ratio, origin.left * ratio - left, origin.top * ratio - top);
+      d.g.fillStyle = black;
+      d.g.fillRect(x - 1, y - 1, w + 2, h + 2);
+    }
+    for (const lamp of lamps) lamp.shown = -1;
+  }
   const lamps = layout.lamps.map((l, index) => {
     const lamp = document.createElement("div");
     lamp.className = "lamp";
     lamp.setAttribute("role", "img");
     place(lamp, l.box);
-    const disc = document.createElement("div");
-    disc.className = "disc";
-    place(disc, [dx, dy, dw, dh]);
-    lamp.appendChild(disc);
     panel.appendChild(lamp);
     // Both of its spoken names, as the core words them, for the frames to choose between.
     const spoken =
         [text(core._tvx_lamp_spoken_as(index, 0)), text(core._tvx_lamp_spoken_as(index, 1))];
-    return {element: lamp, disc, spoken, shown: -1};
+    return {element: lamp, box: l.box, canvas: discCanvases[l.frame], spoken, shown: -1};
   });
-  const lit = rgb(layout.colours.lit);
-  const dark = rgb(layout.colours.dark);
+  // Over the lamp elements, so that nothing drawn after a canvas lies over it and needs a
+  // layer of its own.
+  for (const d of discCanvases) panel.appendChild(d.canvas);
+  // Its whole square is painted black first: at a fractional ratio the disc's edge shares
+  // device pixels with the square, and what the last disc left there must not show through.
+  function drawDisc(lamp, state) {
+    const g = lamp.canvas.g;
+    const [x, y, w, h] = lamp.box;
+    g.fillStyle = black;
+    g.fillRect(x, y, w, h);
+    g.fillStyle = state ? lit : dark;
+    g.beginPath();
+    g.ellipse(x + dx + dw / 2, y + dy + dh / 2, dw / 2, dh / 2, 0, 0, 2 * Math.PI);
+    g.fill();
+  }
+
+  // A new pixel ratio (a zoom, another screen) paints the face and the discs again, sharp; a
+  // panel moved by a fraction of a device pixel has its discs' canvases placed again.
+  let ratioShown = 0;
+  let placeShown = "";
+  let faceReady = null;
+  function fitRatio() {
+    const ratio = window.devicePixelRatio || 1;
+    const origin = panel.getBoundingClientRect();
+    const place = `${ratio} ${origin.left} ${origin.top}`;
+    if (place !== placeShown) {
+      placeShown = place;
+      sizeDiscCanvases(ratio);
+    }
+    if (ratio === ratioShown) return;
+    ratioShown = ratio;
+    faceReady = paintFace(ratio);
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", () => {
+      fitRatio();
+      refresh();
+    }, {once: true});
+  }
+  fitRatio();
+  window.addEventListener("resize", () => {
+    fitRatio();
+    refresh();
+  });
 
   const switches = layout.switches.map((s, index) => {
     const sw = document.createElement("div");
@@ -186,7 +276,7 @@ export function createPanel(core) {
       const lamp = lamps[i];
       if (states[i] === lamp.shown) continue;
       lamp.shown = states[i];
-      lamp.disc.style.background = states[i] ? lit : dark;
+      drawDisc(lamp, states[i]);
       lamp.element.setAttribute("aria-label", lamp.spoken[states[i]]);
     }
   }
@@ -244,11 +334,15 @@ export function createPanel(core) {
   // the clock carries on from there, with no burst for the time it was hidden.
   let last = null;
   let painted = false;
+  let faceDone = false;
+  faceReady.then(() => {
+    faceDone = true;
+  });
   function frame(now) {
     if (last !== null) core._tvx_advance(now - last);
     last = now;
     refresh();
-    if (!painted) {
+    if (!painted && faceDone) {
       painted = true;
       performance.mark("torvex-panel-painted");
     }
