@@ -22,7 +22,8 @@ export function createPanel(core) {
   // The face: the grey, the black panels, the lines, the arrows and the logo, painted once for
   // each size and pixel ratio into a picture with one device pixel for each of the screen's,
   // and shown as the panel's background. Nothing it lies under is a layer of its own but the
-  // lamps' canvases, so the browser keeps it as painted while the lamps change.
+  // lamps' canvases, so the browser keeps it as painted while the lamps change. Until the
+  // first picture is ready, its canvas is shown under the rest, so the first frame has it.
   const [, , width, height] = layout.area;
   panel.style.width = width + "px";
   panel.style.height = height + "px";
@@ -44,6 +45,13 @@ export function createPanel(core) {
     for (const a of layout.arrows)
       for (const r of layout.shapes.arrow) g.fillRect(a[0] + r[0], a[1] + r[1], r[2], r[3]);
     paintLogo(g, layout.logo.box[0], layout.logo.box[1]);
+    if (!faceShown) {
+      face.className = "face";
+      face.setAttribute("aria-hidden", "true");
+      face.style.width = width + "px";
+      face.style.height = height + "px";
+      panel.prepend(face);
+    }
     const picture = URL.createObjectURL(await new Promise((done) => face.toBlob(done)));
     const image = new Image();
     image.src = picture;
@@ -56,6 +64,8 @@ export function createPanel(core) {
     panel.style.backgroundSize = `${width}px ${height}px`;
     if (faceShown) URL.revokeObjectURL(faceShown);
     faceShown = picture;
+    // Gone once the background has been painted in its place.
+    if (face.isConnected) requestAnimationFrame(() => requestAnimationFrame(() => face.remove()));
   }
   // The logo, stroked from the core's shapes.
   function paintLogo(g, x, y) {
@@ -190,7 +200,6 @@ export function createPanel(core) {
   // panel moved by a fraction of a device pixel has its discs' canvases placed again.
   let ratioShown = 0;
   let placeShown = "";
-  let faceReady = null;
   function fitRatio() {
     const ratio = window.devicePixelRatio || 1;
     const origin = panel.getBoundingClientRect();
@@ -201,7 +210,7 @@ export function createPanel(core) {
     }
     if (ratio === ratioShown) return;
     ratioShown = ratio;
-    faceReady = paintFace(ratio);
+    paintFace(ratio);
     matchMedia(`(resolution: ${ratio}dppx)`).addEventListener("change", () => {
       fitRatio();
       refresh();
@@ -334,15 +343,11 @@ export function createPanel(core) {
   // the clock carries on from there, with no burst for the time it was hidden.
   let last = null;
   let painted = false;
-  let faceDone = false;
-  faceReady.then(() => {
-    faceDone = true;
-  });
   function frame(now) {
     if (last !== null) core._tvx_advance(now - last);
     last = now;
     refresh();
-    if (!painted && faceDone) {
+    if (!painted) {
       painted = true;
       performance.mark("torvex-panel-painted");
     }
