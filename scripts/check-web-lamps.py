@@ -37,8 +37,9 @@ CHECKER = """
   // Each disc's middle, in device pixels of the canvas it lies on.
   const middles = t.layout.lamps.map((l) => {
     const x = panel.left + l.box[0] + dx + dw / 2, y = panel.top + l.box[1] + dy + dh / 2;
-    const c = canvases.find((c) => x >= c.r.left && x < c.r.right && y >= c.r.top &&
-                                   y < c.r.bottom);
+    // The topmost canvas there, the one that shows.
+    const c = canvases.findLast((c) => x >= c.r.left && x < c.r.right && y >= c.r.top &&
+                                       y < c.r.bottom);
     if (!c) throw new Error("no canvas under " + l.name);
     return { c, x: Math.floor((x - c.r.left) * c.canvas.width / c.r.width),
              y: Math.floor((y - c.r.top) * c.canvas.height / c.r.height) };

@@ -164,6 +164,10 @@ export function createPanel(core) {
       d.canvas.height = down;
       d.g = d.canvas.getContext("2d");
       d.g.setTransform(ratio, 0, 0, ratio, origin.left * ratio - left, origin.top * ratio - top);
+      d.snapX = (v) =>
+          (Math.round((origin.left + v) * ratio) - left) / ratio - origin.left + left / ratio;
+      d.snapY = (v) =>
+          (Math.round((origin.top + v) * ratio) - top) / ratio - origin.top + top / ratio;
       d.g.fillStyle = black;
       d.g.fillRect(x - 1, y - 1, w + 2, h + 2);
     }
@@ -191,8 +195,10 @@ export function createPanel(core) {
     g.fillStyle = black;
     g.fillRect(x, y, w, h);
     g.fillStyle = state ? lit : dark;
+    const {snapX, snapY} = lamp.canvas;
+    const l = snapX(x + dx), r = snapX(x + dx + dw), t = snapY(y + dy), b = snapY(y + dy + dh);
     g.beginPath();
-    g.ellipse(x + dx + dw / 2, y + dy + dh / 2, dw / 2, dh / 2, 0, 0, 2 * Math.PI);
+    g.roundRect(l, t, r - l, b - t, dw / 2);
     g.fill();
   }
 
