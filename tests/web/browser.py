@@ -6,6 +6,7 @@ import functools
 import http.server
 import json
 import os
+import select
 import shutil
 import struct
 import subprocess
@@ -86,7 +87,9 @@ class Browser:
 
     def _read_message(self, deadline):
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
+            # A wait for an event that never comes ends at its deadline, not in a blocked read.
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.inp], [], [], left)[0]:
                 raise TimeoutError("Chromium did not answer")
             chunk = self.inp.read(65536)
             if not chunk:
