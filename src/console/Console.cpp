@@ -38,6 +38,12 @@ bool Console::SwitchBiased(int index) const {
     return Switch(index).biased;
 }
 
+void Console::RestoreMachine(const MachineState& state, std::optional<std::uint64_t> seed) {
+    processor_.LoadState(state);
+    processor_.RestoreMemorySeed(seed);
+    processor_.AttachHistory(&history_);
+}
+
 int Console::SwitchRegister() const {
     return ReadSwitchRegister();
 }

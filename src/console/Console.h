@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "assembler/Assembler.h"
 #include "console/FileSession.h"
@@ -71,6 +72,9 @@ public:
     Attachment<SwitchObserver> WatchSwitches(SwitchObserver& observer) const {
         return switchWatchers_.Add(observer);
     }
+    // The machine as a kept state gives it back, with its power-on seed: the history of step
+    // back begins again from here.
+    void RestoreMachine(const MachineState& state, std::optional<std::uint64_t> seed);
     // The mouse on a switch: a press, and its release, on the switch or off it.
     void Press(int index);
     void Release(int index, bool onSwitch);

@@ -47,6 +47,8 @@ public:
     void PowerOn(const MemoryFill& fill);
     // The seed the memory was drawn from at the last power-on; none when it was zeroed.
     std::optional<std::uint64_t> MemorySeed() const { return memorySeed_; }
+    // The seed as a kept machine gives it back, with its memory (LoadState).
+    void RestoreMemorySeed(std::optional<std::uint64_t> seed) { memorySeed_ = seed; }
 
     // The major states; none of them looks at the run flag.
     void FetchCycle();

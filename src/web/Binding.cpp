@@ -15,6 +15,7 @@
 #include "console/Console.h"
 #include "console/FileErrorsText.h"
 #include "console/FileSession.h"
+#include "console/KeptState.h"
 #include "console/MemoryTable.h"
 #include "console/MessageRows.h"
 #include "console/PanelLamps.h"
@@ -468,6 +469,15 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_power_on(const char* fill, int fillSize, co
     if (choice.fill.zero || choice.fill.seed)
         Panel().processor().PowerOn(choice.fill);
     return ReturnedText({});
+}
+
+// The machine as text to keep, and the same read back (1), or refused with nothing changed (0).
+EMSCRIPTEN_KEEPALIVE const char* tvx_kept_state() {
+    return ReturnedText(torvex::console::WriteKeptState(Panel()));
+}
+
+EMSCRIPTEN_KEEPALIVE int tvx_restore_state(const char* text, int size) {
+    return torvex::console::ReadKeptState(Bytes(text, size), Panel()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int tvx_register(int which) {

@@ -7,6 +7,7 @@ compared with torvex-asm's, the memory window's rows, the boxes, and the accessi
 Usage: web_test.py WEB_DIR TORVEX_ASM EXAMPLES_DIR"""
 
 import json
+import re
 import os
 import subprocess
 import sys
@@ -716,7 +717,7 @@ def names_beyond_latin1(p, scratch):
     shown_box(p, "file-errors")
     load = p.b.evaluate("window.torvex.lastLoad")
     expect(load["file"] == name and load["summary"].startswith(name + ": "), "the load %s" % load)
-    p.b.evaluate("window.torvex.files.reload()")
+    p.b.evaluate("void window.torvex.files.reload()")  # its promise is kept when the box closes
     expect(shown_box(p, "file-errors")[1] == "File: " + name, "Reload's box names it otherwise")
     p.b.evaluate("window.torvex.files.save()")
     expect(p.b.evaluate("window.torvex.lastDownload") == name, "the download's name")
@@ -743,6 +744,144 @@ def several_files_dropped(p):
                         ".map(r => r.cells[0].textContent).filter(t => / words? at /.test(t))")
     expect([r.split(":")[0] for r in rows[-3:]] == ["one.asm", "two.asm", "three.asm"],
            "the loads' summaries %s" % rows[-3:])
+
+
+def notes(b):
+    return b.evaluate("Array.from(document.querySelectorAll('#notes .note'))"
+                      ".map(n => n.firstChild.textContent)")
+
+
+def kept_work(b):
+    return b.evaluate("JSON.parse(localStorage.getItem('torvex.work'))")
+
+
+def work_shown(p):
+    """What a reload must bring back: the Source pane, the memory, the breakpoints, the
+    registers, the switches and the open windows."""
+    return p.b.evaluate(
+        "(() => { const t = window.torvex, c = t.core; return {"
+        "source: [t.editor.name(), t.editor.view.state.doc.toString()],"
+        "memory: JSON.parse(c.UTF8ToString(c._tvx_memory_rows())).map(r => r[2]).join(' '),"
+        "breakpoints: Array.from({length: 256}, (_, a) => a).filter(a => "
+        "JSON.parse(c.UTF8ToString(c._tvx_memory_rows()))[a][6] === 1),"
+        "registers: [0, 1, 2, 3].map(r => c._tvx_register(r)), state: c._tvx_major_state(),"
+        "switches: Array.from({length: 15}, (_, i) => c._tvx_switch_state(i)),"
+        "windows: ['memory', 'messages', 'history'].filter(id => "
+        "!document.getElementById(id).hidden)}; })()")
+
+
+def reload_restores_the_work(browser, url):
+    # A first visit: a program typed into the Source pane and assembled, a word deposited, a
+    # breakpoint, SLOW, the memory window open; within a second it is kept.
+    p = Panel(browser, url)
+    expect(notes(p.b) == [], "a first visit shows %s" % notes(p.b))
+    p.b.evaluate("(() => { const e = window.torvex.editor;"
+                 "e.show('mine.asm', new TextEncoder().encode('CLA\\nTAD A\\nHLT\\nA, 5\\n'));"
+                 "e.assemble(); })()")
+    p.type_octal("20")
+    p.key("L")
+    p.type_octal("123")
+    p.key("D")
+    p.key("F")
+    p.core("c._tvx_toggle_breakpoint(2)")
+    if p.b.evaluate("document.getElementById('memory').hidden"):
+        p.b.evaluate("document.getElementById('View_Memory').click()")
+    p.frames()
+    before = work_shown(p)
+    expect(before["breakpoints"] == [2] and before["switches"][14] == 0, "set up: %s" % before)
+    p.b.wait_for("(JSON.parse(localStorage.getItem('torvex.work')) || {}).machine === "
+                 "window.torvex.core.UTF8ToString(window.torvex.core._tvx_kept_state())", timeout=3)
+    p = Panel(browser, url)
+    after = work_shown(p)
+    expect(after == before, "after the reload %s, before %s" % (after, before))
+    shown = notes(p.b)
+    expect(len(shown) == 1 and re.fullmatch(r"Your work from \d\d:\d\d was restored\.",
+                                                  shown[0]), "the notes %s" % shown)
+    expect(p.lamp("RUN lamp") == 0, "restored running")
+    # Start afresh asks, and then powers on as a first visit does.
+    p.b.evaluate("document.getElementById('StartAfresh').click()")
+    p.b.wait_for("document.getElementById('ask').open")
+    p.b.evaluate("document.getElementById('ask').close('no')")
+    expect(kept_work(p.b) is not None, "No forgot the work")
+    p.b.evaluate("document.getElementById('StartAfresh').click()")
+    p.b.wait_for("document.getElementById('ask').open")
+    p.b.events = [e for e in p.b.events if e["method"] != "Page.loadEventFired"]
+    p.b.evaluate("document.getElementById('ask').close('yes')")
+    p.b.wait_event("Page.loadEventFired")
+    p.b.wait_for("window.torvex && window.torvex.ready === true")
+    fresh = work_shown(p)
+    expect(notes(p.b) == [] and fresh["breakpoints"] == [] and fresh["source"][1] == "" and
+           fresh["memory"] != before["memory"], "after Start afresh: %s" % fresh)
+
+
+def unreadable_work_is_kept_aside(browser, url):
+    p = Panel(browser, url)
+    p.b.wait_for("localStorage.getItem('torvex.work') !== null", timeout=3)
+    p.b.evaluate("localStorage.setItem('torvex.work', JSON.stringify({version: 1, saved: 0, "
+                 "machine: 'Torvex state 1\\nmemory 999\\n'}))")
+    browser.navigate(url)
+    p.b.wait_for("window.torvex && window.torvex.ready === true")
+    shown = notes(p.b)
+    expect(len(shown) == 1 and shown[0].startswith("The work kept from before could not be read"),
+           "the notes %s" % shown)
+    aside = p.b.evaluate("Object.keys(localStorage).filter(k => "
+                         "k.startsWith('torvex.work.unreadable.'))"
+                         ".map(k => JSON.parse(localStorage.getItem(k)).machine)")
+    expect(aside == ["Torvex state 1\nmemory 999\n"], "kept aside: %s" % aside)
+
+
+def storage_refused(browser, url):
+    # A browser that refuses the page its storage: one note, and the page works.
+    script = browser.send("Page.addScriptToEvaluateOnNewDocument", {"source":
+        "Object.defineProperty(window, 'localStorage', {get() { "
+        "throw new DOMException('refused', 'SecurityError'); }});"})["identifier"]
+    try:
+        p = Panel(browser, url)
+        time.sleep(1.2)
+        shown = notes(p.b)
+        expect(shown == ["Your work will not be kept in this browser: its storage refuses the "
+                         "page (SecurityError). Everything else works."], "the notes %s" % shown)
+        p.type_octal("7")
+        p.key("L")
+        expect(p.core("c._tvx_register(0)") == 7, "the panel does not work")
+    finally:
+        browser.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
+def a_second_tab(browser, url):
+    # The second tab of the page says the work is open in the first, and takes it over when
+    # asked: the first then keeps nothing, and says so.
+    first = Panel(browser, url)
+    first.core("c._tvx_toggle_breakpoint(0o77)")
+    first.b.wait_for("(JSON.parse(localStorage.getItem('torvex.work')) || {}).machine === "
+                     "window.torvex.core.UTF8ToString(window.torvex.core._tvx_kept_state())",
+                     timeout=3)
+    one = browser.session
+    target = browser.send("Target.createTarget", {"url": "about:blank"}, browser=True)
+    two = browser.send("Target.attachToTarget", {"targetId": target["targetId"], "flatten": True},
+                       browser=True)["sessionId"]
+    browser.session = two
+    try:
+        for domain in ("Page", "Runtime"):
+            browser.send(domain + ".enable")
+        second = Panel(browser, url)
+        shown = notes(browser)
+        expect(shown == ["Your work is open in another tab of Torvex; this tab does not keep "
+                         "it."], "the second tab's notes %s" % shown)
+        expect(second.core("c._tvx_memory_rows() && JSON.parse(c.UTF8ToString("
+                           "c._tvx_memory_rows()))[0o77][6]") == 0, "the second tab restored")
+        browser.evaluate("document.getElementById('TakeOver').click()")
+        browser.wait_for("document.getElementById('restored-note') !== null", timeout=5)
+        expect(second.core("JSON.parse(c.UTF8ToString(c._tvx_memory_rows()))[0o77][6]") == 1,
+               "the work taken over lacks the breakpoint")
+        browser.session = one
+        browser.wait_for("document.getElementById('other-tab-note') !== null", timeout=5)
+        expect("Another tab took your work over; this tab no longer keeps it." in notes(browser),
+               "the first tab's notes %s" % notes(browser))
+        expect(not browser.evaluate("window.torvex.keeping.owner()"), "the first tab still keeps")
+    finally:
+        browser.session = one
+        browser.send("Target.closeTarget", {"targetId": target["targetId"]}, browser=True)
 
 
 def memory_window_rows(p):
@@ -814,12 +953,11 @@ def file_errors_box(p, scratch):
     expect(title == "File errors", "title %r" % title)
     expect(body == "JMP X\n>Operand not on current page (020)\n", "text %r" % body)
     p.b.evaluate("document.getElementById('file-errors').close()")
-    # The messages list it too, with its file and line; choosing it shows its word.
-    p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "M", "code": "KeyM",
-                                        "windowsVirtualKeyCode": 77, "modifiers": 2 | 8})
-    p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "M", "code": "KeyM",
-                                        "windowsVirtualKeyCode": 77, "modifiers": 2 | 8})
+    # The messages opened by themselves, as on the desktop, and list it too, with its file and
+    # line; choosing it shows its word.
     p.frames()
+    expect(not p.b.evaluate("document.getElementById('messages').hidden"),
+           "the messages did not open after a load with a complaint")
     rows = p.b.evaluate("Array.from(document.querySelectorAll('#messages-table tbody tr'))"
                         ".map(r => Array.from(r.cells).map(c => c.textContent))")
     complaint = [r for r in rows if len(r) == 5 and r[2] == "complaint"]
@@ -971,6 +1109,18 @@ def main():
                              p)
                 results.case(prefix + "?seed= and ?fill= refused with a note", refused_power_on,
                              browser, server.url)
+            finally:
+                browser.close()
+        # Keeping work, each in a fresh browser: its storage is the page's alone.
+        for name, case in [("a reload restores the work, Start afresh forgets it",
+                            reload_restores_the_work),
+                           ("kept work that cannot be read is kept aside",
+                            unreadable_work_is_kept_aside),
+                           ("storage refused: a note, and the page works", storage_refused),
+                           ("a second tab offers to take the work over", a_second_tab)]:
+            browser = Browser()
+            try:
+                results.case(name, case, browser, server.url)
             finally:
                 browser.close()
     finally:

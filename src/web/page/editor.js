@@ -229,6 +229,7 @@ export function createEditor(parts) {
         core, [name], bytes,
         (n, data, size) => JSON.parse(text(core._tvx_assemble(n, data, size))));
     parts.lastLoad = load;
+    parts.messages.afterLoad(load);
     refresh();
     return load;
   }
@@ -389,5 +390,5 @@ export function createEditor(parts) {
   showName();
   follow(true);
   listeners.push(() => follow(false));
-  return {view, assemble, newSource, saveSource, openExample, show};
+  return {view, assemble, newSource, saveSource, openExample, show, name: () => name};
 }

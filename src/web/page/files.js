@@ -52,6 +52,7 @@ export function createFiles({core, texts, text, refresh, commands}) {
   function showLoad(load, name) {
     window.torvex.lastLoad = load;
     $("Mem_Reload").disabled = !core._tvx_can_reload();
+    window.torvex.messages.afterLoad(load);
     refresh();
     if (load.failure) return warn(load.failure, name);
     if (!load.fileErrors) return Promise.resolve();

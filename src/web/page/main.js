@@ -4,6 +4,7 @@ import {createDebug} from "./debug.js";
 import {createEditor} from "./editor.js";
 import {createFiles} from "./files.js";
 import {$, coreName, reasonOf, showNote, utf8Of, withCoreBytes} from "./helpers.js";
+import {createKeeping} from "./keep.js";
 import {createMemory} from "./memory.js";
 import {createMessages} from "./messages.js";
 import {createPanel} from "./panel.js";
@@ -63,6 +64,8 @@ async function start() {
   parts.messages = createMessages(parts);
   parts.debug = createDebug(parts);
   parts.editor = createEditor(parts);
+  parts.keeping = createKeeping(parts);
+  await parts.keeping.started;
   parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 }

@@ -59,5 +59,10 @@ export function createMessages({core, texts, text, listeners, commands, memory})
   });
   commands["Ctrl+Shift+M"] = toggle;
   listeners.push(show);
-  return {toggle, show};
+  // After a load with complaints or warnings the messages open by themselves, as on the
+  // desktop.
+  function afterLoad(load) {
+    if (load && (load.complaints > 0 || load.warnings > 0) && section.hidden) toggle();
+  }
+  return {toggle, show, afterLoad};
 }
