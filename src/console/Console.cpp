@@ -27,7 +27,10 @@ Console::Console(const MemoryFill& fill, Timer* runClock) {
     processor_.PowerOn(fill);
     files_.SetBeforeLoad(
         [this](const std::string& name, bool reload) { processor_.RememberLoad(name, reload); });
-    files_.SetLoaded([this](const Load& load) { memoryTable_.ShowLoadSummary(load.summary); });
+    files_.SetLoaded([this](const Load& load) {
+        memoryTable_.ShowLoadSummary(load.summary);
+        KeepLoad(load);
+    });
 }
 
 std::int16_t Console::SwitchState(int index) const {
@@ -163,6 +166,17 @@ Load Console::Reload(std::string_view content) {
 
 Load Console::Assemble(std::string name, std::string_view text) {
     return files_.Assemble(std::move(name), text);
+}
+
+void Console::KeepLoad(const Load& load) {
+    lastLoad_.machine = processor_.SaveState();
+    for (int address = 0; address < kMemorySize; ++address)
+        lastLoad_.stored[static_cast<std::size_t>(address)] =
+            files_.LoadLines().StoredBy(address) != 0;
+    lastLoad_.complaints = load.complaints;
+    lastLoad_.seed = processor_.MemorySeed();
+    ++loads_;
+    loadWatchers_.Notify([](LoadObserver& observer) { observer.Loaded(); });
 }
 
 int Console::Advance(double milliseconds) {

@@ -17,6 +17,7 @@
 #include "console/PacedTimer.h"
 #include "console/PanelSwitch.h"
 #include "console/SwitchGrip.h"
+#include "grading/Check.h"
 #include "layout/PanelLayout.h"
 #include "messages/MessageList.h"
 #include "processor/History.h"
@@ -25,6 +26,15 @@
 #include "words/Watchers.h"
 
 namespace torvex::console {
+
+// Told after every Open, Reload or Assemble that read its file.
+class LoadObserver {
+public:
+    virtual void Loaded() = 0;
+
+protected:
+    ~LoadObserver() = default;
+};
 
 class Console {
 public:
@@ -89,6 +99,15 @@ public:
     // it began in); false when there is nothing to undo or the machine is not stopped.
     bool StepBack(bool instruction);
     const History& history() const { return history_; }
+
+    // The machine as the last Open, Reload or Assemble left it, and the words that load
+    // stored: where a Check's cases start, whatever the panel's machine has done since.
+    const grading::LoadedProgram& LastLoad() const { return lastLoad_; }
+    // How many loads there have been, for a view that checks again after each.
+    std::uint64_t Loads() const { return loads_; }
+    Attachment<LoadObserver> WatchLoads(LoadObserver& observer) const {
+        return loadWatchers_.Add(observer);
+    }
     // The page lost the focus: a command switch held by its key is let go.
     void ReleaseHeldKeys();
 
@@ -106,6 +125,7 @@ private:
     void ExamineSw_NotifyDown();
     void RunSw_NotifyDown();
     int ReadSwitchRegister() const;
+    void KeepLoad(const Load& load);
 
     Processor processor_;
     History history_;
@@ -118,6 +138,9 @@ private:
     std::array<PanelSwitch, kSwitches> switches_{};
     mutable Watchers<SwitchObserver> switchWatchers_;
     std::array<bool, layout::kCommandSwitches.size()> keyHeld_{};
+    grading::LoadedProgram lastLoad_;
+    std::uint64_t loads_ = 0;
+    mutable Watchers<LoadObserver> loadWatchers_;
 };
 
 }  // namespace torvex::console

@@ -21,13 +21,18 @@ constexpr std::string_view kFollowPcTip = "Keep the word at PC in view";
 constexpr std::string_view kClearBreakpoints = "Clear Breakpoints";
 constexpr std::string_view kClearMessages = "Clear";
 constexpr std::string_view kClearMessagesTip = "Forget the messages listed so far";
+constexpr std::string_view kChecksWindowTitle = "Torvex Checks";
+constexpr std::string_view kCheckTitle = "Check Against Cases";  // the case file's dialog
+constexpr std::string_view kCopyChecks = "Copy";
+constexpr std::string_view kCopyChecksTip = "Copy the lines as torvex-asm prints them";
+constexpr std::string_view kNoLoadYet = "Open or assemble a program to check it";
 
 struct NamedText {
     std::string_view name;
     std::string_view text;
 };
 
-constexpr std::array<NamedText, 12> kPanelTexts = {{
+constexpr std::array<NamedText, 17> kPanelTexts = {{
     {"application", kApplicationTitle},
     {"fileErrors", kFileErrorsTitle},
     {"open", kOpenTitle},
@@ -40,6 +45,11 @@ constexpr std::array<NamedText, 12> kPanelTexts = {{
     {"clearBreakpoints", kClearBreakpoints},
     {"clearMessages", kClearMessages},
     {"clearMessagesTip", kClearMessagesTip},
+    {"checksWindow", kChecksWindowTitle},
+    {"check", kCheckTitle},
+    {"copyChecks", kCopyChecks},
+    {"copyChecksTip", kCopyChecksTip},
+    {"noLoadYet", kNoLoadYet},
 }};
 
 // The text of that name in kPanelTexts; empty for a name it does not hold.

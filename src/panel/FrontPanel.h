@@ -25,6 +25,7 @@ class QKeyEvent;
 class QMenu;
 
 namespace torvex::windows {
+class ChecksWindow;
 class frmAbout;
 class HistoryWindow;
 class MemoryWindow;
@@ -74,6 +75,7 @@ public:
     windows::MessagesWindow* MessagesWindow() const;
     windows::HistoryWindow* HistoryWindow() const;
     windows::SourceWindow* SourceWindow() const;
+    windows::ChecksWindow* ChecksWindow() const;
 
     // Opens each file in turn as File > Open would, once the event loop runs: the files named
     // on the command line.
@@ -91,6 +93,9 @@ public slots:
     void View_Memory_Click();
     void View_Messages_Click();
     void View_History_Click();
+    // Debug > Check Against Cases (Ctrl+K): the case file beside the last file read, named
+    // like it with .cases, or one the user chooses; the Checks window shows its cases.
+    void Debug_Check_Click();
     // File > New Source, View > Source (the last Open's, Reload's or start-up file's) and
     // File > Examples: the Source window.
     void File_NewSource_Click();
@@ -169,6 +174,7 @@ private:
     QPointer<windows::MemoryWindow> memory_;
     QPointer<windows::MessagesWindow> messagesView_;
     QPointer<windows::HistoryWindow> historyView_;
+    QPointer<windows::ChecksWindow> checksView_;
     QPointer<windows::SourceWindow> source_;
     QAction* reload_ = nullptr;
     QAction* copySeed_ = nullptr;

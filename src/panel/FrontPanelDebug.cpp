@@ -1,10 +1,19 @@
-// Debugging from the panel: the Debug menu, stepping back and the history window. What a
+// Debugging from the panel: the Debug menu, stepping back, the history window and the Checks
+// window. What a
 // breakpoint or a step back does is the machine's; the panel only asks for it.
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
+#include "console/PanelTexts.h"
+#include "grading/Check.h"
+#include "panel/Dialogs.h"
 #include "panel/FrontPanel.h"
+#include "windows/ChecksWindow.h"
+#include "windows/CoreText.h"
 #include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
 
@@ -21,6 +30,11 @@ void FrontPanel::BuildDebugMenu() {
     QAction* instruction = debug->addAction(QStringLiteral("Step Back &Instruction\tShift+B"), this,
                                             &FrontPanel::Debug_StepBackInstruction_Click);
     instruction->setObjectName(QStringLiteral("Debug_StepBackInstruction"));
+    debug->addSeparator();
+    QAction* check = debug->addAction(QStringLiteral("Check Against &Cases\u2026"), this,
+                                      &FrontPanel::Debug_Check_Click);
+    check->setObjectName(QStringLiteral("Debug_Check"));
+    check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     debug->addSeparator();
     QAction* clear = debug->addAction(QStringLiteral("&Clear Breakpoints"), this,
                                       &FrontPanel::Debug_ClearBreakpoints_Click);
@@ -49,6 +63,40 @@ void FrontPanel::Debug_StepBackInstruction_Click() {
 
 void FrontPanel::Debug_ClearBreakpoints_Click() {
     console_.processor().breakpoints.ClearAll();
+}
+
+windows::ChecksWindow* FrontPanel::ChecksWindow() const {
+    return checksView_.data();
+}
+
+void FrontPanel::Debug_Check_Click() {
+    QString cases;
+    if (const QString read = files_.LastRead(); !read.isEmpty()) {
+        const QString beside = QFile::decodeName(
+            grading::CaseFileBeside(QFile::encodeName(read).toStdString()).c_str());
+        if (QFileInfo(beside).isFile())
+            cases = beside;
+    }
+    if (cases.isEmpty()) {
+        const std::optional<QString> chosen =
+            dialogs_->ShowOpen(windows::CoreText(console::kCheckTitle));
+        if (!chosen || chosen->isEmpty())
+            return;
+        cases = *chosen;
+    }
+    if (checksView_ == nullptr) {
+        checksView_ = new windows::ChecksWindow(console_);
+        checksView_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(checksView_, &windows::ChecksWindow::WordChosen, this, [this](int address) {
+            ShowMemoryWindow();
+            memory_->SelectWord(address);
+        });
+        PlaceBeside(*checksView_);
+    }
+    checksView_->show();
+    checksView_->SetCaseFile(cases);
+    checksView_->raise();
+    checksView_->activateWindow();
 }
 
 windows::HistoryWindow* FrontPanel::HistoryWindow() const {

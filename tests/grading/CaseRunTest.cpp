@@ -9,6 +9,7 @@
 #include "assembler/Assembler.h"
 #include "grading/CaseFile.h"
 #include "grading/CaseRun.h"
+#include "grading/Check.h"
 #include "processor/Processor.h"
 
 namespace torvex::grading {
@@ -132,6 +133,55 @@ TEST(CaseFile, AMalformedLineIsTheWholeFilesError) {
     ASSERT_EQ(read.cases.size(), 2u);
     EXPECT_EQ(read.cases[0].name, "one");
     EXPECT_EQ(read.cases[1].line, 2);
+}
+
+TEST(Check, TheCaseFileBesideASource) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"loop.asm", "loop.cases"},
+        {"/home/a/lab.3/prog.ASM", "/home/a/lab.3/prog.cases"},
+        {"/home/a/lab.3/prog", "/home/a/lab.3/prog.cases"},
+        {".hidden", ".hidden.cases"},
+        {"a.b.asm", "a.b.cases"},
+    };
+    for (const auto& [source, cases] : rows)
+        EXPECT_EQ(CaseFileBeside(source), cases) << source;
+}
+
+// A Check of the program as a load left it: the complaints' count first, each case's line,
+// the word a failed expectation names, and the summary; a random fill that names no seed
+// takes the panel's.
+TEST(Check, LinesAddressesAndSummary) {
+    Processor panel;
+    panel.PowerOn(5);
+    LoadedProgram program;
+    program.machine = panel.SaveState();
+    program.seed = 5;
+    program.complaints = 2;
+    Memory memory;
+    Assembler assembler(memory);
+    for (const char* line : {"        CLA", "        TAD 17", "        HLT", "X,      0"}) {
+        const Assembler::LineDone done = assembler.AssembleLine(line);
+        program.stored[static_cast<std::size_t>(done.first)] = true;
+        program.machine.memory[static_cast<std::size_t>(done.first)] =
+            memory[static_cast<std::size_t>(done.first)];
+    }
+    const std::string word = std::to_string(panel.memory[017] / 64) +
+                             std::to_string(panel.memory[017] / 8 % 8) +
+                             std::to_string(panel.memory[017] % 8);
+    const CaseFileRead read = ReadCaseText(
+        "random --fill random --expect AC=" + word + "\nzero --expect AC=0 --expect X=1\n",
+        "t.cases", CheckOptions());
+    const CheckResult check = RunCheck(read, assembler, program);
+    ASSERT_EQ(check.lines.size(), 3u);
+    EXPECT_EQ(check.lines[0].text, "2 complaints");
+    EXPECT_EQ(check.lines[1].text, "PASS random");
+    EXPECT_EQ(check.lines[2].text, "FAIL zero: expect X (003) = 000, want 001");
+    EXPECT_EQ(check.lines[2].address, 3);
+    EXPECT_EQ(check.summary,
+              "summary: 1 file, 2 cases: 1 passed, 1 failed, 0 did not halt; 1 file with "
+              "complaints");
+    EXPECT_EQ(RunCheck(ReadCaseText("a --sett\n", "t.cases", {}), assembler, program).error,
+              "t.cases:1: unknown option '--sett'");
 }
 
 }  // namespace
