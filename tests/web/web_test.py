@@ -884,6 +884,193 @@ def a_second_tab(browser, url):
         browser.send("Target.closeTarget", {"targetId": target["targetId"]}, browser=True)
 
 
+SHARED = "CLA\nTAD A\nTAD B\nHLT\nA, 3\nB, 4\n"
+
+
+def shared_link(browser, url):
+    # Share makes a link that carries the Source pane's program in its fragment, shown in the
+    # field named "Share link"; opened in a fresh profile it puts the program in the Source pane
+    # and assembles it, and the work kept there before stays kept.
+    p = Panel(browser, url)
+    p.b.evaluate("(() => { const e = window.torvex.editor; e.show('sum.asm', "
+                 "new TextEncoder().encode(%s)); })()" % json.dumps(SHARED))
+    p.b.evaluate("document.getElementById('Share').click()")
+    p.b.wait_for("document.querySelector('[aria-label=\"Share link\"]').value !== ''")
+    link = p.b.evaluate("document.querySelector('[aria-label=\"Share link\"]').value")
+    expect(link.startswith(url + "#") and "source=" in link and "CLA" not in link,
+           "the link %s" % link)
+    fresh = Browser()
+    try:
+        q = Panel(fresh, url)
+        q.core("c._tvx_toggle_breakpoint(0o40)")
+        q.b.wait_for("localStorage.getItem('torvex.work') !== null", timeout=3)
+        kept = kept_work(q.b)
+        fresh.navigate("about:blank")  # else only the fragment changes: no new page
+        q = Panel(fresh, link)
+        shown = q.b.evaluate("[window.torvex.editor.name(), "
+                             "window.torvex.editor.view.state.doc.toString(), "
+                             "window.torvex.lastLoad && window.torvex.lastLoad.words]")
+        expect(shown == ["sum.asm", SHARED, 6], "the link opened as %s" % shown)
+        expect(notes(q.b) == ["This is sum.asm from a shared link. Your own work is kept, as it "
+                              "was."], "the notes %s" % notes(q.b))
+        time.sleep(1.2)
+        expect(kept_work(q.b)["machine"] == kept["machine"], "the kept work was replaced")
+        # Back to my work: the plain address, and the work as it was.
+        fresh.events = [e for e in fresh.events if e["method"] != "Page.loadEventFired"]
+        q.b.evaluate("document.getElementById('BackToMyWork').click()")
+        fresh.wait_event("Page.loadEventFired")
+        fresh.wait_for("window.torvex && window.torvex.ready === true")
+        expect(q.core("JSON.parse(c.UTF8ToString(c._tvx_memory_rows()))[0o40][6]") == 1,
+               "the work kept before did not come back")
+    finally:
+        fresh.close()
+
+
+def damaged_links(browser, url):
+    # A damaged or oversized link says so and changes nothing: the page is as a plain visit.
+    import base64
+    import zlib
+    big = base64.urlsafe_b64encode(zlib.compress(b"0\n" * 700000, 9)).decode().rstrip("=")
+    for fragment, why in [("source=not*base64", "not a link's characters"),
+                          ("source=AAAA", None),
+                          ("source=" + big, "longer than a program can be"),
+                          ("source=" + "A" * 70000, "longer than a link can be")]:
+        browser.navigate("about:blank")
+        p = Panel(browser, url + "#" + fragment)
+        shown = notes(p.b)[:1]  # then, from the second on, the work kept is restored
+        expect(len(shown) == 1 and shown[0].startswith("The shared link could not be read (") and
+               shown[0].endswith("); nothing was changed.") and (why is None or why in shown[0]),
+               "%s: the notes %s" % (fragment[:20], shown))
+        expect(p.b.evaluate("window.torvex.editor.view.state.doc.toString()") == "",
+               "%s: the Source pane changed" % fragment[:20])
+
+
+def offline_reload(browser, url):
+    # After one visit the page loads and runs with the network gone.
+    p = Panel(browser, url)
+    # The worker takes the page over once it has kept every file.
+    p.b.wait_for("navigator.serviceWorker.controller !== null", timeout=15)
+    p.b.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                  "downloadThroughput": -1, "uploadThroughput": -1})
+    try:
+        p = Panel(browser, url + "?fill=zero")
+        p.type_octal("0")
+        p.key("L")
+        p.type_octal("341")  # IAC
+        p.key("D")
+        p.type_octal("361")  # HLT
+        p.key("D")
+        p.type_octal("0")
+        p.key("L")
+        p.key("R")
+        p.b.wait_for("window.torvex.core._tvx_register(0) === 2 && "
+                     "window.torvex.core._tvx_major_state() === 0", timeout=5)
+        p.frames()
+        expect(p.registers()["PC"] == 2, "offline, the run ended at %s" % p.registers())
+        fonts = p.b.evaluate("document.fonts.check('12px \"Panel Sans\"')")
+        expect(fonts, "offline, the panel's font did not load")
+    finally:
+        p.b.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
+                                                      "downloadThroughput": -1,
+                                                      "uploadThroughput": -1})
+
+
+OUTSIDE = """(() => { const w = document.documentElement.clientWidth;
+  const h = document.documentElement.clientHeight;
+  const out = Array.from(document.querySelectorAll('#menus, #notes .note, #panel, #memory, '
+      + '#messages, #history, #source, dialog[open]'))
+    .filter(e => !e.hidden && e.getClientRects().length)
+    .map(e => [e.id || e.className, e.getBoundingClientRect()])
+    .filter(([, r]) => r.left < 0 || r.right > w + 0.5 || r.width === 0)
+    .map(([id, r]) => id + ' ' + Math.round(r.left) + '..' + Math.round(r.right));
+  return {out, sideways: document.documentElement.scrollWidth > w, w, h}; })()"""
+
+
+def screen_of(browser, url, width, height, ratio, mobile):
+    """The page on a screen of that size with every window open, each checked to lie on it,
+    and a box too, with nothing to scroll sideways."""
+    browser.send("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                        "deviceScaleFactor": ratio,
+                                                        "mobile": mobile})
+    p = Panel(browser, url + "?fill=zero")
+    for button in ("View_Memory", "View_Messages", "View_History"):
+        if p.b.evaluate("document.getElementById('%s').getAttribute('aria-pressed')" % button) \
+                != "true":
+            p.b.evaluate("document.getElementById('%s').click()" % button)
+    p.frames()
+    for box in (None, "warning"):
+        if box:
+            p.b.evaluate("document.getElementById('%s').showModal()" % box)
+        placed = p.b.evaluate(OUTSIDE)
+        if box:
+            p.b.evaluate("document.getElementById('%s').close()" % box)
+        expect(not placed["out"] and not placed["sideways"],
+               "at %d x %d, %s: %s" % (width, height, box or "the windows", placed))
+    return p
+
+
+def fits_a_laptop(browser, url):
+    # At 1366 x 768 every window lies on the screen with nothing to scroll sideways, and the
+    # memory window's status line is in view above the end of its rows.
+    try:
+        p = screen_of(browser, url, 1366, 768, 1, False)
+        status = p.b.evaluate("(() => { const s = document.getElementById('memory-status')"
+                              ".getBoundingClientRect(), m = document.getElementById('memory')"
+                              ".getBoundingClientRect(); return [s.top, s.bottom, m.bottom, "
+                              "innerHeight]; })()")
+        expect(status[1] <= status[2] + 0.5 and status[1] - status[0] > 5 and
+               status[2] - status[0] < 60, "the status line is not in view: %s" % status)
+    finally:
+        browser.send("Emulation.clearDeviceMetricsOverride")
+
+
+def fits_a_phone(browser, url):
+    # On a 390 x 844 phone the panel is scaled to the screen's width, the same drawing, every
+    # switch usable where it is drawn; the windows stack below it; a box lies on the screen.
+    try:
+        p = screen_of(browser, url, 390, 844, 3, True)
+        boxes = p.b.evaluate("['panel', 'memory', 'messages', 'history'].map(id => "
+                             "document.getElementById(id).getBoundingClientRect())"
+                             ".map(r => [r.left, r.top, r.width, r.bottom])")
+        panel = boxes[0]
+        expect(panel[2] > 300 and panel[2] <= 390, "the panel is %s wide" % panel[2])
+        expect(all(b[1] >= panel[3] - 0.5 for b in boxes[1:]), "not below the panel: %s" % boxes)
+        # A data switch tapped where it is drawn flips, and its lamps are on the screen.
+        hit = p.b.evaluate("(() => { const s = document.querySelectorAll('.switch')[0]"
+                           ".getBoundingClientRect(); return [s.left + s.width / 2, "
+                           "s.top + s.height / 2]; })()")
+        before = p.core("c._tvx_switch_state(0)")
+        for kind in ("touchStart", "touchEnd"):
+            p.b.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if
+                     kind == "touchEnd" else [{"x": hit[0], "y": hit[1]}]})
+        p.frames()
+        expect(p.core("c._tvx_switch_state(0)") == 1 - before, "the tapped switch did not flip")
+        lamps = p.b.evaluate("Array.from(document.querySelectorAll('.lamp')).map(l => "
+                             "l.getBoundingClientRect()).filter(r => r.left < 0 || r.right > 390)"
+                             ".length")
+        expect(lamps == 0, "%d lamps off the screen" % lamps)
+    finally:
+        browser.send("Emulation.clearDeviceMetricsOverride")
+
+
+def follows_the_dark_scheme(p):
+    # In the system's dark scheme the page is dark, and the panel keeps the machine's colours.
+    light = p.picture()
+    colours = p.b.evaluate("[document.body, document.getElementById('memory')].map(e => "
+                           "getComputedStyle(e).backgroundColor)")
+    p.b.send("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme",
+                                                          "value": "dark"}]})
+    try:
+        p.frames()
+        dark = p.b.evaluate("[document.body, document.getElementById('memory')].map(e => "
+                            "getComputedStyle(e).backgroundColor)")
+        expect(all(d != c for d, c in zip(dark, colours)), "not dark: %s, light %s" %
+               (dark, colours))
+        expect(p.picture() == light, "the panel's pixels changed in the dark scheme")
+    finally:
+        p.b.send("Emulation.setEmulatedMedia", {"features": []})
+
+
 def memory_window_rows(p):
     p.b.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "m", "code": "KeyM",
                                         "windowsVirtualKeyCode": 77, "modifiers": 2})
@@ -1028,6 +1215,7 @@ def core_that_cannot_start(browser, url):
     # The core's WebAssembly refused: the page says it could not start, in place of a blank page.
     browser.send("Network.enable")
     browser.send("Network.setBlockedURLs", {"urls": ["*torvex.wasm"]})
+    browser.send("Network.setBypassServiceWorker", {"bypass": True})
     try:
         browser.navigate(url + "?fill=zero")
         browser.wait_for("!document.getElementById('start-failure').hidden")
@@ -1037,6 +1225,7 @@ def core_that_cannot_start(browser, url):
                shown[2] is None, "the page shows %s" % shown)
     finally:
         browser.send("Network.setBlockedURLs", {"urls": []})
+        browser.send("Network.setBypassServiceWorker", {"bypass": False})
 
 
 def no_other_host(p, url):
@@ -1069,6 +1258,8 @@ def main():
                 results.case(prefix + "the keys follow the desktop's rules",
                              keys_follow_the_desktop_rules, p)
                 results.case(prefix + "accessible names and states", accessible_names, p)
+                results.case(prefix + "the dark scheme for all but the panel",
+                             follows_the_dark_scheme, p)
                 results.case(prefix + "?seed= powers on as the desktop's --seed", seeded_power_on,
                              browser, server.url)
                 p = Panel(browser, server.url + "?fill=zero&source")
@@ -1117,7 +1308,12 @@ def main():
                            ("kept work that cannot be read is kept aside",
                             unreadable_work_is_kept_aside),
                            ("storage refused: a note, and the page works", storage_refused),
-                           ("a second tab offers to take the work over", a_second_tab)]:
+                           ("a second tab offers to take the work over", a_second_tab),
+                           ("Share makes a link a fresh profile opens", shared_link),
+                           ("a damaged or oversized link changes nothing", damaged_links),
+                           ("after one visit the page loads and runs offline", offline_reload),
+                           ("at 1366 x 768 every window is on the screen", fits_a_laptop),
+                           ("on a 390 x 844 phone the panel fits and works", fits_a_phone)]:
             browser = Browser()
             try:
                 results.case(name, case, browser, server.url)

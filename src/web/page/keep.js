@@ -1,8 +1,9 @@
 // Keeping work: the machine (as the core writes it), the Source pane's text and name, and which
 // windows are open, kept in the browser's storage within a second of a change and when the tab
 // is hidden, and put back at the next visit, stopped. One tab keeps the work at a time; another
-// tab offers to take it over. An address that asks for a power-on (?fill=, ?seed=) asks for
-// that machine each time it is opened: it neither restores nor replaces the work kept.
+// tab offers to take it over. An address that asks for a power-on (?fill=, ?seed=) or carries
+// a shared program asks for that each time it is opened: it neither restores nor replaces the
+// work kept.
 import {$, coreText, showNote, withCoreBytes} from "./helpers.js";
 
 const kWork = "torvex.work";
@@ -43,7 +44,7 @@ function ask(question) {
 
 export function createKeeping(parts) {
   const {core, text, refresh} = parts;
-  const asked = /[?&](fill|seed)(=|&|$)/.test(location.search);
+  const asked = parts.fromLink || /[?&](fill|seed)(=|&|$)/.test(location.search);
   let owner = false;   // this tab keeps the work
   let written = null;  // what was last written, to write only what changed
   let refusalShown = false;

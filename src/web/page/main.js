@@ -7,7 +7,9 @@ import {$, coreName, reasonOf, showNote, utf8Of, withCoreBytes} from "./helpers.
 import {createKeeping} from "./keep.js";
 import {createMemory} from "./memory.js";
 import {createMessages} from "./messages.js";
+import {startOffline} from "./offline.js";
 import {createPanel} from "./panel.js";
+import {createSharing, readLink} from "./share.js";
 
 // ?seed=N powers on with the memory torvex-asm --fill random --seed N gives; ?fill=zero with
 // the memory cleared, as torvex-asm gives it by default. What the core refuses, as torvex
@@ -64,8 +66,12 @@ async function start() {
   parts.messages = createMessages(parts);
   parts.debug = createDebug(parts);
   parts.editor = createEditor(parts);
+  const link = await readLink();
+  parts.fromLink = link !== null;
   parts.keeping = createKeeping(parts);
   await parts.keeping.started;
+  parts.sharing = createSharing(parts, link);
+  parts.offline = startOffline(parts.keeping);
   parts.ready = true;
   document.dispatchEvent(new Event("torvex-ready"));
 }

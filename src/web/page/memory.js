@@ -42,7 +42,11 @@ export function createMemory({core, texts, text, listeners, commands}) {
   status.className = "status";
   status.id = "memory-status";
   status.setAttribute("role", "status");
-  section.append(tools, table, status);
+  // The rows scroll on their own, between the tools and the status line, which stay in view.
+  const scroller = document.createElement("div");
+  scroller.className = "rows";
+  scroller.append(table);
+  section.append(tools, scroller, status);
   rows.forEach((r, address) => r.row.addEventListener("click", () => choose(address)));
 
   let version = -1;
@@ -73,10 +77,10 @@ export function createMemory({core, texts, text, listeners, commands}) {
       r.row.classList.toggle("ma", !marks.pc && marks.ma);
     });
     if (followBox.checked && pcRow) {
-      const box = section.getBoundingClientRect();
+      const box = scroller.getBoundingClientRect();
       const at = pcRow.getBoundingClientRect();
-      if (at.top < box.top + 20 || at.bottom > box.bottom - status.offsetHeight)
-        pcRow.scrollIntoView({block: "center"});
+      if (at.top < box.top + 20 || at.bottom > box.bottom)
+        scroller.scrollTop += at.top - box.top - (box.height - at.height) / 2;
     }
   }
   const toggle = viewWindow(section, $("View_Memory"), () => {
@@ -95,7 +99,9 @@ export function createMemory({core, texts, text, listeners, commands}) {
   function showWord(address) {
     if (section.hidden) toggle();
     choose(address);
-    chosen.scrollIntoView({block: "center"});
+    const box = scroller.getBoundingClientRect();
+    const at = chosen.getBoundingClientRect();
+    scroller.scrollTop += at.top - box.top - (box.height - at.height) / 2;
   }
   commands["Ctrl+M"] = toggle;
   listeners.push(show);

@@ -150,7 +150,7 @@ export function createPanel(core) {
   // device pixels, so that nothing is scaled or moved on the way to the screen; the discs are
   // drawn where the layout puts them, in fractions of a device pixel at fractional ratios.
   function sizeDiscCanvases(ratio) {
-    const origin = panel.getBoundingClientRect();
+    const origin = panelOrigin();
     for (const d of discCanvases) {
       const [x, y, w, h] = d.box;
       const left = Math.round((origin.left + x) * ratio);
@@ -206,9 +206,23 @@ export function createPanel(core) {
   // panel moved by a fraction of a device pixel has its discs' canvases placed again.
   let ratioShown = 0;
   let placeShown = "";
+  // On a screen narrower than the panel, the panel is zoomed to its width: the same drawing,
+  // painted at the device pixels the zoom gives it, so that it stays sharp.
+  let zoom = 1;
+  function fitZoom() {
+    const room = document.documentElement.clientWidth - 16;
+    zoom = room < width ? room / width : 1;
+    panel.style.zoom = zoom === 1 ? "" : String(zoom);
+  }
+  // Where the panel lies, in its own (unzoomed) pixels.
+  function panelOrigin() {
+    const bounds = panel.getBoundingClientRect();
+    return {left: bounds.left / zoom, top: bounds.top / zoom};
+  }
   function fitRatio() {
-    const ratio = window.devicePixelRatio || 1;
-    const origin = panel.getBoundingClientRect();
+    fitZoom();
+    const ratio = (window.devicePixelRatio || 1) * zoom;
+    const origin = panelOrigin();
     const place = `${ratio} ${origin.left} ${origin.top}`;
     if (place !== placeShown) {
       placeShown = place;
