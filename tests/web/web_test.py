@@ -975,6 +975,68 @@ def offline_reload(browser, url):
                                                       "uploadThroughput": -1})
 
 
+def a_new_build(browser, url, web):
+    # A new build served to a page its worker serves waits until asked: the page goes on with
+    # its own build's files, says a new version is ready, and its Reload brings the new build
+    # whole. The builds are two copies of the page's folder, the second with a changed style.
+    import shutil
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = os.path.join(scratch, "web")
+        shutil.copytree(web, folder)
+        server = PageServer(folder)
+        try:
+            p = Panel(browser, server.url)
+            p.b.wait_for("navigator.serviceWorker.controller !== null", timeout=15)
+            style = "fetch('panel.css').then(r => r.text()).then(t => t.includes('new build'))"
+            with open(os.path.join(folder, "panel.css"), "a") as f:
+                f.write("\n/* a new build */\n")
+            worker = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                  "scripts", "web-worker.py")
+            template = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "src", "web", "page", "sw.js")
+            files = [f for f in os.listdir(folder) if f != "sw.js" and not f.endswith(".js") or
+                     f in ("torvex.js", "torvex-page.js")]
+            subprocess.run([sys.executable, worker, template, folder] + files, check=True)
+            p = Panel(browser, server.url)
+            p.b.wait_for("document.getElementById('new-version-note') !== null", timeout=15)
+            expect(not p.b.evaluate(style), "the old build's page was served the new style")
+            browser.events = [e for e in browser.events if e["method"] != "Page.loadEventFired"]
+            p.b.evaluate("document.getElementById('ReloadNewVersion').click()")
+            browser.wait_event("Page.loadEventFired", timeout=15)
+            browser.wait_for("window.torvex && window.torvex.ready === true")
+            expect(p.b.evaluate(style), "the new build's page has the old style")
+            expect(p.b.evaluate("document.getElementById('new-version-note')") is None,
+                   "the new build still offers itself")
+        finally:
+            server.close()
+
+
+def kept_at_most_once_a_second(browser, url):
+    # A program running at FAST changes the machine at every frame; the work is written at
+    # most once a second, and not at all once the machine stands still.
+    p = Panel(browser, url)
+    p.b.evaluate("(() => { const set = Storage.prototype.setItem; window.writes = 0;"
+                 "Storage.prototype.setItem = function(...a) { window.writes++; "
+                 "return set.apply(this, a); }; })()")
+    p.type_octal("245")  # JMP 005, at 005
+    p.key("D")
+    p.type_octal("5")
+    p.key("L")
+    p.type_octal("0")
+    p.key("L")
+    p.key("R")
+    time.sleep(3.5)
+    running = p.b.evaluate("window.writes")
+    expect(1 <= running <= 4, "%d writes in 3.5 s of a run" % running)
+    p.key("H", down=True)  # HALT held until the run has stopped
+    p.b.wait_for("window.torvex.core._tvx_is_stopped() === 1", timeout=5)
+    p.key("H", down=False)
+    time.sleep(1.5)
+    before = p.b.evaluate("window.writes")
+    time.sleep(2.5)
+    expect(p.b.evaluate("window.writes") == before, "written while nothing changed")
+
+
 OUTSIDE = """(() => { const w = document.documentElement.clientWidth;
   const h = document.documentElement.clientHeight;
   const out = Array.from(document.querySelectorAll('#menus, #notes .note, #panel, #memory, '
@@ -1313,12 +1375,20 @@ def main():
                            ("a damaged or oversized link changes nothing", damaged_links),
                            ("after one visit the page loads and runs offline", offline_reload),
                            ("at 1366 x 768 every window is on the screen", fits_a_laptop),
-                           ("on a 390 x 844 phone the panel fits and works", fits_a_phone)]:
+                           ("on a 390 x 844 phone the panel fits and works", fits_a_phone),
+                           ("the work is written at most once a second",
+                            kept_at_most_once_a_second)]:
             browser = Browser()
             try:
                 results.case(name, case, browser, server.url)
             finally:
                 browser.close()
+        browser = Browser()
+        try:
+            results.case("a new build waits, then comes whole when asked", a_new_build, browser,
+                         server.url, web)
+        finally:
+            browser.close()
     finally:
         server.close()
     print("%d passed, %d failed" % (results.passed, results.failed))

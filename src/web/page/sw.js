@@ -8,7 +8,9 @@ const kFiles = ["@FILES@"];
 const kCache = "torvex-" + kBuild;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)));
+  // Past the browser's own cache, which may still hold the last build's files.
+  const requests = kFiles.map((file) => new Request(file, {cache: "reload"}));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(requests)));
 });
 
 self.addEventListener("activate", (event) => {
