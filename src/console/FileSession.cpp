@@ -29,6 +29,13 @@ std::string ShownName(const std::string& name) {
 
 }  // namespace
 
+std::string_view ReportBeforeClosing(const Load& load) {
+    const std::string_view report = load.fileErrors;
+    if (load.closingLine.empty())
+        return report;
+    return report.substr(0, report.size() - load.closingLine.size() - 1);  // and its '\n'
+}
+
 FileSession::FileSession(Memory& memory, Assembler& assembler, MessageList& messages)
     : memory_(memory), assembler_(assembler), messages_(messages) {}
 

@@ -48,6 +48,10 @@ struct Load {
     std::string closingLine;
 };
 
+// A load's report before its closing line, whose bytes are each one character; the closing
+// line names the file, as text. The whole report when it has no closing line.
+std::string_view ReportBeforeClosing(const Load& load);
+
 // Hands a load's lines over, one by one in order, and says how the reading went.
 using LineSink = std::function<void(std::string_view line)>;
 using LineSource = std::function<fileio::SourceRead(const LineSink& line)>;

@@ -17,11 +17,10 @@ QString FileErrorsReport(std::string_view loadErrors) {
 }
 
 QString FileErrorsReport(const console::Load& load) {
+    const QString report = FromBytes(std::string(console::ReportBeforeClosing(load)));
     if (load.closingLine.empty())
-        return FromBytes(load.fileErrors);
-    const std::size_t closing = load.fileErrors.size() - load.closingLine.size() - 1;
-    return FromBytes(load.fileErrors.substr(0, closing)) + NameFromSystem(load.closingLine) +
-           QLatin1Char('\n');
+        return report;
+    return report + NameFromSystem(load.closingLine) + QLatin1Char('\n');
 }
 
 QString FileErrorsText(const QString& report, int lines) {

@@ -92,7 +92,10 @@ const char* LoadJson(const torvex::console::Load& load) {
     json.Key("warnings").Number(static_cast<double>(load.warnings));
     json.Key("summary").Utf8(load.summary);
     json.Key("fileLine").Utf8(torvex::console::FileLine(load.file));
-    json.Key("fileErrors").String(load.fileErrors);
+    // The report's bytes as the desktop shows them, and the closing line's file name as text.
+    json.Key("fileErrors")
+        .String(torvex::console::ReportBeforeClosing(load),
+                load.closingLine.empty() ? std::string() : load.closingLine + '\n');
     json.Key("fileErrorsText").String(torvex::console::FileErrorsText(load.fileErrors));
     json.Close('}');
     return ReturnedText(json.Text());

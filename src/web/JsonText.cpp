@@ -63,6 +63,12 @@ void JsonText::Escape(unsigned unit) {
 JsonText& JsonText::Utf8(std::string_view text) {
     Separate();
     text_ += '"';
+    AppendUtf8(text);
+    text_ += '"';
+    return *this;
+}
+
+void JsonText::AppendUtf8(std::string_view text) {
     while (!text.empty()) {
         const auto byte = static_cast<unsigned char>(text[0]);
         if (byte < 0x80) {
@@ -87,15 +93,18 @@ JsonText& JsonText::Utf8(std::string_view text) {
         }
         text.remove_prefix(length);
     }
-    text_ += '"';
-    return *this;
 }
 
 JsonText& JsonText::String(std::string_view text) {
+    return String(text, {});
+}
+
+JsonText& JsonText::String(std::string_view bytes, std::string_view utf8) {
     Separate();
     text_ += '"';
-    for (const char c : text)
+    for (const char c : bytes)
         Character(static_cast<unsigned char>(c));
+    AppendUtf8(utf8);
     text_ += '"';
     return *this;
 }

@@ -87,10 +87,14 @@ TEST_F(Files, ALongReportClosesWithWhatWasLeftOut) {
     EXPECT_EQ(load.fileErrors.substr(load.fileErrors.size() - closing.size() - 1), closing + '\n');
     // A thousand reports of two lines each, then the closing line.
     EXPECT_EQ(std::count(load.fileErrors.begin(), load.fileErrors.end(), '\n'), 2001);
+    // What comes before it, for a front end that shows the name in it as text.
+    EXPECT_EQ(std::string(ReportBeforeClosing(load)) + closing + '\n', load.fileErrors);
+    EXPECT_EQ(ReportBeforeClosing(load).find("more complaint"), std::string::npos);
     // A short report has no such line.
     const Load few = c.Open("few.asm", "JMP 200\n");
     EXPECT_EQ(few.closingLine, "");
     EXPECT_EQ(few.fileErrors.find("more complaint"), std::string::npos);
+    EXPECT_EQ(ReportBeforeClosing(few), few.fileErrors);
 }
 
 TEST_F(Files, AnEmptyNameReadsNothing) {

@@ -1223,14 +1223,15 @@ def file_errors_box(p, scratch):
 
 def long_report_closes_as_the_desktops(p, scratch):
     # 1,200 page errors: the assembler keeps the first thousand reports, and the report closes
-    # with the line the desktop's box ends with.
-    source = os.path.join(scratch, "many.asm")
+    # with the line the desktop's box ends with, its file's name as it was.
+    name = "m\u00e9ny\u540d.asm"
+    source = os.path.join(scratch, name)
     with open(source, "w") as f:
         f.write("JMP 200\n" * 1200)
     pick_file(p, source)
     p.b.wait_for("document.getElementById('file-errors').open")
     report = p.b.evaluate("document.getElementById('file-errors-report').textContent")
-    closing = "... and 184 more complaints; torvex-asm many.asm lists them all\n"
+    closing = "... and 184 more complaints; torvex-asm %s lists them all\n" % name
     expect(report.endswith(closing), "the report ends %r" % report[-120:])
     expect(report.count("\n") == 2001, "%d lines in the report" % report.count("\n"))
     p.b.evaluate("document.getElementById('file-errors').close()")
