@@ -22,6 +22,7 @@
 #include "console/PanelTexts.h"
 #include "console/PowerOnChoice.h"
 #include "console/SwitchNames.h"
+#include "grading/Check.h"
 #include "layout/PanelLayout.h"
 #include "processor/HistoryText.h"
 #include "source/LineBreakpoints.h"
@@ -150,6 +151,34 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_file_line(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_reload(const char* data, int size) {
     return GuardedLoad([&] { return Panel().Reload(Bytes(data, size)); });
+}
+
+// A Check: the case file's text, named name, run on the program as the last load left it:
+// {error} for a case file that cannot be used, else {lines: [{text, failed, address}],
+// summary}; {loads: 0} before any load. The panel's machine is untouched.
+EMSCRIPTEN_KEEPALIVE const char* tvx_check(const char* name, const char* data, int size) {
+    torvex::web::JsonText json;
+    json.Open('{').Key("loads").Number(static_cast<double>(Panel().Loads()));
+    if (Panel().Loads() > 0) {
+        const torvex::grading::CheckResult check = torvex::grading::RunCheck(
+            torvex::grading::ReadCaseText(Bytes(data, size), name, torvex::grading::CheckOptions()),
+            Panel().assembler(), Panel().LastLoad());
+        json.Key("error").Utf8(check.error).Key("lines").Open('[');
+        for (const torvex::grading::CheckLine& line : check.lines) {
+            const bool failed = line.outcome == torvex::grading::CaseOutcome::kFail ||
+                                line.outcome == torvex::grading::CaseOutcome::kNoHalt;
+            json.Open('{').Key("text").Utf8(line.text).Key("failed").Bool(failed);
+            json.Key("address").Number(static_cast<long long>(line.address)).Close('}');
+        }
+        json.Close(']').Key("summary").Utf8(check.summary);
+    }
+    json.Close('}');
+    return ReturnedText(json.Text());
+}
+
+// How many loads there have been, for the Checks pane to check again after each.
+EMSCRIPTEN_KEEPALIVE double tvx_loads() {
+    return static_cast<double>(Panel().Loads());
 }
 
 // The Source pane's Assemble: Reset Assembler, then its text from line 1, under its name.

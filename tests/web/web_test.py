@@ -746,6 +746,82 @@ def several_files_dropped(p):
            "the loads' summaries %s" % rows[-3:])
 
 
+CHECK_RIGHT = ("        CLA\\n        TAD B\\n        CMA,IAC\\n        DCA CNT\\nLOOP,   TAD A\\n"
+               "        ISZ CNT\\n        JMP LOOP\\n        DCA PROD\\n        HLT\\nA,      0\\n"
+               "B,      0\\nCNT,    0\\nPROD,   0\\n")
+CHECK_WRONG = CHECK_RIGHT.replace("CMA,IAC", "CMA")
+CHECK_LOOP = "LOOP,   JMP LOOP\\nA,      0\\nB,      0\\nPROD,   0\\n"
+CHECK_CASES = ("small --set A=2 --set B=3 --expect PROD=6\n"
+               "answer --set A=6 --set B=7 --expect PROD=52 --max-instructions 200\n")
+
+
+def drop_files(p, files):
+    """files: (name, text as a JS string literal's inside) dropped on the page together."""
+    items = "".join("files.items.add(new File(['%s'], '%s'));" % (text, name)
+                    for name, text in files)
+    p.b.evaluate("(() => { const files = new DataTransfer();" + items +
+                 "document.dispatchEvent(new DragEvent('drop', {dataTransfer: files, "
+                 "bubbles: true, cancelable: true})); })()")
+
+
+def check_lines(p):
+    return p.b.evaluate("Array.from(document.querySelectorAll('#checks-list li'))"
+                        ".map(li => li.textContent)")
+
+
+def checks_pane(p, scratch):
+    # The case file through the page's own input, which takes .cases.
+    cases = os.path.join(scratch, "prod.cases")
+    with open(cases, "w") as f:
+        f.write(CHECK_CASES)
+    p.b.evaluate("document.getElementById('Mem_ResetAssembler').click()")
+    drop_files(p, [("prod.asm", CHECK_WRONG)])
+    p.b.wait_for("window.torvex.lastLoad && window.torvex.lastLoad.file === 'prod.asm'")
+    expect(p.b.evaluate("document.getElementById('CaseFile').accept").startswith(".cases"),
+           "the case file input's accept")
+    document = p.b.send("DOM.getDocument")
+    node = p.b.send("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                          "selector": "#CaseFile"})["nodeId"]
+    before = p.b.evaluate("[0, 1, 2, 3].map(r => window.torvex.core._tvx_register(r))"
+                          ".concat([window.torvex.core._tvx_major_state()])")
+    p.b.send("DOM.setFileInputFiles", {"files": [cases], "nodeId": node})
+    p.b.wait_for("document.querySelectorAll('#checks-list li').length === 3")
+    summary = "summary: 1 file, 2 cases: %s; 0 files with complaints"
+    expect(check_lines(p) == ["FAIL small: expect PROD (014) = 010, want 006",
+                              "FAIL answer: expect PROD (014) = 060, want 052",
+                              summary % "0 passed, 2 failed, 0 did not halt"],
+           "a wrong program's lines %s" % check_lines(p))
+    expect(p.b.evaluate("document.getElementById('checks').getAttribute('aria-label')") ==
+           "Torvex Checks", "the pane's name")
+    after = p.b.evaluate("[0, 1, 2, 3].map(r => window.torvex.core._tvx_register(r))"
+                         ".concat([window.torvex.core._tvx_major_state()])")
+    expect(before == after, "the machine changed: %s, then %s" % (before, after))
+    # A failed case's line shows its word in the memory window.
+    p.b.evaluate("document.querySelector('#checks-list li.word').click()")
+    expect(p.b.evaluate("!document.getElementById('memory').hidden") and
+           p.b.evaluate("window.torvex.memory.chosenWord()") == 0o14, "PROD not chosen")
+    p.b.evaluate("document.getElementById('CopyChecks').click()")
+    expect(p.b.evaluate("window.torvex.lastCopy") == "".join(l + "\n" for l in check_lines(p)),
+           "Copy gave %r" % p.b.evaluate("window.torvex.lastCopy"))
+    # Each load checks again: a right program, then one that never halts.
+    for program, want in ((CHECK_RIGHT, ["PASS small", "PASS answer",
+                                         summary % "2 passed, 0 failed, 0 did not halt"]),
+                          (CHECK_LOOP, ["NO HALT small: 100000 instructions",
+                                        "NO HALT answer: 200 instructions",
+                                        summary % "0 passed, 0 failed, 2 did not halt"])):
+        p.b.evaluate("window.torvex.lastLoad = undefined;"
+                     "document.getElementById('Mem_ResetAssembler').click()")
+        drop_files(p, [("prod.asm", program)])
+        p.b.wait_for("window.torvex.lastLoad !== undefined")
+        p.b.wait_for("document.querySelector('#checks-list li').textContent === '%s'" % want[0])
+        expect(check_lines(p) == want, "after the load %s" % check_lines(p))
+    # A malformed case file, dropped: its FILE:LINE: message, and no case runs.
+    drop_files(p, [("bad.cases", "small --set A=2\\nbad --sett A=1\\n")])
+    p.b.wait_for("document.querySelectorAll('#checks-list li').length === 1")
+    expect(check_lines(p) == ["bad.cases:2: unknown option '--sett'"],
+           "a malformed case file %s" % check_lines(p))
+
+
 def notes(b):
     return b.evaluate("Array.from(document.querySelectorAll('#notes .note'))"
                       ".map(n => n.firstChild.textContent)")
@@ -1359,6 +1435,8 @@ def main():
                                  core_failures_are_boxes, p, scratch)
                     results.case(prefix + "names beyond Latin-1 stay as they are",
                                  names_beyond_latin1, p, scratch)
+                    results.case(prefix + "the Checks pane runs the cases on a copy",
+                                 checks_pane, p, scratch)
                 results.case(prefix + "several files dropped load in order", several_files_dropped,
                              p)
                 results.case(prefix + "?seed= and ?fill= refused with a note", refused_power_on,

@@ -143,7 +143,11 @@ export function createFiles({core, texts, text, refresh, commands}) {
     e.preventDefault();
     // Several files load in order, as the desktop opens those it is started with: each box
     // names its file, and the next file waits until it is closed.
-    const files = Array.from(e.dataTransfer.files);
+    // A case file goes to the Checks pane; the sources load.
+    const isCases = (file) => /\.cases$/i.test(file.name);
+    const all = Array.from(e.dataTransfer.files);
+    for (const file of all.filter(isCases)) await window.torvex.checks.take(file);
+    const files = all.filter((file) => !isCases(file));
     for (const file of files) await open(file, files.length > 1);
   });
 

@@ -1,5 +1,6 @@
 // The page of the browser edition: it starts the core, powers it on as the address asks, and
 // sets up the panel and the other parts. Where the core cannot start, the page says so.
+import {createChecks} from "./checks.js";
 import {createDebug} from "./debug.js";
 import {createEditor} from "./editor.js";
 import {createFiles} from "./files.js";
@@ -65,6 +66,7 @@ async function start() {
   parts.memory = createMemory(parts);
   parts.messages = createMessages(parts);
   parts.debug = createDebug(parts);
+  parts.checks = createChecks(parts);
   parts.editor = createEditor(parts);
   const link = await readLink();
   parts.fromLink = link !== null;
