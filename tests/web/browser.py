@@ -126,8 +126,11 @@ class Browser:
                 self.events.append(reply)
 
     def evaluate(self, expression, timeout=30):
+        # As from a user's click: Chromium lets a page start a second download without asking
+        # only after a gesture.
         result = self.send("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
-                                                "returnByValue": True}, timeout=timeout)
+                                                "returnByValue": True, "userGesture": True},
+                           timeout=timeout)
         if "exceptionDetails" in result:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")

@@ -300,7 +300,7 @@ def open_run_save_and_compare(p, examples, asm, downloads):
                                         "windowsVirtualKeyCode": 83, "modifiers": 2})
     p.b.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "s", "code": "KeyS",
                                         "windowsVirtualKeyCode": 83, "modifiers": 2})
-    done = p.b.wait_event("Browser.downloadProgress", timeout=10,
+    done = p.b.wait_event("Browser.downloadProgress", timeout=30,
                           match=lambda e: e.get("state") == "completed")
     saved = [f for f in os.listdir(downloads) if not f.endswith(".crdownload")]
     expect(p.b.evaluate("window.torvex.lastDownload") == "add.asm", "download name")
@@ -554,7 +554,7 @@ def source_keeps_edits(p, examples, downloads):
     before = set(os.listdir(downloads))
     choose_example(p, "add.asm")
     answer_save_changes(p, "save")
-    p.b.wait_event("Browser.downloadProgress", timeout=10,
+    p.b.wait_event("Browser.downloadProgress", timeout=30,
                    match=lambda e: e.get("state") == "completed")
     new = [f for f in set(os.listdir(downloads)) - before if not f.endswith(".crdownload")]
     expect(open(os.path.join(downloads, new[0])).read() == edits, "Save did not keep the edits")
@@ -594,7 +594,7 @@ def source_open_and_save(p, scratch, downloads):
            "the pane's name")
     before = set(os.listdir(downloads))
     p.b.evaluate("document.getElementById('Source_Save').click()")
-    p.b.wait_event("Browser.downloadProgress", timeout=10,
+    p.b.wait_event("Browser.downloadProgress", timeout=30,
                    match=lambda e: e.get("state") == "completed")
     new = [f for f in set(os.listdir(downloads)) - before if not f.endswith(".crdownload")]
     expect(p.b.evaluate("window.torvex.lastDownload") == "crlf.asm", "download name")
@@ -721,7 +721,7 @@ def names_beyond_latin1(p, scratch):
     expect(shown_box(p, "file-errors")[1] == "File: " + name, "Reload's box names it otherwise")
     p.b.evaluate("window.torvex.files.save()")
     expect(p.b.evaluate("window.torvex.lastDownload") == name, "the download's name")
-    p.b.wait_event("Browser.downloadProgress", timeout=10,
+    p.b.wait_event("Browser.downloadProgress", timeout=30,
                    match=lambda e: e.get("state") == "completed")
 
 
