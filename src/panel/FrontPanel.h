@@ -93,8 +93,9 @@ public slots:
     void View_Memory_Click();
     void View_Messages_Click();
     void View_History_Click();
-    // Debug > Check Against Cases (Ctrl+K): the case file beside the last file read, named
-    // like it with .cases, or one the user chooses; the Checks window shows its cases.
+    // Debug > Check Against Cases (Ctrl+K): the case file beside the Source window's file or
+    // the last file read, named like it with .cases, or one the user chooses; the Checks
+    // window shows its cases.
     void Debug_Check_Click();
     // File > New Source, View > Source (the last Open's, Reload's or start-up file's) and
     // File > Examples: the Source window.

@@ -16,6 +16,7 @@
 #include "windows/CoreText.h"
 #include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
+#include "windows/SourceWindow.h"
 
 namespace torvex::panel {
 
@@ -71,7 +72,9 @@ windows::ChecksWindow* FrontPanel::ChecksWindow() const {
 
 void FrontPanel::Debug_Check_Click() {
     QString cases;
-    if (const QString read = files_.LastRead(); !read.isEmpty()) {
+    // The Source window's file (an example opened there among them), else the last file read.
+    const QString shown = source_ != nullptr ? source_->Path() : QString();
+    if (const QString read = shown.isEmpty() ? files_.LastRead() : shown; !read.isEmpty()) {
         const QString beside = QFile::decodeName(
             grading::CaseFileBeside(QFile::encodeName(read).toStdString()).c_str());
         if (QFileInfo(beside).isFile())

@@ -13,6 +13,7 @@
 #include "ScriptedPanel.h"
 #include "windows/ChecksWindow.h"
 #include "windows/MemoryWindow.h"
+#include "windows/SourceWindow.h"
 
 using namespace torvex::test;
 using torvex::windows::ChecksWindow;
@@ -174,6 +175,21 @@ private slots:
         checks.SetCaseFile(dir.filePath(QStringLiteral("twenty.cases")));
         qInfo("twenty cases checked in %lld ms", static_cast<long long>(timer.elapsed()));
         QCOMPARE(Lines(checks).size(), 21);
+    }
+
+    // An example opened from File > Examples into the Source window is checked against the
+    // case file installed beside it, once assembled.
+    void anExampleIsCheckedAgainstItsCaseFile() {
+        ScriptedPanel s;
+        s.panel.File_Example_Click(QStringLiteral(TORVEX_EXAMPLES_DIR "/multiply.asm"));
+        s.panel.SourceWindow()->Assemble();
+        s.dialogs->shown.clear();
+        s.Item("Debug_Check")->trigger();
+        QVERIFY(s.dialogs->shown.isEmpty());
+        const QStringList lines = Lines(*s.panel.ChecksWindow());
+        QCOMPARE(lines.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(lines[i].startsWith(QStringLiteral("PASS ")), qPrintable(lines[i]));
     }
 };
 

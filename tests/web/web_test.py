@@ -615,6 +615,11 @@ def source_example_opened(p, examples):
                          ".map(o => o.text).slice(1)")
     expect(names == sorted(f for f in os.listdir(examples) if f.endswith(".asm")),
            "the Examples list: %s" % names)
+    # Its case file comes with it: the Checks pane checks the example against it.
+    p.b.wait_for("document.querySelectorAll('#checks-list li').length === 6")
+    lines = check_lines(p)
+    expect(lines[:5] == ["PASS answer", "PASS small", "PASS one", "PASS wrap", "PASS ac"],
+           "the example's checks %s" % lines)
 
 
 def seeded_power_on(browser, url):

@@ -10,7 +10,7 @@ import {defaultKeymap, history, historyKeymap} from "@codemirror/commands";
 import {lintGutter, setDiagnostics} from "@codemirror/lint";
 import {EditorState, RangeSet, RangeSetBuilder, StateEffect, StateField} from "@codemirror/state";
 import {Decoration, drawSelection, EditorView, gutter, GutterMarker, highlightActiveLineGutter, highlightSpecialChars, keymap, lineNumbers, ViewPlugin} from "@codemirror/view";
-import {examples} from "torvex-examples";
+import {exampleCases, examples} from "torvex-examples";
 
 import {$, withCoreBytes} from "./helpers.js";
 
@@ -287,6 +287,11 @@ export function createEditor(parts) {
     const [file, source] = examples[index];
     show(file, new TextEncoder().encode(source));
     assemble();
+    // The example's case file comes with it, for Check Against Cases.
+    if (exampleCases[file] && parts.checks) {
+      const [name, cases] = exampleCases[file];
+      await parts.checks.take(new File([cases], name));
+    }
   }
 
   function saveSource() {
