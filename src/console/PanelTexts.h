@@ -19,6 +19,11 @@ constexpr std::string_view kHistoryWindowTitle = "Torvex History";
 constexpr std::string_view kFollowPc = "Follow PC";
 constexpr std::string_view kFollowPcTip = "Keep the word at PC in view";
 constexpr std::string_view kClearBreakpoints = "Clear Breakpoints";
+constexpr std::string_view kClearBreakpointsTip =
+    "Remove every breakpoint; F9 sets or removes the selected word's";
+constexpr std::string_view kToggleBreakpointTip = "Set or remove a breakpoint at the selected word";
+constexpr std::string_view kRunToHere = "Run to Here";
+constexpr std::string_view kRunToHereTip = "RUN, stopping before the selected word is fetched";
 constexpr std::string_view kClearMessages = "Clear";
 constexpr std::string_view kClearMessagesTip = "Forget the messages listed so far";
 constexpr std::string_view kChecksWindowTitle = "Torvex Checks";
@@ -32,7 +37,7 @@ struct NamedText {
     std::string_view text;
 };
 
-constexpr std::array<NamedText, 17> kPanelTexts = {{
+constexpr std::array<NamedText, 21> kPanelTexts = {{
     {"application", kApplicationTitle},
     {"fileErrors", kFileErrorsTitle},
     {"open", kOpenTitle},
@@ -43,6 +48,10 @@ constexpr std::array<NamedText, 17> kPanelTexts = {{
     {"followPc", kFollowPc},
     {"followPcTip", kFollowPcTip},
     {"clearBreakpoints", kClearBreakpoints},
+    {"clearBreakpointsTip", kClearBreakpointsTip},
+    {"toggleBreakpointTip", kToggleBreakpointTip},
+    {"runToHere", kRunToHere},
+    {"runToHereTip", kRunToHereTip},
     {"clearMessages", kClearMessages},
     {"clearMessagesTip", kClearMessagesTip},
     {"checksWindow", kChecksWindowTitle},

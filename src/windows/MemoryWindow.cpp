@@ -146,8 +146,7 @@ MemoryWindow::MemoryWindow(console::Console& console, QWidget* parent)
     });
     clearBreakpoints_ = tools->addAction(CoreText(console::kClearBreakpoints));
     clearBreakpoints_->setObjectName(QStringLiteral("ClearBreakpoints"));
-    clearBreakpoints_->setToolTip(
-        QStringLiteral("Remove every breakpoint; F9 sets or removes the selected word's"));
+    clearBreakpoints_->setToolTip(CoreText(console::kClearBreakpointsTip));
     connect(clearBreakpoints_, &QAction::triggered, this,
             [this] { processor_.breakpoints.ClearAll(); });
     static_cast<MemoryView*>(table_)->OnToggle([this](int address) { ToggleBreakpoint(address); });
@@ -239,10 +238,10 @@ QMenu* MemoryWindow::RowMenu(int address) {
                                           : QStringLiteral("Set &Breakpoint\tF9"),
                                       this, [this, address] { ToggleBreakpoint(address); });
     toggle->setObjectName(QStringLiteral("ToggleBreakpoint"));
-    QAction* run = menu->addAction(QStringLiteral("&Run to Here"), this,
+    QAction* run = menu->addAction(QLatin1Char('&') + CoreText(console::kRunToHere), this,
                                    [this, address] { RunToHere(address); });
     run->setObjectName(QStringLiteral("RunToHere"));
-    run->setToolTip(QStringLiteral("RUN, stopping before the word here is fetched"));
+    run->setToolTip(CoreText(console::kRunToHereTip));
     menu->addSeparator();
     menu->addAction(clearBreakpoints_);
     return menu;

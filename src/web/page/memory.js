@@ -25,11 +25,9 @@ export function createMemory({core, texts, text, listeners, commands}) {
     tools.appendChild(b);
     return b;
   };
-  tool("ToggleBreakpoint", "Breakpoint (F9)", "Set or remove a breakpoint at the chosen word");
-  tool("RunToHere", "Run to Here", "Run until the machine is about to fetch the chosen word");
-  tool(
-      "ClearBreakpoints", texts.clearBreakpoints,
-      "Remove every breakpoint; F9 sets or removes the chosen word's");
+  tool("ToggleBreakpoint", "Breakpoint (F9)", texts.toggleBreakpointTip);
+  tool("RunToHere", texts.runToHere, texts.runToHereTip);
+  tool("ClearBreakpoints", texts.clearBreakpoints, texts.clearBreakpointsTip);
   const follow = document.createElement("label");
   const followBox = document.createElement("input");
   followBox.type = "checkbox";
