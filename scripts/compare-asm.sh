@@ -23,8 +23,7 @@ set -euo pipefail
 # The option sets: a name, how the output is taken, and the arguments. sep: standard output
 # and standard error into files of their own; merged: both into one file (2>&1), where the
 # order of the buffers' writes shows; pipe: the source through a pipe as /dev/stdin; stdin:
-# standard input is the source file (torvex-asm reads a name - as a file of that name, so the set
-# dash compares its refusal). @P is the source, @Q the next one, @C the case file,
+# standard input is the source file, named /dev/stdin (the set stdin) or - (the set dash). @P is the source, @Q the next one, @C the case file,
 # @S the set's name (for the files it writes, compared as well).
 sets=(
     "plain sep @P"

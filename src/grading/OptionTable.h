@@ -87,7 +87,8 @@ constexpr std::string_view kCaseFileText =
 constexpr std::string_view kDescription =
     "Assemble Torvex source files, in order, into one assembler, as successive File > Open "
     "commands do in a newly started emulator: labels, pending references and the location "
-    "counter carry over from one file to the next. Every word the files do not write is 0 "
+    "counter carry over from one file to the next; a FILE.ASM of - is standard input. Every "
+    "word the files do not write is 0 "
     "(or as at power-on, with --fill random). Each complaint goes to standard error as "
     "FILE:LINE: MESSAGE, then the source line after four spaces; a source line of more than "
     "1000 bytes is shown cut, with a mark saying how much was left out.";
