@@ -1050,6 +1050,8 @@ def offline_reload(browser, url):
         expect(p.registers()["PC"] == 2, "offline, the run ended at %s" % p.registers())
         fonts = p.b.evaluate("document.fonts.check('12px \"Panel Sans\"')")
         expect(fonts, "offline, the panel's font did not load")
+        expect(p.b.evaluate("window.torvex.editor !== undefined"),
+               "offline, the Source pane's editor did not load")
     finally:
         p.b.send("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
                                                       "downloadThroughput": -1,

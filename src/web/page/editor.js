@@ -12,7 +12,7 @@ import {EditorState, RangeSet, RangeSetBuilder, StateEffect, StateField} from "@
 import {Decoration, drawSelection, EditorView, gutter, GutterMarker, highlightActiveLineGutter, highlightSpecialChars, keymap, lineNumbers, ViewPlugin} from "@codemirror/view";
 import {exampleCases, examples} from "torvex-examples";
 
-import {$, withCoreBytes} from "./helpers.js";
+import {$, answerOf, withCoreBytes} from "./helpers.js";
 
 // The source's name when nothing was opened, as Save Source proposes it.
 const kUntitled = "untitled.asm";
@@ -266,13 +266,10 @@ export function createEditor(parts) {
     question.textContent =
         withCoreBytes(core, [name], null, (n) => text(core._tvx_save_changes_question(n)));
     ask.returnValue = "cancel";
-    ask.showModal();
-    return new Promise((done) => {
-      ask.addEventListener("close", () => {
-        if (ask.returnValue === "save") saveSource();
-        if (ask.returnValue === "discard") edited = false;
-        done(ask.returnValue !== "cancel");
-      }, {once: true});
+    return answerOf(ask).then((answer) => {
+      if (answer === "save") saveSource();
+      if (answer === "discard") edited = false;
+      return answer !== "cancel";
     });
   }
 

@@ -102,3 +102,17 @@ export function headRow(table, titles) {
     head.appendChild(th);
   }
 }
+
+// Shows a dialog; the promise is kept with its returnValue once it is closed. A close from
+// before it was shown again (its event can come after the next showModal) is not the answer.
+export function answerOf(dialog) {
+  dialog.showModal();
+  return new Promise((answered) => {
+    const closed = () => {
+      if (dialog.open) return;
+      dialog.removeEventListener("close", closed);
+      answered(dialog.returnValue);
+    };
+    dialog.addEventListener("close", closed);
+  });
+}

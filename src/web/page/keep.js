@@ -4,7 +4,7 @@
 // tab offers to take it over. An address that asks for a power-on (?fill=, ?seed=) or carries
 // a shared program asks for that each time it is opened: it neither restores nor replaces the
 // work kept.
-import {$, coreText, showNote, withCoreBytes} from "./helpers.js";
+import {$, answerOf, coreText, showNote, withCoreBytes} from "./helpers.js";
 
 const kWork = "torvex.work";
 const kAside = "torvex.work.unreadable.";  // and the time it was set aside
@@ -36,10 +36,7 @@ function ask(question) {
   const dialog = $("ask");
   $("ask-text").textContent = question;
   dialog.returnValue = "";
-  dialog.showModal();
-  return new Promise(
-      (answered) => dialog.addEventListener(
-          "close", () => answered(dialog.returnValue === "yes"), {once: true}));
+  return answerOf(dialog).then((answer) => answer === "yes");
 }
 
 export function createKeeping(parts) {

@@ -2,7 +2,6 @@
 // sets up the panel and the other parts. Where the core cannot start, the page says so.
 import {createChecks} from "./checks.js";
 import {createDebug} from "./debug.js";
-import {createEditor} from "./editor.js";
 import {createFiles} from "./files.js";
 import {$, coreName, reasonOf, showNote, utf8Of, withCoreBytes} from "./helpers.js";
 import {createKeeping} from "./keep.js";
@@ -67,7 +66,15 @@ async function start() {
   parts.messages = createMessages(parts);
   parts.debug = createDebug(parts);
   parts.checks = createChecks(parts);
-  parts.editor = createEditor(parts);
+  // The Source pane's editor is the page's largest script: it is fetched once the panel is
+  // set up, so that the panel is painted without waiting for it, and the panel works on
+  // where it cannot load.
+  try {
+    const {createEditor} = await import("./editor.js");
+    parts.editor = createEditor(parts);
+  } catch (error) {
+    showNote(`The Source pane could not start (${reasonOf(error)}).`);
+  }
   const link = await readLink();
   parts.fromLink = link !== null;
   parts.keeping = createKeeping(parts);
