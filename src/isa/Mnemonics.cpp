@@ -51,9 +51,9 @@ constexpr std::array<Mnemonic, 31> kMnemonics{{
     {"SMA,SZA", 0374},
 }};
 
-// Every mnemonic is three letters, or two of them joined by a comma.
+// Every mnemonic is three letters, or two sets of them joined by a comma.
 constexpr std::size_t kShort = 3;
-constexpr std::size_t kLong = 7;
+constexpr std::size_t kLong = 2 * kShort + 1;
 
 constexpr bool EveryNameIsShortOrLong() {
     for (const Mnemonic& m : kMnemonics) {
@@ -69,11 +69,15 @@ static_assert(EveryNameIsShortOrLong());
 int MnemonicCode(std::string_view text) {
     if (text.size() != kShort && text.size() != kLong)
         return NoValue;  // most names: not looked for at all
-    // Only ASCII letters change case: no other byte turns into part of a mnemonic.
+    // Only ASCII letters change case: no other byte turns into part of a mnemonic. A text of
+    // anything but letters, and a comma after the first three, is none.
     char upper[kLong];
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         upper[i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        const bool fits = i == kShort ? upper[i] == ',' : upper[i] >= 'A' && upper[i] <= 'Z';
+        if (!fits)
+            return NoValue;
     }
     for (const Mnemonic& m : kMnemonics) {
         if (m.name[0] != upper[0] || m.name.size() != text.size())
