@@ -124,24 +124,21 @@ void ListingWriter::Print(std::string_view source, int firstAddress, std::uint64
     End(firstAddress, words);
 }
 
-// A 0xC2 that ends a piece waits for the next byte, with which it may be one control
-// character (U+0080 to U+009F), so that the pieces are shown as the whole line would be. The
-// line is longer than the output's buffer, so each piece is written through, as the whole
-// line would be: nothing of it waits in the buffer for a report on standard error to pass.
+// A UTF-8 sequence cut short at the end of a piece waits for the next, so that the pieces are
+// shown as the whole line would be. The line is longer than the output's buffer, so each piece
+// is written through, as the whole line would be: nothing of it waits in the buffer for a
+// report on standard error to pass.
 void ListingWriter::ShowPiece(std::string_view piece, bool last) {
-    if (carriedC2_) {
-        if (piece.empty() && !last)
-            return;
-        carriedC2_ = false;
-        const bool pair = !piece.empty() && (static_cast<unsigned char>(piece[0]) & 0xE0) == 0x80;
-        const char both[2] = {'\xC2', pair ? piece[0] : '\0'};
-        out_.WriteThrough(VisibleText(std::string_view(both, pair ? 2 : 1), shown_));
-        if (pair)
-            piece.remove_prefix(1);
+    std::string joined;
+    if (!carried_.empty()) {
+        joined = carried_ + std::string(piece);
+        carried_.clear();
+        piece = joined;
     }
-    if (!last && piece.ends_with('\xC2')) {
-        carriedC2_ = true;
-        piece.remove_suffix(1);
+    if (!last) {
+        const std::size_t whole = WholeCharacters(piece);
+        carried_ = piece.substr(whole);
+        piece = piece.substr(0, whole);
     }
     out_.WriteThrough(VisibleText(piece, shown_));
 }

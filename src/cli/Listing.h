@@ -58,8 +58,8 @@ private:
     std::array<int, kMemorySize> waitingAt_{};  // how many of them wait at each address
     int pendingSeen_ = 0;
     int symbolsSeen_ = 0;
-    std::string shown_;       // a source line made visible
-    bool carriedC2_ = false;  // the piece shown last ended with a 0xC2 held back
+    std::string shown_;    // a source line made visible
+    std::string carried_;  // the end of the piece shown last, held back for the next
 };
 
 }  // namespace torvex::cli

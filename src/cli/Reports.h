@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,7 +41,7 @@ public:
 };
 
 // "FILE:LINE: MESSAGE" (or "FILE:LINE: warning: MESSAGE") and the source line after four
-// spaces, cut as a report cuts it.
+// spaces, cut as a report cuts it and made visible.
 class TextReports final : public ReportSink {
 public:
     TextReports(Output& err, std::span<const std::string> files);
@@ -52,24 +51,11 @@ public:
 
 private:
     // kind: what comes between the line number's ": " and the message, "" or "warning: ".
-    template <std::size_t N>
-    void Print(const Place& place, const char (&kind)[N], std::string_view message);
-    // The file's name as shown, ':' and the line in decimal. Reports mostly come a few lines
-    // apart, so the digits of the one before are counted up to it instead of being written
-    // anew with the name.
-    std::string_view Head(const Place& place);
-    std::string_view CountUp(const Place& place);  // Head beyond the last digit
-    void WriteHead(const Place& place);
+    void Print(const Place& place, std::string_view kind, std::string_view message);
 
     Output& err_;
-    std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them, and ':'
+    std::vector<std::string> shownFiles_;  // the files' names as a terminal shows them
     std::string cut_, shown_;              // a long line cut, a line with a control shown
-    // The file and line of the last report's head_, whose digits begin at headDigits_; at
-    // first none, so the first report's are written.
-    std::string head_;
-    std::size_t headFile_ = std::numeric_limits<std::size_t>::max();
-    std::uint64_t headLine_ = 0;
-    std::size_t headDigits_ = 0;
 };
 
 }  // namespace torvex::cli

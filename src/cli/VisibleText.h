@@ -1,9 +1,11 @@
 // Text bound for a terminal. A source line or a file name may hold control characters, and a
 // terminal acts on them instead of showing them: an escape sequence can erase the report above
 // it, a newline in a file name can forge a "FILE:LINE:" line. Every control character but the
-// tab (C0, DEL, and C1 written in UTF-8) is shown as \xHH, one for each of its bytes.
+// tab is shown as \xHH, one for each of its bytes: C0 and DEL, and the C1 controls written in
+// UTF-8 (U+0080 to U+009F). This is the one place the rule is written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,9 @@ namespace torvex::cli {
 std::string_view VisibleText(std::string_view bytes, std::string& buffer);
 std::string VisibleText(std::string_view bytes);
 
-// Copies bytes to `to` and says whether nothing in them needs showing, in one pass: a report's
-// line is checked as it is written. When something does, to holds the bytes all the same, to
-// be written over.
-bool CopyIfPlain(std::string_view bytes, char* to);
+// For a text shown in pieces: how much of bytes can be shown before the next piece is known,
+// all of it but a UTF-8 sequence cut short at its end. Each piece shown up to there, the rest
+// put before the next piece, shows as the whole text would.
+std::size_t WholeCharacters(std::string_view bytes);
 
 }  // namespace torvex::cli

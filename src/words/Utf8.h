@@ -11,4 +11,8 @@ namespace torvex {
 // forms, no surrogates, nothing above U+10FFFF.
 std::size_t Utf8SequenceLength(std::string_view bytes);
 
+// Whether bytes (not empty) begin a valid UTF-8 sequence and end before it does: the bytes that
+// follow may finish it.
+bool Utf8SequenceCutShort(std::string_view bytes);
+
 }  // namespace torvex

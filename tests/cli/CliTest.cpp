@@ -281,7 +281,7 @@ TEST(TorvexAsm, UnwritableImageIsStatus2AboveTheLimitAndReports) {
 
 // A held line of megabytes comes back from the spool's file a piece of 1 MiB at a time (its
 // bytes start after a 16-byte header): the listing shows it as it would show it whole, a
-// control character written in UTF-8 across two pieces too.
+// control character written in UTF-8 and a character of three bytes across two pieces too.
 TEST(TorvexAsm, AListedLineReadBackInPiecesIsShownAsAWhole) {
     constexpr std::size_t kMiB = 1024 * 1024;
     std::string line = "TAD X /";
@@ -303,6 +303,8 @@ TEST(TorvexAsm, AListedLineReadBackInPiecesIsShownAsAWhole) {
         "A");  // no control: the 0xC2 stands
     fillTo(3 * kMiB - 17);
     add("\xC2\xC2\x9F\x1B", "\xC2\\xc2\\x9f\\x1b");
+    fillTo(4 * kMiB - 18);
+    add("\xE2\x80\x9B", "\xE2\x80\x9B");  // U+201B, two bytes in one piece and one in the next
     fillTo(5 * kMiB);
     add("\xC2", "\xC2");  // last of all, alone
     ScratchDir dir;

@@ -32,6 +32,8 @@ const std::vector<VisibleCase> kVisibleCases = {
     {"C1 CSI written in UTF-8",      "x\xC2\x9B" "2Ky",             "x\\xc2\\x9b2Ky"},
     {"U+00A0 is no control",         "x\xC2\xA0y",                  "x\xC2\xA0y"},
     {"a lone 0xC2 at the end stays", "x\xC2",                       "x\xC2"},
+    {"0x9B inside a character stays", "\xE2\x80\x9B",              "\xE2\x80\x9B"},
+    {"a lone 0xA0 is no control",    "x\xA0y",                      "x\xA0y"},
 };
 // clang-format on
 
@@ -67,9 +69,8 @@ std::string Written(const std::vector<std::string>& files, Make make) {
     return bytes;
 }
 
-// Texts of every length around the eight and sixteen bytes the check takes at a time, with one
-// control character at every place: each is found, wherever it falls, by the check alone and
-// by the one a report makes as it copies its line.
+// Texts of every length around the sixteen bytes the check looks at at once, with one control
+// character at every place: each is found, wherever it falls, alone and in a report's line.
 TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
     const std::vector<std::pair<std::string, std::string>> controls = {
         {std::string(1, '\0'), "\\x00"},
@@ -104,8 +105,7 @@ TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
 }
 
 // Far more reports than the output holds at once: each one whole and in order, whichever
-// of them falls across the buffer's end, and lines of every length from 3 to 99 bytes, which
-// the output copies by moves of fixed sizes.
+// of them falls across the buffer's end, and lines of every length from 3 to 99 bytes.
 TEST(TextReports, ReportsAcrossTheBufferArriveWholeAndInOrder) {
     std::string expected;
     const std::string written = Written({"prog.asm"}, [&](cli::TextReports& text) {
@@ -169,9 +169,8 @@ TEST(TextReports, OnATerminalAReportAcrossTheBufferEndIsCutBetweenItsPieces) {
     }
 }
 
-// The line numbers as they are written, one report after another: counted up from the one
-// before when it is near, across a carry into a new digit, and written anew after a jump
-// either way (a second file starts at line 1).
+// The line numbers as they are written, one report after another: near the one before and
+// far from it, either way, across a carry into a new digit, up to the largest, in two files.
 TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
     const std::vector<std::string> files = {"a.asm", "b.asm"};
     const std::vector<std::pair<std::size_t, std::uint64_t>> places = {
@@ -202,7 +201,7 @@ TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
         {1, std::numeric_limits<std::uint64_t>::max() - 3},
         {1, std::numeric_limits<std::uint64_t>::max()},
         {0, 1},
-        {1, 2},  // another file a line on: its own name, though the digits could count up
+        {1, 2},  // another file, a line on: its own name
         {0, 3}};
     std::string expected;
     const std::string written = Written(files, [&](cli::TextReports& text) {
