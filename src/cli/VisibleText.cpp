@@ -19,7 +19,7 @@ Character FirstCharacter(std::string_view bytes) {
         return {1, (first < 0x20 && first != '\t') || first == 0x7F};
     const std::size_t length = Utf8SequenceLength(bytes);
     if (length == 0)
-        return {1, false};  // a byte of no sequence
+        return {1, first <= 0x9F};  // a byte of no sequence: 0x80 to 0x9F are 8-bit C1
     // U+0080 to U+009F: 0xC2, then 0x80 to 0x9F.
     return {length, first == 0xC2 && static_cast<unsigned char>(bytes[1]) <= 0x9F};
 }

@@ -1,8 +1,10 @@
 // Text bound for a terminal. A source line or a file name may hold control characters, and a
 // terminal acts on them instead of showing them: an escape sequence can erase the report above
 // it, a newline in a file name can forge a "FILE:LINE:" line. Every control character but the
-// tab is shown as \xHH, one for each of its bytes: C0 and DEL, and the C1 controls written in
-// UTF-8 (U+0080 to U+009F). This is the one place the rule is written.
+// tab is shown as \xHH, one for each of its bytes: C0 and DEL, the C1 controls written in
+// UTF-8 (U+0080 to U+009F), and the bytes 0x80 to 0x9F that are no part of a UTF-8 sequence,
+// which a terminal reading 8-bit characters takes as C1 controls (0x9B is CSI). This is the
+// one place the rule is written.
 #pragma once
 
 #include <cstddef>

@@ -305,6 +305,7 @@ TEST(TorvexAsm, AListedLineReadBackInPiecesIsShownAsAWhole) {
     add("\xC2\xC2\x9F\x1B", "\xC2\\xc2\\x9f\\x1b");
     fillTo(4 * kMiB - 18);
     add("\xE2\x80\x9B", "\xE2\x80\x9B");  // U+201B, two bytes in one piece and one in the next
+    add("\x9B", "\\x9b");                 // a lone 8-bit CSI
     fillTo(5 * kMiB);
     add("\xC2", "\xC2");  // last of all, alone
     ScratchDir dir;

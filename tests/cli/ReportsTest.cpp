@@ -34,6 +34,9 @@ const std::vector<VisibleCase> kVisibleCases = {
     {"a lone 0xC2 at the end stays", "x\xC2",                       "x\xC2"},
     {"0x9B inside a character stays", "\xE2\x80\x9B",              "\xE2\x80\x9B"},
     {"a lone 0xA0 is no control",    "x\xA0y",                      "x\xA0y"},
+    {"a lone 8-bit CSI",             "x\x9B" "2Ky",                 "x\\x9b2Ky"},
+    {"lone 8-bit C1 bytes",          "\x80\x90\x9D\x9F",           "\\x80\\x90\\x9d\\x9f"},
+    {"a character cut short",        "\xE2\x80",                    "\xE2\\x80"},
 };
 // clang-format on
 
@@ -73,11 +76,8 @@ std::string Written(const std::vector<std::string>& files, Make make) {
 // character at every place: each is found, wherever it falls, alone and in a report's line.
 TEST(VisibleText, FindsAControlCharacterAtEveryPlace) {
     const std::vector<std::pair<std::string, std::string>> controls = {
-        {std::string(1, '\0'), "\\x00"},
-        {"\x1b", "\\x1b"},
-        {"\x1f", "\\x1f"},
-        {"\x7f", "\\x7f"},
-        {"\xC2\x9B", "\\xc2\\x9b"}};
+        {std::string(1, '\0'), "\\x00"}, {"\x1b", "\\x1b"}, {"\x1f", "\\x1f"}, {"\x7f", "\\x7f"},
+        {"\xC2\x9B", "\\xc2\\x9b"},      {"\x9B", "\\x9b"}};
     std::vector<std::pair<std::string, std::string>> cases;  // the bytes and as they are shown
     for (std::size_t length = 0; length <= 70; ++length) {
         cases.emplace_back(std::string(length, 'a'), std::string(length, 'a'));
@@ -211,6 +211,21 @@ TEST(TextReports, WriteEveryLineNumberWhateverCameBefore) {
         }
     });
     EXPECT_EQ(written, expected);
+}
+
+// The 8-bit CSI, a lone 0x9B, is shown in a file name and in a source line, as the other
+// control characters are: a terminal reading 8-bit characters would act on it.
+TEST(TextReports, ALone8BitCsiIsShownInTheFileNameAndTheLine) {
+    const std::string written = Written({"f\x9B"
+                                         "2J.asm"},
+                                        [](cli::TextReports& text) {
+                                            text.Complaint({0, 3,
+                                                            "TAD X /\x9B"
+                                                            "2K",
+                                                            false},
+                                                           "Symbol table full");
+                                        });
+    EXPECT_EQ(written, "f\\x9b2J.asm:3: Symbol table full\n    TAD X /\\x9b2K\n");
 }
 
 TEST(ReportCounts, GoPastTwoToThe31) {
