@@ -132,7 +132,7 @@ private:
     Assembler assembler_{processor_.memory};
     MessageList messages_;
     MessageChanges messageChanges_{messages_};
-    FileSession files_{processor_.memory, assembler_, messages_};
+    FileSession files_{processor_.memory, assembler_, messages_, &processor_.PC};
     MemoryTable memoryTable_{processor_, assembler_};
     PacedTimer timer_;
     std::array<PanelSwitch, kSwitches> switches_{};

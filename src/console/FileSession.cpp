@@ -1,5 +1,6 @@
 #include "console/FileSession.h"
 
+#include <optional>
 #include <utility>
 
 #include "assembler/KeptReports.h"
@@ -36,8 +37,9 @@ std::string_view ReportBeforeClosing(const Load& load) {
     return report.substr(0, report.size() - load.closingLine.size() - 1);  // and its '\n'
 }
 
-FileSession::FileSession(Memory& memory, Assembler& assembler, MessageList& messages)
-    : memory_(memory), assembler_(assembler), messages_(messages) {}
+FileSession::FileSession(Memory& memory, Assembler& assembler, MessageList& messages,
+                         const Register* pc)
+    : memory_(memory), assembler_(assembler), messages_(messages), pc_(pc) {}
 
 void FileSession::SetBeforeLoad(std::function<void(const std::string&, bool)> hook) {
     beforeLoad_ = std::move(hook);
@@ -137,7 +139,10 @@ Load FileSession::LoadFrom(std::string file, const LineSource& read, bool reset)
         messages_.Add({MessageKind::kNotice, load.file, 0, {}, load.failure, -1});
     }
     load.words = assembler_.WordsStored() - storedBefore;
-    load.summary = recorder.Finish(load.first, load.words);
+    std::optional<int> pc;
+    if (pc_ != nullptr)
+        pc = pc_->GetValue();
+    load.summary = recorder.Finish(load.first, load.words, pc);
     load.complaints = recorder.Complaints();
     load.warnings = recorder.Warnings();
     lines_.Seal(memory_);

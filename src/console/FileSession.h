@@ -14,6 +14,7 @@
 #include "assembler/Assembler.h"
 #include "fileio/SourceFile.h"
 #include "messages/MessageList.h"
+#include "processor/Register.h"
 #include "source/LineMap.h"
 #include "words/Memory.h"
 
@@ -58,8 +59,10 @@ using LineSource = std::function<fileio::SourceRead(const LineSink& line)>;
 
 class FileSession {
 public:
-    // Every load's complaints, warnings and summary go into messages.
-    FileSession(Memory& memory, Assembler& assembler, MessageList& messages);
+    // Every load's complaints, warnings and summary go into messages; given the panel's PC, a
+    // load stored away from it is warned of ("PC is 007: LOAD ADDR 000 to run from the start").
+    FileSession(Memory& memory, Assembler& assembler, MessageList& messages,
+                const Register* pc = nullptr);
 
     // A file of size bytes about to be opened or reloaded under name, asked before it is
     // read: the desktop's refusal of a file too large for a source, also listed in the
@@ -115,6 +118,7 @@ private:
     Memory& memory_;
     Assembler& assembler_;
     MessageList& messages_;
+    const Register* pc_;
     std::string currentFile_;
     std::string lastRead_;
     source::LineMap lines_;

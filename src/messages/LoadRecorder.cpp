@@ -43,13 +43,17 @@ void LoadRecorder::AssembleLine(std::string_view line) {
     lineStart_ = assembler_.LocationCounter();
     filter_.StartLine();
     const int pendingBefore = assembler_.Pending().Count();
-    assembler_.AssembleLine(line);
+    const Assembler::LineDone done = assembler_.AssembleLine(line);
+    if (firstLine_ == 0 && done.words != 0) {
+        firstLine_ = line_;
+        firstSource_ = ReportLine(line);
+    }
     neverDefined_.NoteLine(assembler_.Pending(), pendingBefore, 0,
                            static_cast<std::uint64_t>(line_), line, filter_);
     source_ = {};
 }
 
-std::string LoadRecorder::Finish(int first, std::uint64_t words) {
+std::string LoadRecorder::Finish(int first, std::uint64_t words, std::optional<int> pc) {
     neverDefined_.Warn(
         assembler_.Pending(), memory_,
         [&](const NeverDefined::Origin& origin, int address, std::string text) {
@@ -58,6 +62,13 @@ std::string LoadRecorder::Finish(int first, std::uint64_t words) {
                                 origin.source, std::move(text), address}))
                 ++leftOut_;
         });
+    // A program stored away from PC does not run from its start, which surprises a beginner.
+    if (pc && words != 0 && (*pc & (kMemorySize - 1)) != first) {
+        ++warnings_;
+        if (!messages_.Add({MessageKind::kWarning, file_, firstLine_, firstSource_,
+                            StartMessage(*pc, first), first}))
+            ++leftOut_;
+    }
     if (leftOut_ > 0) {
         messages_.Add({MessageKind::kNotice,
                        file_,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,10 @@ public:
     void AssembleLine(std::string_view line);
 
     // After the file's last line: a warning for each name the file used and left undefined,
-    // then the summary of what it stored from first, which is also returned. The list's views
-    // hear of it all now.
-    std::string Finish(int first, std::uint64_t words);
+    // and, given the PC of a panel the file was loaded into, one when PC is not at the first
+    // word stored; then the summary of what it stored from first, which is also returned. The
+    // list's views hear of it all now.
+    std::string Finish(int first, std::uint64_t words, std::optional<int> pc = std::nullopt);
 
     std::uint64_t Complaints() const { return complaints_; }
     std::uint64_t Warnings() const { return warnings_; }
@@ -46,7 +48,9 @@ private:
     NoteFilter filter_;
     int line_ = 0;
     std::string_view source_;
-    int lineStart_ = 0;          // the location counter when the line began
+    int lineStart_ = 0;  // the location counter when the line began
+    int firstLine_ = 0;  // the first line that stored a word, 0 before it
+    std::string firstSource_;
     NeverDefined neverDefined_;  // the pending entries this file recorded
     std::uint64_t complaints_ = 0;
     std::uint64_t warnings_ = 0;

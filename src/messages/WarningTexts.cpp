@@ -52,4 +52,8 @@ std::string NeverDefinedMessage(std::string_view name, int address, int word, bo
            " keeps its bare code " + OctalText(word);
 }
 
+std::string StartMessage(int pc, int first) {
+    return "PC is " + OctalText(pc) + ": LOAD ADDR " + OctalText(first) + " to run from the start";
+}
+
 }  // namespace torvex

@@ -17,4 +17,8 @@ std::string NoteMessage(const Note& note);
 // mnemonic is asked about: "TDA is never defined; did you mean TAD?".
 std::string NeverDefinedMessage(std::string_view name, int address, int word, bool wholeValue);
 
+// A load whose first word, at first, is not at PC: "PC is 007: LOAD ADDR 000 to run from the
+// start".
+std::string StartMessage(int pc, int first);
+
 }  // namespace torvex

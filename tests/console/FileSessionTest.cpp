@@ -17,7 +17,10 @@ namespace {
 // The panel's file commands and memory window, without a file system.
 class Files : public ::testing::Test {
 protected:
-    Files() { c.processor().memory = {}; }
+    Files() {
+        c.processor().memory = {};
+        c.processor().PC.SetValue(0);  // loads at 000 are where PC is
+    }
     int Word(int address) { return c.processor().memory[static_cast<std::size_t>(address)]; }
 
     Console c;

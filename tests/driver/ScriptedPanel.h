@@ -17,6 +17,9 @@ struct ScriptedPanel {
     ScriptedPanel()
         : dialogs(new FakeDialogs), panel(nullptr, std::unique_ptr<FakeDialogs>(dialogs)) {
         Tick(panel);  // the first tick: stopped, as the user first sees it
+        // PC where a first load begins, so that a load's messages are its own alone (a load
+        // away from PC is warned of: the messages window's tests show it).
+        panel.processor().PC.SetValue(0);
     }
     void Choose(QAction* item, const QString& name) {
         dialogs->names << name;

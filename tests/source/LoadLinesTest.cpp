@@ -35,7 +35,10 @@ constexpr const char* kDemonstration =
 
 class LoadLines : public ::testing::Test {
 protected:
-    LoadLines() { c.processor().memory = {}; }
+    LoadLines() {
+        c.processor().memory = {};
+        c.processor().PC.SetValue(0);
+    }
     const LineMap& Lines() { return c.files().LoadLines(); }
     int LineOf(int address) { return Lines().LineOf(address, c.processor().memory); }
     std::vector<Marker> Markers() {
@@ -117,6 +120,7 @@ TEST_F(LoadLines, WarningsAreMarkedAndEarlierLoadsMessagesAreNot) {
     c.Open("first.asm", "JMP NOWHERE\n");  // never defined: a warning at line 1
     const std::size_t firstWarning = 0;
     ASSERT_EQ(c.messages().At(firstWarning).kind, MessageKind::kWarning);
+    c.processor().PC.SetValue(1);  // where second.asm begins
     c.Open("second.asm", "5\nTAD\nLOOP,TAD X\n");
     const std::vector<Marker> markers = Markers();
     ASSERT_FALSE(markers.empty());
@@ -184,6 +188,22 @@ TEST_F(LoadLines, ALinesBreakpointIsAtItsFirstWordInTheSameSetAsTheMemoryWindows
     EXPECT_TRUE(ToggleLineBreakpoint(breakpoints, Lines(), 3));
     EXPECT_FALSE(breakpoints.Has(001));
     EXPECT_EQ(BreakpointLines(breakpoints, Lines()), std::vector<int>{4});
+}
+
+TEST_F(LoadLines, ALoadAwayFromPCSaysOnceHowToRunItFromItsStart) {
+    c.processor().PC.SetValue(007);
+    const console::Load load = c.Assemble("untitled", "/ first\nCLA\nIAC\nHLT\n");
+    EXPECT_EQ(load.warnings, 1u);
+    EXPECT_EQ(load.summary, "untitled: 3 words at 000-002, no complaints, 1 warning");
+    const std::vector<Marker> markers = Markers();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].line, 2);  // where the first word is
+    EXPECT_EQ(markers[0].text, "PC is 007: LOAD ADDR 000 to run from the start");
+    EXPECT_EQ(c.messages().At(markers[0].message).address, 000);
+    c.processor().PC.SetValue(0);
+    EXPECT_EQ(c.Assemble("untitled", "CLA\n").warnings, 0u);
+    c.processor().PC.SetValue(005);
+    EXPECT_EQ(c.Assemble("untitled", "/ nothing stored\n").warnings, 0u);
 }
 
 TEST_F(LoadLines, AssembleStartsAfreshLikeReloadButReadsNoFileAndKeepsTheNames) {

@@ -425,7 +425,7 @@ private slots:
 
         s.OpenSource("far.asm", "        JMP 20\n");
         QCOMPARE(s.Line("Note"),
-                 QStringLiteral("far.asm: 1 word at 006, 1 complaint, no warnings; to load at 000: "
+                 QStringLiteral("far.asm: 1 word at 006, 1 complaint, 1 warning; to load at 000: "
                                 "Reload (F5), or Reset Assembler and Open"));
         QCOMPARE(s.dialogs->shown.last().left(11), QStringLiteral("file errors"));
         s.OpenSource("empty.asm", "");

@@ -114,14 +114,16 @@ private slots:
     }
 
     // A second file goes on where the first stopped: its summary says where, and how to load
-    // it at 000.
+    // it at 000; with PC still at the first, a warning says how to run it from its start.
     void aLoadAwayFrom000SaysHowToLoadAt000() {
         Messages s;
         s.OpenSource("one.asm", "1\n2\n");
         s.OpenSource("two.asm", "3\n");
         s.Item("View_Messages")->trigger();
         QCOMPARE(s.Rows(), (QStringList{"one.asm: 2 words at 000-001, no complaints, no warnings",
-                                        "two.asm: 1 word at 002, no complaints, no warnings; to "
+                                        "two.asm:1 | 002 | warning | PC is 000: LOAD ADDR 002 to "
+                                        "run from the start | 3",
+                                        "two.asm: 1 word at 002, no complaints, 1 warning; to "
                                         "load at 000: Reload (F5), or Reset Assembler and Open"}));
         s.Item("Mem_Reload")->trigger();  // starts afresh, and so does the list
         QCOMPARE(s.Rows(), QStringList{"two.asm: 1 word at 000, no complaints, no warnings"});
