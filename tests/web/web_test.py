@@ -441,10 +441,13 @@ def source_markers(p):
     expect(p.b.evaluate(cursor) == 17, "the Messages row moved the editor to line %s" %
            p.b.evaluate(cursor))
     p.b.evaluate("document.getElementById('View_Messages').click()")
-    # A clean source takes the marks away.
-    set_source(p, "CLA\nHLT\n")
-    expect(not marked_lines(p, ".cm-lintRange-error, .cm-lintRange-warning"),
-           "marks left after a clean Assemble")
+    # A clean source takes the marks away: all but the warning of a load away from PC, at
+    # the line of its first word, when PC stands elsewhere.
+    load = set_source(p, "CLA\nHLT\n")
+    expect(not marked_lines(p, ".cm-lintRange-error"), "complaints marked after a clean Assemble")
+    warned = sorted(set(marked_lines(p, ".cm-lintRange-warning")))
+    expect(warned == ([1] if load["warnings"] else []),
+           "warnings marked at %s after a clean Assemble: %s" % (warned, load))
 
 
 def source_follows_the_run(p):
@@ -1233,8 +1236,10 @@ def memory_window_rows(p):
     expect(len([r for r in rows if " PC" in r[0]]) == 1, "not one PC row")
     status = p.b.evaluate("document.getElementById('memory-status').textContent")
     expect("LC 011" in status and "Switches 000" in status, "status: %s" % status)
+    # Opened at power-on, with PC at 007: the one warning says how to run it from 000.
     expect(p.b.evaluate("window.torvex.lastLoad.summary") ==
-           "add.asm: 9 words at 000-010, no complaints, no warnings", "the load summary")
+           "add.asm: 9 words at 000-010, no complaints, 1 warning", "the load summary: %s" %
+           p.b.evaluate("window.torvex.lastLoad.summary"))
 
 
 def debugger(p):
