@@ -693,6 +693,24 @@ def files_too_large_refused(p, scratch):
     expect(rows and text in rows[-1] and "big.asm" in rows[-1], "the messages end %s" % rows[-1:])
 
 
+def a_line_too_large_to_show(p, scratch):
+    # A file of one line of 17 MiB is loaded, and the Source pane, which cannot hold such a
+    # line (one of 128 MiB takes the tab down), says so and shows nothing.
+    huge = os.path.join(scratch, "huge.asm")
+    with open(huge, "wb") as f:
+        f.write(b"5 / " + b"x" * (17 * 1024 * 1024) + b"\n")
+    p.b.evaluate("window.torvex.lastLoad = undefined")
+    open_file(p, huge)
+    p.b.wait_for("window.torvex.lastLoad !== undefined", timeout=30)
+    expect(p.b.evaluate("window.torvex.lastLoad.words") == 1, "the huge line did not load")
+    shown = notes(p.b)
+    expect("huge.asm is loaded, but at 17 MiB it is too large to show in the Source pane." in
+           shown, "the notes %s" % shown)
+    expect(p.b.evaluate("window.torvex.editor.view.state.doc.length") == 0,
+           "the Source pane holds the huge line")
+    p.b.evaluate("document.querySelectorAll('#notes .note .close').forEach(b => b.click())")
+
+
 def core_failures_are_boxes(p, scratch):
     # Whatever the core's call throws (a C++ exception reaches the page as a number) is a box
     # with what it says, and the page goes on: the next Open works.
@@ -1053,6 +1071,7 @@ def offline_reload(browser, url):
         expect(p.registers()["PC"] == 2, "offline, the run ended at %s" % p.registers())
         fonts = p.b.evaluate("document.fonts.check('12px \"Panel Sans\"')")
         expect(fonts, "offline, the panel's font did not load")
+        expect(p.b.evaluate("!!window.torvex.editor"), "offline, the Source pane did not start")
         expect(p.b.evaluate("window.torvex.editor !== undefined"),
                "offline, the Source pane's editor did not load")
     finally:
@@ -1080,8 +1099,7 @@ def a_new_build(browser, url, web):
                                   "scripts", "web-worker.py")
             template = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                     "src", "web", "page", "sw.js")
-            files = [f for f in os.listdir(folder) if f != "sw.js" and not f.endswith(".js") or
-                     f in ("torvex.js", "torvex-page.js")]
+            files = [f for f in os.listdir(folder) if f != "sw.js"]
             subprocess.run([sys.executable, worker, template, folder] + files, check=True)
             p = Panel(browser, server.url)
             p.b.wait_for("document.getElementById('new-version-note') !== null", timeout=15)
@@ -1445,6 +1463,8 @@ def main():
                                  files_too_large_refused, p, scratch)
                     results.case(prefix + "a failure in the core is a box",
                                  core_failures_are_boxes, p, scratch)
+                    results.case(prefix + "a line too large for the Source pane",
+                                 a_line_too_large_to_show, p, scratch)
                     results.case(prefix + "names beyond Latin-1 stay as they are",
                                  names_beyond_latin1, p, scratch)
                     results.case(prefix + "the Checks pane runs the cases on a copy",

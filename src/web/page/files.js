@@ -1,7 +1,7 @@
 // File > Open (the file picker, or a file dropped on the page), Save, Save As, Reload and Reset
 // Assembler. The page reads the file's bytes and hands them to the core, which assembles them;
 // it shows the boxes the core's texts fill, and downloads the image the core writes.
-import {$, coreName, download, reasonOf, withCoreBytes} from "./helpers.js";
+import {$, coreName, download, reasonOf, showNote, withCoreBytes} from "./helpers.js";
 
 export function createFiles({core, texts, text, refresh, commands}) {
   const picker = $("OpenFile");
@@ -90,9 +90,21 @@ export function createFiles({core, texts, text, refresh, commands}) {
     return use(bytes);
   }
 
-  // The Source pane shows the file Open or Reload read, before its markers come.
-  const tellRead = (file, bytes) =>
-      document.dispatchEvent(new CustomEvent("torvex-read", {detail: {name: file.name, bytes}}));
+  // The Source pane shows the file Open or Reload read, before its markers come. A file too
+  // large for the editor (a line of 128 MiB takes the whole tab down) is loaded all the same;
+  // the pane is emptied, and a note says why it shows nothing.
+  const kMaxShown = 16 * 1024 * 1024;
+  function tellRead(file, bytes) {
+    const shown = bytes.length <= kMaxShown;
+    if (!shown) {
+      const size = Math.round(bytes.length / (1024 * 1024));
+      showNote(
+          `${file.name} is loaded, but at ${size} MiB it is too large to show in the ` +
+          "Source pane.");
+    }
+    document.dispatchEvent(new CustomEvent(
+        "torvex-read", {detail: {name: file.name, bytes: shown ? bytes : new Uint8Array(0)}}));
+  }
 
   const open = (file, named = false) => readGiven(file, named ? file.name : null, (bytes) => {
     tellRead(file, bytes);
