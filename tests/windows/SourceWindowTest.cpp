@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <deque>
 
 #include "console/Console.h"
@@ -170,6 +171,12 @@ private slots:
                  QStringLiteral("used here: the label is on another page"));
         QCOMPARE(f.window->MarkerText(3),
                  QStringLiteral("400 does not fit in a word: 000 is stored"));
+        // Resting the mouse on a marked line shows its message.
+        f.window->show();
+        const long at = f.Editor().SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 3UL);
+        emit f.Editor().SCN_DWELLSTART(static_cast<int>(at), 40, 10);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("400 does not fit in a word: 000 is stored"));
+        QToolTip::hideText();
         // Markers move with the lines as they are edited.
         f.Editor().insertAt(QStringLiteral("/ a new first line\n"), 0, 0);
         QCOMPARE(f.window->MarkedLines(source::MarkerKind::kUsedHere), f.Lines({2}));
