@@ -2,7 +2,9 @@
 // lone LF. Only the line in progress is kept, so memory is bounded by the longest line.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,15 @@ public:
 private:
     // The line handed over last was partial_: its room is cleared for the next.
     void ClearHanded();
+    // Holds the rest of the chunk, which no line end closes, for the next.
+    void HoldRest();
+    // The index of the first ch in the chunk from `from` on, or the chunk's size.
+    std::size_t Find(char ch, std::size_t from) const {
+        const void* found = std::memchr(chunk_.data() + from, ch, chunk_.size() - from);
+        return found == nullptr
+                   ? chunk_.size()
+                   : static_cast<std::size_t>(static_cast<const char*>(found) - chunk_.data());
+    }
 
     std::string_view chunk_;
     std::size_t start_ = 0;        // of the line in progress in chunk_
@@ -37,6 +48,34 @@ private:
     bool handedPartial_ = false;   // the line handed over last was partial_
     bool afterCR_ = false;         // the previous chunk ended with a CR: an LF first belongs to it
 };
+
+// Inline: the reader's loop takes a line in each call, millions of them.
+inline bool LineSplitter::Next(std::string_view& line) {
+    if (handedPartial_)
+        ClearHanded();
+    if (cr_ == lf_) {  // neither is found: the rest waits for the next chunk
+        HoldRest();
+        return false;
+    }
+    const std::size_t stop = std::min(cr_, lf_);
+    line = chunk_.substr(start_, stop - start_);
+    start_ = stop + 1;
+    if (stop == cr_) {
+        if (start_ == chunk_.size())
+            afterCR_ = true;
+        else if (chunk_[start_] == '\n')
+            ++start_;
+        cr_ = Find('\r', start_);
+    }
+    if (lf_ < start_)
+        lf_ = Find('\n', start_);
+    if (!partial_.empty()) {
+        partial_.append(line);
+        line = partial_;
+        handedPartial_ = true;
+    }
+    return true;
+}
 
 // A whole source held in memory (a browser hands a file over whole), cut into lines as a
 // source file is read: a byte-order mark at its very start skipped, a last line without a
