@@ -996,6 +996,8 @@ def shared_link(browser, url):
     p = Panel(browser, url)
     p.b.evaluate("(() => { const e = window.torvex.editor; e.show('sum.asm', "
                  "new TextEncoder().encode(%s)); })()" % json.dumps(SHARED))
+    p.b.evaluate("window.torvex.checks.take(new File([%s], 'sum.cases'))" %
+                 json.dumps("given --expect AC=7\nwrong --expect AC=1\n"))
     p.b.evaluate("document.getElementById('Share').click()")
     p.b.wait_for("document.querySelector('[aria-label=\"Share link\"]').value !== ''")
     link = p.b.evaluate("document.querySelector('[aria-label=\"Share link\"]').value")
@@ -1015,6 +1017,13 @@ def shared_link(browser, url):
         expect(shown == ["sum.asm", SHARED, 6], "the link opened as %s" % shown)
         expect(notes(q.b) == ["This is sum.asm from a shared link. Your own work is kept, as it "
                               "was."], "the notes %s" % notes(q.b))
+        # The link's case file, checked in the Checks pane: one case passes, one fails.
+        q.b.wait_for("!document.getElementById('checks').hidden && "
+                     "window.torvex.checks.linesText() !== ''", timeout=10)
+        lines = q.b.evaluate("window.torvex.checks.linesText()")
+        expect("PASS given\n" in lines and "FAIL wrong: " in lines and
+               q.b.evaluate("window.torvex.checks.caseFile().name") == "sum.cases",
+               "the checks %r" % lines)
         time.sleep(1.2)
         expect(kept_work(q.b)["machine"] == kept["machine"], "the kept work was replaced")
         # Back to my work: the plain address, and the work as it was.

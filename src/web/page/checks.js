@@ -112,5 +112,6 @@ export function createChecks({core, texts, text, listeners, commands, memory}) {
   listeners.push(() => {
     if (caseFile && core._tvx_loads() !== checkedLoads) check();
   });
-  return {take, check, linesText};
+  // The case file taken, for a shared link to carry: {name, bytes}, or null.
+  return {take, check, linesText, caseFile: () => caseFile};
 }

@@ -1,5 +1,5 @@
-// Sharing by link: "Share" puts the Source pane's program (and the case file the page holds,
-// if any) into the address's fragment, compressed, so that no server ever sees it; the link
+// Sharing by link: "Share" puts the Source pane's program (and the case file the Checks pane
+// holds, if any) into the address's fragment, compressed, so that no server ever sees it; the link
 // is shown in a field named "Share link" and copied to the clipboard. Opening such a link puts
 // the program in the Source pane and assembles it; the work kept from before stays kept, to
 // come back to. A damaged or oversized link says so and changes nothing.
@@ -31,12 +31,13 @@ function unbase64url(text) {
   return Uint8Array.from(binary, (c) => c.charCodeAt(0));
 }
 
-async function packed(text) {
-  const stream = new Blob([text]).stream().pipeThrough(new CompressionStream("deflate"));
+// A text (as UTF-8) or bytes, packed for a link.
+async function packed(data) {
+  const stream = new Blob([data]).stream().pipeThrough(new CompressionStream("deflate"));
   return base64url(new Uint8Array(await new Response(stream).arrayBuffer()));
 }
 
-// A packed text back, refused beyond kMaxText without unpacking the rest.
+// Packed bytes back, refused beyond kMaxText without unpacking the rest.
 async function unpacked(field) {
   const stream =
       new Blob([unbase64url(field)]).stream().pipeThrough(new DecompressionStream("deflate"));
@@ -53,7 +54,7 @@ async function unpacked(field) {
     }
     chunks.push(value);
   }
-  return new TextDecoder("utf-8", {fatal: true}).decode(await new Blob(chunks).arrayBuffer());
+  return new Uint8Array(await new Blob(chunks).arrayBuffer());
 }
 
 // The link's program, from the address's fragment: {name, source, cases} or null where there
@@ -66,8 +67,12 @@ export async function readLink() {
     if (fragment.length > kMaxFragment) throw new Error("longer than a link can be");
     const link = {
       name: fields.get("name") || "shared.asm",
-      source: await unpacked(fields.get("source")),
-      cases: fields.has("cases") ? await unpacked(fields.get("cases")) : null,
+      source: new TextDecoder("utf-8", {fatal: true}).decode(await unpacked(fields.get("source"))),
+      cases: fields.has("cases") ? {
+        name: fields.get("casesname") || "shared.cases",
+        bytes: await unpacked(fields.get("cases")),
+      } :
+                                   null,
     };
     return link;
   } catch (error) {
@@ -77,10 +82,14 @@ export async function readLink() {
   }
 }
 
-// The link for a program, and a case file if given; null where it would be too long.
+// The link for a program, and a case file ({name, bytes}) if given; null where it would be too
+// long.
 export async function makeLink(name, source, cases = null) {
   const fields = [`name=${encodeURIComponent(name)}`, `source=${await packed(source)}`];
-  if (cases !== null) fields.push(`cases=${await packed(cases)}`);
+  if (cases !== null) {
+    fields.push(`casesname=${encodeURIComponent(cases.name)}`);
+    fields.push(`cases=${await packed(cases.bytes)}`);
+  }
   const fragment = fields.join("&");
   if (fragment.length > kMaxFragment) return null;
   return location.href.replace(/#.*$/, "") + "#" + fragment;
@@ -91,7 +100,8 @@ export function createSharing(parts, link) {
   const area = $("share");
   async function share() {
     const editor = parts.editor;
-    const url = await makeLink(editor.name(), editor.view.state.doc.toString(), parts.cases);
+    const cases = parts.checks ? parts.checks.caseFile() : null;
+    const url = await makeLink(editor.name(), editor.view.state.doc.toString(), cases);
     area.hidden = false;
     if (url === null) {
       field.value = "";
@@ -116,9 +126,11 @@ export function createSharing(parts, link) {
   });
 
   if (link) {
-    parts.cases = link.cases;
     parts.editor.show(link.name, new TextEncoder().encode(link.source));
     parts.editor.assemble();
+    // The exercise's cases, checked against the program as the Checks pane checks a file.
+    if (link.cases && parts.checks)
+      parts.checks.take(new File([link.cases.bytes], link.cases.name));
     const back = document.createElement("button");
     back.type = "button";
     back.id = "BackToMyWork";
