@@ -39,7 +39,8 @@ if [ -n "$before" ]; then
 fi
 
 [ -f "$work/labels.asm" ] || seq 1 10000000 | sed 's/^/L/; s/$/,/' > "$work/labels.asm"
-[ -f "$work/cla.asm" ] || yes CLA | head -c 100000000 > "$work/cla.asm"
+# yes ends on SIGPIPE when head has its bytes, which pipefail would take for a failure.
+[ -f "$work/cla.asm" ] || { yes CLA || true; } | head -c 100000000 > "$work/cla.asm"
 # Every statement form, labels used before and after their definition, comments, text.
 mixed() {
     awk -v lines="$1" 'BEGIN {
