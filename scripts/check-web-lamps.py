@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks what the page's lamps show against the machine, frame by frame, in headless Chromium
-at device pixel ratios 1, 1.5 and 2, as scripts/check-lamps.sh does for the desktop. A
-counting loop (000: IAC, 001: JMP 000) runs at FAST; after each of --frames animation frames,
+at device pixel ratios 1, 1.5 and 2, as scripts/check-lamps.sh does for the desktop. The
+desktop's counting loop (bench/counting-loop.asm) runs at FAST; after each of --frames frames,
 once the page has drawn it, every disc's middle is read back from the canvas it is drawn on
 and compared with the core's lamps. When the run is stopped, the lamps are read once more
 from a screenshot of the page, what the browser put on the screen. Then it checks the check:
@@ -128,7 +128,7 @@ def main():
                 for drops in (0, args.drops):
                     browser.navigate(server.url + "?fill=zero")
                     browser.wait_for("window.torvex && window.torvex.ready === true")
-                    browser.key_in(["341", "240"])
+                    browser.key_in(["350", "150", "341", "370", "242", "110", "242"])
                     r = browser.evaluate("(%s)(%d, %d)" % (CHECKER, args.frames, drops),
                                          timeout=args.frames)
                     line = ("ratio %-3s %s: %d frames, %d lamp readings (%d changes), %d wrong"

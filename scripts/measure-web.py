@@ -7,13 +7,16 @@
                    goal is 199.5 to 200.5
   cpu              CPU time of the renderer and GPU processes together, in % of one core,
                    over --cpu-seconds, for each of:
-                     count    the page at FAST on a counting loop (000: IAC, 001: JMP 000)
+                     count    the page at FAST on the desktop's counting loop
+                              (bench/counting-loop.asm)
                      jmp      the page at FAST on 000: JMP 000
+                     source   the page at FAST on the counting loop's source, assembled in
+                              the Source pane, which follows the line being run
                      idle     the page stopped
                      canvas   a page that draws eight lamp discs on a canvas every animation
                               frame and nothing else: what the lamps' drawing costs at least
                      empty    a page with the same requestAnimationFrame loop and nothing else
-                   with --before DIR the same three cases again for the page in DIR. The cases
+                   with --before DIR count, jmp and idle again for the page in DIR. The cases
                    take turns in one browser, --rounds times; the medians are quoted, with
                    each case's figure over the canvas page's
   first_paint_ms   from the start of navigation to the panel first painted (the page's
@@ -26,6 +29,7 @@ Usage: scripts/measure-web.py [--web build/web] [--before DIR] [--seconds 20]
 
 import argparse
 import gzip
+import json
 import os
 import statistics
 import sys
@@ -74,7 +78,9 @@ window.torvex = { ready: true };
 </script></body></html>
 """
 
-PROGRAMS = {"count": ["341", "240"], "jmp": ["240"]}
+# The desktop's counting loop (bench/counting-loop.asm: CLA; DCA 10; IAC; SZA; JMP 2; ISZ 10;
+# JMP 2), and a jump to itself.
+PROGRAMS = {"count": ["350", "150", "341", "370", "242", "110", "242"], "jmp": ["240"]}
 
 
 def process_cpu(browser):
@@ -87,7 +93,18 @@ def process_cpu(browser):
 def open_page(browser, url, program):
     browser.navigate(url + "?fill=zero")
     browser.wait_for("window.torvex && window.torvex.ready === true")
-    if program:
+    if program == "source":
+        # The counting loop's source in the Source pane, assembled, and run from 000: the pane
+        # follows the line being run.
+        with open(os.path.join(HERE, "..", "bench", "counting-loop.asm")) as f:
+            source = f.read()
+        browser.evaluate("(() => { const v = window.torvex.editor.view; v.dispatch({changes: "
+                         "{from: 0, to: v.state.doc.length, insert: %s}}); "
+                         "window.torvex.editor.assemble(); })()" % json.dumps(source))
+        browser.type_octal("0")
+        browser.key("L")
+        browser.key("R")
+    elif program:
         browser.key_in(PROGRAMS[program])
 
 
@@ -153,7 +170,8 @@ def main():
         servers = {name: PageServer(folder) for name, folder in pages}
         for name in ("empty", "canvas"):
             servers[name] = PageServer(os.path.join(scratch, name))
-        cases = [(page, program) for page, _ in pages for program in ("count", "jmp", "idle")]
+        cases = [("page", program) for program in ("count", "jmp", "source", "idle")]
+        cases += [(page, program) for page, _ in pages[1:] for program in ("count", "jmp", "idle")]
         cases += [("canvas", None), ("empty", None)]
         browser = Browser()
         files = {}

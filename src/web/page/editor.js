@@ -19,6 +19,8 @@ const kUntitled = "untitled.asm";
 // The colours of a token's part, in the order of the core's source::TokenPart.
 const kParts = ["label", "mnemonic", "indirect", "number", "name", "text", "comment", "ignored"];
 const kSeverities = ["error", "warning", "error"];  // complaint, warning, used here
+// How often the line being run and the status move on while the machine runs, in ms.
+const kRunStatusMs = 200;
 
 function element(kind, properties, ...children) {
   const made = Object.assign(document.createElement(kind), properties);
@@ -180,6 +182,7 @@ export function createEditor(parts) {
   let breakpointsShown = -1;
   let runShown = -1;
   let statusShown = "";
+  let runTime = -Infinity;
   function follow(force) {
     const messages = core._tvx_messages_version();
     const breakpoints = core._tvx_breakpoints_version();
@@ -199,16 +202,27 @@ export function createEditor(parts) {
       breakpointsShown = breakpoints;
       effects.push(setBreakpointLines.of(JSON.parse(text(core._tvx_breakpoint_lines()))));
     }
-    const run = core._tvx_run_line();
+    // While the machine runs, the line being run and the status move on five times a second:
+    // at FAST they would at every frame, faster than anyone reads them, and each move costs
+    // the page a layout and a paint. Stopped, they show each step at once.
+    const time = performance.now();
+    const due = force || core._tvx_is_stopped() || time - runTime >= kRunStatusMs;
+    const run = due ? core._tvx_run_line() : runShown;
     if (force || run !== runShown) {
       runShown = run;
+      runTime = time;
       effects.push(setRunLine.of(run));
     }
     if (effects.length || spec.effects)
       view.dispatch({effects: [].concat(spec.effects || [], effects)});
     if (effects.length && run > 0 && run <= view.state.doc.lines) keepInView(run);
-    const now = text(core._tvx_run_status());
-    if (now !== statusShown) status.textContent = statusShown = now;
+    if (due) {
+      const now = text(core._tvx_run_status());
+      if (now !== statusShown) {
+        status.textContent = statusShown = now;
+        runTime = time;
+      }
+    }
   }
 
   // The line being run is kept in the editor's own view; the page itself is never scrolled
