@@ -3,11 +3,14 @@
 Chromium at device pixel ratios 1, 1.5 and 2, in two lamp patterns keyed in with the panel's
 keys (each lamp lit in one of them and dark in the other). Differences inside a lamp's square
 (its disc's edge) are counted apart from those anywhere else. A check to run by hand when the
-page's drawing changes, not a test; it fails when a pixel outside the lamps' squares differs.
+page's drawing changes, not a test; it fails when a pixel outside the lamps' squares differs
+by more than --tolerance levels (1 by default: text that a layer of its own blended onto the
+face comes out a level apart from text drawn onto it).
 
 Usage: scripts/compare-web-picture.py BEFORE [AFTER]
   BEFORE, AFTER  folders with a built page (AFTER defaults to build/web)
   --save DIR     keeps the pictures (PNG) of both builds there
+  --tolerance N  the levels a pixel outside the lamps' squares may differ by
 """
 
 import argparse
@@ -48,6 +51,7 @@ def main():
     parser.add_argument("before")
     parser.add_argument("after", nargs="?", default=os.path.join(HERE, "..", "build", "web"))
     parser.add_argument("--save")
+    parser.add_argument("--tolerance", type=int, default=1)
     args = parser.parse_args()
     servers = [PageServer(args.before), PageServer(args.after)]
     status = 0
@@ -97,7 +101,7 @@ def main():
                           " squares (by up to %d), %d elsewhere (by up to %d)%s"
                           % (ratio, pattern, w0, h0, in_squares, most[0], elsewhere, most[1],
                              " first at %d, %d" % first if first else ""))
-                    if elsewhere:
+                    if most[1] > args.tolerance:
                         status = 1
             finally:
                 browser.close()
