@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     qint64 assembled = -1;
     bool boxSeen = false;
     // The panel's own summary goes unseen here; the moment is what counts.
-    panel.files().SetLoadObserver([&](const QString&) {
+    panel.files().SetLoadObserver([&] {
         assembled = clock.elapsed();
         std::printf("assembled after %lld ms, peak %.0f MiB\n", assembled, PeakMiB());
     });

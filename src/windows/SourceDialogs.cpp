@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "source/SaveQuestion.h"
+#include "windows/CoreText.h"
 #include "words/Application.h"
 
 namespace torvex::windows {
@@ -26,8 +28,8 @@ public:
 
     SaveAnswer AskSave(const QString& name) override {
         QMessageBox box(QMessageBox::Question, Title(),
-                        QStringLiteral("Save changes to %1?").arg(name), QMessageBox::NoButton,
-                        &parent_);
+                        CoreText(source::SaveChangesQuestion(name.toStdString())),
+                        QMessageBox::NoButton, &parent_);
         QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
         QPushButton* discard =
             box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);

@@ -725,6 +725,16 @@ def core_failures_are_boxes(p, scratch):
         expect(shown == ["5295240", None], "the box %s" % shown)
     finally:
         p.b.evaluate("window.torvex.core._tvx_open = window.torvex.keptOpen")
+    # The Source pane's Assemble too.
+    p.b.wait_for("window.torvex.editor !== undefined")
+    p.b.evaluate("window.torvex.keptAssemble = window.torvex.core._tvx_assemble;"
+                 "window.torvex.core._tvx_assemble = () => { throw 5295240; }")
+    try:
+        p.b.evaluate("window.torvex.editor.assemble()")
+        shown = shown_box(p, "warning")
+        expect(shown[0] == "5295240", "Assemble's box %s" % shown)
+    finally:
+        p.b.evaluate("window.torvex.core._tvx_assemble = window.torvex.keptAssemble")
     p.b.evaluate("window.torvex.lastLoad = undefined")
     open_file(p, source)
     p.b.wait_for("window.torvex.lastLoad !== undefined")

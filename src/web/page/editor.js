@@ -239,9 +239,14 @@ export function createEditor(parts) {
 
   function assemble() {
     const bytes = codec.toBytes(view.state.doc.toString());
-    const load = withCoreBytes(
-        core, [name], bytes,
-        (n, data, size) => JSON.parse(text(core._tvx_assemble(n, data, size))));
+    const load = parts.files.loaded(
+        () => withCoreBytes(
+            core, [name], bytes, (n, data, size) => core._tvx_assemble(n, data, size)));
+    // A failure inside the core is a box, as Open's is; complaints stay markers.
+    if (load.failure) {
+      parts.files.showLoad(load, name);
+      return load;
+    }
     parts.lastLoad = load;
     parts.messages.afterLoad(load);
     refresh();

@@ -201,5 +201,5 @@ export function createFiles({core, texts, text, refresh, commands}) {
   commands["Ctrl+O"] = () => picker.click();
   commands["Ctrl+S"] = save;
   commands["F5"] = reload;
-  return Object.assign(guards, {open, save, saveAs, reload, resetAssembler});
+  return Object.assign(guards, {open, save, saveAs, reload, resetAssembler, loaded, showLoad});
 }
