@@ -187,13 +187,13 @@ export function createEditor(parts) {
     const messages = core._tvx_messages_version();
     const breakpoints = core._tvx_breakpoints_version();
     const effects = [];
-    let spec = {};
+    let markerChange = {};
     const loaded = messages !== messagesShown;
     if (force || loaded) {
       messagesShown = messages;
       const doc = view.state.doc;
       const markers = JSON.parse(text(core._tvx_markers())).filter((m) => m.line <= doc.lines);
-      spec = setDiagnostics(view.state, markers.map((m) => {
+      markerChange = setDiagnostics(view.state, markers.map((m) => {
         const line = doc.line(m.line);
         return {from: line.from, to: line.to, severity: kSeverities[m.kind], message: m.text};
       }));
@@ -213,8 +213,8 @@ export function createEditor(parts) {
       runTime = time;
       effects.push(setRunLine.of(run));
     }
-    if (effects.length || spec.effects)
-      view.dispatch({effects: [].concat(spec.effects || [], effects)});
+    if (effects.length || markerChange.effects)
+      view.dispatch({effects: [].concat(markerChange.effects || [], effects)});
     if (effects.length && run > 0 && run <= view.state.doc.lines) keepInView(run);
     if (due) {
       const now = text(core._tvx_run_status());
