@@ -26,6 +26,13 @@ constexpr std::string_view kRunToHere = "Run to Here";
 constexpr std::string_view kRunToHereTip = "RUN, stopping before the selected word is fetched";
 constexpr std::string_view kClearMessages = "Clear";
 constexpr std::string_view kClearMessagesTip = "Forget the messages listed so far";
+constexpr std::string_view kSourceWindowTitle = "Torvex Source";
+constexpr std::string_view kUntitledSource = "untitled.asm";
+constexpr std::string_view kNewSource = "New Source";
+constexpr std::string_view kAssemble = "Assemble";
+// Each front end adds its own key.
+constexpr std::string_view kAssembleTip =
+    "Reset Assembler and assemble this text from line 1, as Reload does";
 constexpr std::string_view kChecksWindowTitle = "Torvex Checks";
 constexpr std::string_view kCheckTitle = "Check Against Cases";  // the case file's dialog
 constexpr std::string_view kCopyChecks = "Copy";
@@ -37,7 +44,7 @@ struct NamedText {
     std::string_view text;
 };
 
-constexpr std::array<NamedText, 21> kPanelTexts = {{
+constexpr std::array<NamedText, 26> kPanelTexts = {{
     {"application", kApplicationTitle},
     {"fileErrors", kFileErrorsTitle},
     {"open", kOpenTitle},
@@ -54,6 +61,11 @@ constexpr std::array<NamedText, 21> kPanelTexts = {{
     {"runToHereTip", kRunToHereTip},
     {"clearMessages", kClearMessages},
     {"clearMessagesTip", kClearMessagesTip},
+    {"sourceWindow", kSourceWindowTitle},
+    {"untitledSource", kUntitledSource},
+    {"newSource", kNewSource},
+    {"assemble", kAssemble},
+    {"assembleTip", kAssembleTip},
     {"checksWindow", kChecksWindowTitle},
     {"check", kCheckTitle},
     {"copyChecks", kCopyChecks},

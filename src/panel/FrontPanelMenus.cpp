@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <optional>
 
+#include "console/PanelTexts.h"
 #include "panel/Examples.h"
 #include "panel/FrontPanel.h"
+#include "windows/CoreText.h"
 
 namespace torvex::panel {
 
@@ -41,9 +43,10 @@ void FrontPanel::BuildMenus() {
     connect(AddItem(file, "Mem_SaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &FrontPanel::Mem_SaveAs_Click);
     file->addSeparator();
-    connect(AddItem(file, "File_NewSource", QStringLiteral("&New Source"),
-                    QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &FrontPanel::File_NewSource_Click);
+    connect(
+        AddItem(file, "File_NewSource", QLatin1Char('&') + windows::CoreText(console::kNewSource),
+                QKeySequence(Qt::CTRL | Qt::Key_N)),
+        &QAction::triggered, this, &FrontPanel::File_NewSource_Click);
     BuildExamplesMenu(*file);
     file->addSeparator();
     reload_ = AddItem(file, "Mem_Reload", QStringLiteral("Re&load"), QKeySequence(Qt::Key_F5));

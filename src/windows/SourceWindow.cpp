@@ -15,12 +15,14 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "console/PanelTexts.h"
 #include "drawing/Pictures.h"
 #include "fileio/LineSplitter.h"
 #include "fileio/ReplaceTarget.h"
 #include "fileio/SourceFile.h"
 #include "source/LineBreakpoints.h"
 #include "source/RunLine.h"
+#include "windows/CoreText.h"
 #include "windows/SourceLexer.h"
 
 namespace torvex::windows {
@@ -139,7 +141,7 @@ void SourceWindow::BuildActions() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, "Source_New", QStringLiteral("&New Source"), QKeySequence::New,
+    add(file, "Source_New", QLatin1Char('&') + CoreText(console::kNewSource), QKeySequence::New,
         [this] { NewSource(); });
     add(file, "Source_Save", QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(); });
     add(file, "Source_SaveAs", QStringLiteral("Save &As..."), QKeySequence::SaveAs,
@@ -186,10 +188,9 @@ void SourceWindow::BuildActions() {
         QKeySequence(Qt::CTRL | Qt::Key_0), [this] { editor_->zoomTo(0); });
 
     QMenu* program = menuBar()->addMenu(QStringLiteral("&Program"));
-    assemble_ = add(program, "Source_Assemble", QStringLiteral("&Assemble"),
+    assemble_ = add(program, "Source_Assemble", QLatin1Char('&') + CoreText(console::kAssemble),
                     QKeySequence(Qt::Key_F7), [this] { Assemble(); });
-    assemble_->setToolTip(
-        QStringLiteral("Reset Assembler and assemble this text from line 1, as Reload does (F7)"));
+    assemble_->setToolTip(CoreText(console::kAssembleTip) + QStringLiteral(" (F7)"));
     add(program, "Source_NextMarker", QStringLiteral("&Next Message"), QKeySequence(Qt::Key_F8),
         [this] { GoToMarker(false); });
     add(program, "Source_PreviousMarker", QStringLiteral("&Previous Message"),
@@ -212,7 +213,8 @@ QString SourceWindow::FileName() const {
 }
 
 void SourceWindow::ShowTitle() {
-    setWindowTitle(QStringLiteral("Torvex Source - %1[*]").arg(FileName()));
+    setWindowTitle(CoreText(console::kSourceWindowTitle) +
+                   QStringLiteral(" - %1[*]").arg(FileName()));
     setWindowModified(editor_->isModified());
 }
 
@@ -306,7 +308,7 @@ bool SourceWindow::Save() {
 }
 
 bool SourceWindow::SaveAs() {
-    const QString proposed = path_.isEmpty() ? QStringLiteral("untitled.asm") : path_;
+    const QString proposed = path_.isEmpty() ? CoreText(console::kUntitledSource) : path_;
     const std::optional<QString> chosen = dialogs_->SaveName(proposed);
     if (!chosen || chosen->isEmpty())
         return false;

@@ -15,7 +15,6 @@ import {exampleCases, examples} from "torvex-examples";
 import {$, answerOf, withCoreBytes} from "./helpers.js";
 
 // The source's name when nothing was opened, as Save Source proposes it.
-const kUntitled = "untitled.asm";
 // The colours of a token's part, in the order of the core's source::TokenPart.
 const kParts = ["label", "mnemonic", "indirect", "number", "name", "text", "comment", "ignored"];
 const kSeverities = ["error", "warning", "error"];  // complaint, warning, used here
@@ -150,14 +149,16 @@ const breakpointLines = StateField.define({
 export function createEditor(parts) {
   const {core, texts, text, refresh, listeners} = parts;
   const panel = $("panel");
-  let name = kUntitled;
+  let name = texts.untitledSource;
   let form = {lineEnd: "\n", byteOrderMark: false, utf8: true};
   let codec = encoder(form);
   let edited = false;
 
-  const assembleButton = element("button", {type: "button", id: "Source_Assemble"}, "Assemble");
+  const assembleButton = element(
+      "button", {type: "button", id: "Source_Assemble", title: texts.assembleTip + " (Ctrl+Enter)"},
+      texts.assemble);
   assembleButton.setAttribute("aria-keyshortcuts", "Control+Enter");
-  const newButton = element("button", {type: "button", id: "Source_New"}, "New Source");
+  const newButton = element("button", {type: "button", id: "Source_New"}, texts.newSource);
   const saveButton = element("button", {type: "button", id: "Source_Save"}, "Save Source");
   const chooser = element(
       "select", {id: "Source_Examples", title: "Open an example program"},
@@ -170,7 +171,7 @@ export function createEditor(parts) {
   const tools =
       element("div", {className: "tools"}, assembleButton, newButton, saveButton, chooser, title);
   const section = element("section", {id: "source"}, tools, place, status);
-  section.setAttribute("aria-label", "Torvex Source");
+  section.setAttribute("aria-label", texts.sourceWindow);
   panel.after(section);
   const showName = () => {
     title.textContent = name + (edited ? " *" : "");
@@ -295,7 +296,7 @@ export function createEditor(parts) {
   // An empty, untitled source, once the edits are answered for.
   async function newSource() {
     if (!(await keepEdits())) return;
-    show(kUntitled, new Uint8Array(0));
+    show(texts.untitledSource, new Uint8Array(0));
   }
 
   async function openExample(index) {
