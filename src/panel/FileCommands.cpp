@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/FileSession.h"
+#include "fileio/NamedDescriptor.h"
 #include "fileio/SourceFile.h"
 #include "memfile/SaveMemoryImage.h"
 #include "messages/SaveNote.h"
@@ -39,10 +40,12 @@ QString FromView(std::string_view text) {
 }
 
 // The file on disk, line by line. Regular files only: a pipe with no writer would hold the
-// window, a device never end.
-console::LineSource FromDisk(const std::string& name) {
-    return [name](const console::LineSink& line) {
-        return fileio::ReadSourceLines(name, line, fileio::SourceKind::kRegularFile);
+// window, a device never end. "-" is standard input, as torvex-asm reads it; only a file named
+// on the command line may be read from whatever it is.
+console::LineSource FromDisk(const std::string& name,
+                             fileio::SourceKind kind = fileio::SourceKind::kRegularFile) {
+    return [path = fileio::SourcePath(name), kind](const console::LineSink& line) {
+        return fileio::ReadSourceLines(path, line, kind);
     };
 }
 
@@ -80,7 +83,9 @@ void FileCommands::Mem_Read_Click() {
 
 void FileCommands::OpenFile(const QString& name) {
     const std::string file = SystemName(name);
-    Show(session_.Open(file, FromDisk(file)), name, Named::kNamed);
+    const fileio::SourceKind kind =
+        file == "-" ? fileio::SourceKind::kAnyReadable : fileio::SourceKind::kRegularFile;
+    Show(session_.Open(file, FromDisk(file, kind)), name, Named::kNamed);
 }
 
 void FileCommands::Mem_Reload_Click() {

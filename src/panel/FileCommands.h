@@ -40,7 +40,7 @@ public:
     void Mem_ResetAssembler_Click();
 
     // Open with the name given instead of chosen: the files named at start-up, whose boxes
-    // name the file, as the user did not just choose it.
+    // name the file, as the user did not just choose it. "-" is standard input.
     void OpenFile(const QString& name);
 
     // The name File > Save writes to, as the dialog gave it; empty until Open or Save As.

@@ -53,7 +53,7 @@ QString StartHelpText() {
     return QStringLiteral(
         "Usage: torvex [OPTION]... [FILE.ASM]...\n"
         "The Torvex front panel. Each FILE.ASM is opened in order after the power-on, as\n"
-        "File > Open would.\n"
+        "File > Open would; - is standard input.\n"
         "\n"
         "      --seed N            fill the memory at power-on from the seed N (decimal):\n"
         "                          the memory torvex-asm --fill random --seed N uses\n"

@@ -1,6 +1,8 @@
 // torvex's command line: the options read into what the window starts with, the programs
 // --help and --version that print and end without a display, and a window started with a seed
 // or zeros whose memory, read back on the panel with EXAM, is torvex-asm's.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
@@ -162,6 +164,36 @@ private slots:
         const QList<int> tool = ToolWords(fill, path);
         QCOMPARE(tool.size(), 256);
         QCOMPARE(ExaminedWords(window), tool);
+    }
+
+    // "-" is standard input, a pipe here, as torvex-asm reads it; Reload cannot read it again
+    // and says why, leaving memory as the first read left it.
+    void aDashIsStandardInput() {
+        const StartOptions options = panel::ParseStartOptions({QStringLiteral("-")});
+        QCOMPARE(options.files, QStringList{QStringLiteral("-")});
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        const int input = ::dup(0);
+        QVERIFY(input >= 0 && ::dup2(ends[0], 0) == 0);
+        ::close(ends[0]);
+        const char program[] = "5\n6\n";
+        QVERIFY(::write(ends[1], program, sizeof program - 1) == sizeof program - 1);
+        ::close(ends[1]);
+        auto dialogs = std::make_unique<FakeDialogs>();
+        FakeDialogs& shown = *dialogs;
+        FrontPanel window(nullptr, std::move(dialogs), MemoryFill{true, {}});
+        window.OpenAtStart(options.files);
+        QTRY_COMPARE(window.files().LastRead(), QStringLiteral("-"));
+        QCOMPARE(window.processor().memory[0], Word{5});
+        QCOMPARE(window.processor().memory[1], Word{6});
+        QVERIFY2(shown.shown.isEmpty(), qPrintable(shown.shown.join('\n')));
+        window.findChild<QAction*>(QStringLiteral("Mem_Reload"))->trigger();
+        QCOMPARE(shown.shown.size(), 1);
+        QVERIFY2(shown.shown[0].startsWith(QStringLiteral("warning [-] ")),
+                 qPrintable(shown.shown[0]));
+        QCOMPARE(window.processor().memory[0], Word{5});
+        ::dup2(input, 0);
+        ::close(input);
     }
 
     // The seed is shown where it can be read, and the Help menu copies it.
