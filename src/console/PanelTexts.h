@@ -44,7 +44,8 @@ struct NamedText {
     std::string_view text;
 };
 
-constexpr std::array<NamedText, 26> kPanelTexts = {{
+// Sized by its entries, so that an entry added can never leave an empty one behind.
+constexpr auto kPanelTexts = std::to_array<NamedText>({
     {"application", kApplicationTitle},
     {"fileErrors", kFileErrorsTitle},
     {"open", kOpenTitle},
@@ -71,7 +72,7 @@ constexpr std::array<NamedText, 26> kPanelTexts = {{
     {"copyChecks", kCopyChecks},
     {"copyChecksTip", kCopyChecksTip},
     {"noLoadYet", kNoLoadYet},
-}};
+});
 
 // The text of that name in kPanelTexts; empty for a name it does not hold.
 std::string_view PanelText(std::string_view name);
