@@ -106,7 +106,11 @@ format:
 format-check: deps
 	clang-format --dry-run --Werror $(SOURCES) $(SCRIPTS)
 
+# A release tree first configured without Google Benchmark (make run's set-up) looks for it
+# again here, now that deps has installed it.
 bench: deps release
+	cmake -S . -B $(RELEASE_DIR) > /dev/null
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 package: release
