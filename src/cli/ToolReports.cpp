@@ -14,11 +14,6 @@ using grading::ReportFormat;
 
 namespace {
 
-// The points a case earned: all it is worth when it passed, else none.
-std::uint64_t Earned(const CaseResult& result) {
-    return result.outcome == CaseOutcome::kPass ? result.points : 0;
-}
-
 // A program with no cases is still one row: how its assembly went.
 constexpr std::string_view kAssembled = "ASSEMBLED";
 
@@ -65,7 +60,7 @@ public:
         std::uint64_t points = 0, most = 0;
         for (const CaseResult& result : program.cases) {
             Row(program, &result);
-            points += Earned(result);
+            points += result.Earned();
             most += result.points;
         }
         if (program.cases.empty())
@@ -95,7 +90,7 @@ private:
         text_ += std::to_string(program.complaints);
         text_ += ',';
         if (result != nullptr)
-            text_ += std::to_string(Earned(*result));
+            text_ += std::to_string(result->Earned());
         text_ += "\r\n";
     }
 
@@ -225,7 +220,7 @@ public:
             return {};
         std::uint64_t points = 0, most = 0;
         for (const CaseResult& result : program.cases) {
-            points += Earned(result);
+            points += result.Earned();
             most += result.points;
         }
         return "      <property name=\"points\" value=\"" + std::to_string(points) +
@@ -257,7 +252,7 @@ public:
         std::uint64_t score = 0;
         std::string tests;
         for (const CaseResult& result : program_.cases) {
-            score += Earned(result);
+            score += result.Earned();
             if (!tests.empty())
                 tests += ',';
             const std::string_view name =
@@ -267,7 +262,7 @@ public:
             if (!passed)
                 output = grading::CaseLine(result.outcome, name, result.message);
             tests += "{" + JsonTextMember("name", name) +
-                     ",\"score\":" + std::to_string(Earned(result)) +
+                     ",\"score\":" + std::to_string(result.Earned()) +
                      ",\"max_score\":" + std::to_string(result.points) + ",\"status\":\"" +
                      (passed ? "passed" : "failed") + "\"," + JsonTextMember("output", output) +
                      "}";

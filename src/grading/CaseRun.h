@@ -44,6 +44,9 @@ struct CaseResult {
     std::optional<RunResult> run;
     int registers[kNamedRegisters.size()] = {};  // after the run, as kNamedRegisters orders them
     std::vector<ExpectationResult> expectations;
+
+    // The points the case earned: all it is worth when it passed, else none.
+    std::uint64_t Earned() const { return outcome == CaseOutcome::kPass ? points : 0; }
 };
 
 // The machine as a power-on on a random fill left it, and the fill's seed.

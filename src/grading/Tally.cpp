@@ -27,12 +27,12 @@ void Tally::Add(std::span<const CaseResult> results, bool wasNotRead, bool compl
     withComplaints += complained ? 1u : 0u;
     for (const CaseResult& result : results) {
         ++cases;
+        points += result.Earned();
         maxPoints += result.points;
         pointsGiven |= result.points != 1;
         switch (result.outcome) {
             case CaseOutcome::kPass:
                 ++passed;
-                points += result.points;
                 break;
             case CaseOutcome::kFail:
                 ++failed;
