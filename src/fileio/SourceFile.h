@@ -40,6 +40,8 @@ public:
     // The next bytes of the opened file, a byte-order mark at its start left out: false at
     // its end, and when reading failed or went beyond the bound (status then says why).
     bool Read(std::string_view& bytes, Status& status);
+    // Whether the file began with a byte-order mark that Read left out.
+    bool MarkLeftOut() const { return start_ == kByteOrderMark; }
 
 private:
     FileDescriptor file_;

@@ -260,12 +260,8 @@ bool SourceWindow::ReadFile(const QString& path, std::string& content, source::S
         return false;
     }
     // The reader leaves out a byte-order mark; saving puts it back.
-    QFile file(path);
-    const bool marked = file.open(QIODevice::ReadOnly) &&
-                        file.read(3) == QByteArray::fromRawData(fileio::kByteOrderMark.data(), 3);
-    form = source::FormOf(bytes);
-    form.byteOrderMark = marked;
-    content = marked ? std::string(fileio::kByteOrderMark) + bytes : bytes;
+    content = reader.MarkLeftOut() ? std::string(fileio::kByteOrderMark) + bytes : bytes;
+    form = source::FormOf(content);
     return true;
 }
 
