@@ -13,29 +13,14 @@
 #include <vector>
 
 #include "Check.h"
-#include "fileio/LineSplitter.h"
+#include "SplitLines.h"
 
 namespace {
 
-using torvex::fileio::LineSplitter;
 using Lines = std::vector<std::string>;
 
 using torvex::fuzz::Check;
-
-// The lines of the chunks fed one after another, the last one without a terminator too.
-Lines Split(const std::vector<std::string_view>& chunks) {
-    Lines lines;
-    LineSplitter splitter;
-    std::string_view line;
-    for (const std::string_view chunk : chunks) {
-        splitter.Feed(chunk);
-        while (splitter.Next(line))
-            lines.emplace_back(line);
-    }
-    if (splitter.Last(line))
-        lines.emplace_back(line);
-    return lines;
-}
+using torvex::test::SplitLines;
 
 }  // namespace
 
@@ -46,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         chunk = provider.ConsumeIntegralInRange<std::size_t>(0, 4096);
     const std::string input = provider.ConsumeRemainingBytesAsString();
 
-    const Lines whole = Split({input});
+    const Lines whole = SplitLines({input});
     std::vector<std::string_view> pieces;
     std::string_view rest(input);
     for (std::size_t i = 0; !rest.empty(); ++i) {
@@ -57,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pieces.push_back(rest.substr(0, taken));
         rest.remove_prefix(taken);
     }
-    Check(Split(pieces) == whole);
+    Check(SplitLines(pieces) == whole);
 
     std::string joined;
     for (const std::string& line : whole) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "SplitLines.h"
 #include "fileio/FileDescriptor.h"
-#include "fileio/LineSplitter.h"
 #include "fileio/SourceFile.h"
 
 namespace torvex::fileio {
@@ -20,6 +20,7 @@ namespace {
 using namespace std::string_literals;
 using namespace std::string_view_literals;
 using Lines = std::vector<std::string>;
+using test::SplitLines;
 
 class SourceFileTest : public testing::Test {
 protected:
@@ -75,33 +76,18 @@ const std::vector<SplitCase> kSplitCases = {
     }(),
 };
 
-// The lines of the chunks fed one after another, the last one without a terminator too.
-Lines Split(const std::vector<std::string_view>& chunks) {
-    Lines lines;
-    LineSplitter splitter;
-    std::string_view line;
-    for (const std::string_view chunk : chunks) {
-        splitter.Feed(chunk);
-        while (splitter.Next(line))
-            lines.emplace_back(line);
-    }
-    if (splitter.Last(line))
-        lines.emplace_back(line);
-    return lines;
-}
-
 // Every case cut at every place, and fed a byte at a time: the chunks make no difference.
 TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         const std::string_view bytes(c.bytes);
         for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut)
-            EXPECT_EQ(Split({bytes.substr(0, cut), {}, bytes.substr(cut)}), c.lines)
+            EXPECT_EQ(SplitLines({bytes.substr(0, cut), {}, bytes.substr(cut)}), c.lines)
                 << "cut at " << cut;
         std::vector<std::string_view> single;
         for (std::size_t i = 0; i < bytes.size(); ++i)
             single.push_back(bytes.substr(i, 1));
-        EXPECT_EQ(Split(single), c.lines) << "a byte at a time";
+        EXPECT_EQ(SplitLines(single), c.lines) << "a byte at a time";
     }
 }
 
@@ -109,9 +95,9 @@ TEST(LineSplitterTest, LinesDoNotDependOnTheChunks) {
 // after it are as before.
 TEST(LineSplitterTest, ALineSpanningChunksIsWhole) {
     const std::string longLine(kSourceChunkSize * 3, 'A');
-    const Lines lines =
-        Split({"AB"sv, "CD\nEF\nG"sv, "H\r"sv, "\nIJ"sv, std::string_view(longLine).substr(0, 10),
-               std::string_view(longLine).substr(10), "\nK\nL"sv});
+    const Lines lines = SplitLines({"AB"sv, "CD\nEF\nG"sv, "H\r"sv, "\nIJ"sv,
+                                    std::string_view(longLine).substr(0, 10),
+                                    std::string_view(longLine).substr(10), "\nK\nL"sv});
     EXPECT_TRUE(lines == (Lines{"ABCD", "EF", "GH", "IJ" + longLine, "K", "L"}));
 }
 
