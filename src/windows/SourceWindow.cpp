@@ -60,6 +60,23 @@ bool FitsLatin1(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() <= 0xFF; });
 }
 
+void ClearUnderlines(QsciScintilla& editor) {
+    for (const int indicator : {kComplaintLine, kWarningLine}) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, Unsigned(indicator));
+        editor.SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL,
+                             editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    }
+}
+
+// The lines (from 0) that hold one of the markers in mask.
+std::vector<int> LinesWith(const QsciScintilla& editor, unsigned mask) {
+    std::vector<int> lines;
+    for (int line = editor.markerFindNext(0, mask); line >= 0;
+         line = editor.markerFindNext(line + 1, mask))
+        lines.push_back(line);
+    return lines;
+}
+
 bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Base).lightness() < 128;
 }
@@ -418,11 +435,7 @@ void SourceWindow::Unlink() {
 void SourceWindow::ClearMarks() {
     for (const int marker : {kComplaint, kWarning, kUsedHere, kRunLine})
         editor_->markerDeleteAll(marker);
-    for (const int indicator : {kComplaintLine, kWarningLine}) {
-        editor_->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, Unsigned(indicator));
-        editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL,
-                               editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    }
+    ClearUnderlines(*editor_);
     shown_.clear();
 }
 
@@ -449,11 +462,7 @@ void SourceWindow::ShowMarkers() {
     editor_->markerDeleteAll(kComplaint);
     editor_->markerDeleteAll(kWarning);
     editor_->markerDeleteAll(kUsedHere);
-    for (const int indicator : {kComplaintLine, kWarningLine}) {
-        editor_->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, Unsigned(indicator));
-        editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL,
-                               editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    }
+    ClearUnderlines(*editor_);
     shown_.clear();
     const std::vector<source::Marker> markers =
         source::MarkersOf(console_.messages(), console_.files().LoadMessages(),
@@ -548,19 +557,11 @@ void SourceWindow::GoToMarker(bool backwards) {
 }
 
 std::vector<int> SourceWindow::MarkedLines(source::MarkerKind kind) const {
-    std::vector<int> lines;
-    for (int line = editor_->markerFindNext(0, (Bit(MarkerFor(kind)))); line >= 0;
-         line = editor_->markerFindNext(line + 1, (Bit(MarkerFor(kind)))))
-        lines.push_back(line);
-    return lines;
+    return LinesWith(*editor_, Bit(MarkerFor(kind)));
 }
 
 std::vector<int> SourceWindow::BreakpointLines() const {
-    std::vector<int> lines;
-    for (int line = editor_->markerFindNext(0, (Bit(kBreakpoint))); line >= 0;
-         line = editor_->markerFindNext(line + 1, (Bit(kBreakpoint))))
-        lines.push_back(line);
-    return lines;
+    return LinesWith(*editor_, Bit(kBreakpoint));
 }
 
 QString SourceWindow::MarkerText(int line) const {
