@@ -44,6 +44,7 @@ using grading::kSuccess;
 using grading::Options;
 using grading::OutcomeWord;
 using grading::PowerOn;
+using grading::PowerOnFrom;
 using grading::ReadCaseFile;
 using grading::ReportFormat;
 using grading::Tally;
@@ -222,11 +223,8 @@ private:
             return nullptr;
         const std::uint64_t seed = Seed(options);
         const auto [at, added] = poweredOn_.try_emplace(seed);
-        if (added) {
-            Processor machine;
-            machine.PowerOn(seed);
-            at->second = {seed, machine.SaveState()};
-        }
+        if (added)
+            at->second = PowerOnFrom(seed);
         return &at->second;
     }
 

@@ -1,5 +1,7 @@
 #include "grading/CaseRun.h"
 
+#include "processor/Processor.h"
+
 namespace torvex::grading {
 
 std::string_view OutcomeWord(CaseOutcome outcome) {
@@ -23,6 +25,12 @@ std::string CaseLine(CaseOutcome outcome, std::string_view name, std::string_vie
     if (!message.empty())
         line.append(": ").append(message);
     return line;
+}
+
+PowerOn PowerOnFrom(std::uint64_t seed) {
+    Processor machine;
+    machine.PowerOn(seed);
+    return {seed, machine.SaveState()};
 }
 
 MachineState& CaseRunner::Start(const PowerOn* poweredOn) {

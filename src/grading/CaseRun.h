@@ -55,6 +55,9 @@ struct PowerOn {
     MachineState machine;
 };
 
+// The machine exactly as the panel's power-on from seed leaves it.
+PowerOn PowerOnFrom(std::uint64_t seed);
+
 // The words assembly stored: true at each address it stored.
 using StoredWords = std::array<bool, kMemorySize>;
 

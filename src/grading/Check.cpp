@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "grading/Tally.h"
-#include "processor/Processor.h"
 
 namespace torvex::grading {
 
@@ -35,11 +34,8 @@ CheckResult RunCheck(const CaseFileRead& read, const Assembler& assembler,
         if (test.options.fill == Fill::kRandom) {
             const std::uint64_t seed = test.options.seed.value_or(program.seed.value_or(0));
             const auto [at, added] = poweredOn.try_emplace(seed);
-            if (added) {
-                Processor machine;
-                machine.PowerOn(seed);
-                at->second = {seed, machine.SaveState()};
-            }
+            if (added)
+                at->second = PowerOnFrom(seed);
             start = &at->second;
         }
         CaseResult result = runner.Run(test.name, test.options, start, false);
