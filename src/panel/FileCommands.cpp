@@ -13,6 +13,7 @@
 #include "messages/SaveNote.h"
 #include "panel/FileErrorsText.h"
 #include "panel/SystemNames.h"
+#include "windows/CoreText.h"
 
 namespace torvex::panel {
 
@@ -32,11 +33,6 @@ bool FileExists(const QString& name) {
 // The name a message gives a file: without its folder, as the system's bytes.
 std::string ShownName(const QString& name) {
     return SystemName(QFileInfo(name).fileName());
-}
-
-// The dialogs' titles and the proposed name are the core's, the browser's too.
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The file on disk, line by line. Regular files only: a pipe with no writer would hold the
@@ -74,7 +70,7 @@ QString FileCommands::LastRead() const {
 
 void FileCommands::Mem_Read_Click() {
     session_.assembler().ClearLoadErrors();
-    const std::optional<QString> chosen = dialogs_.ShowOpen(FromView(console::kOpenTitle));
+    const std::optional<QString> chosen = dialogs_.ShowOpen(windows::CoreText(console::kOpenTitle));
     if (!chosen)
         return;
     const std::string name = SystemName(*chosen);
@@ -148,7 +144,7 @@ void FileCommands::Mem_SaveAs_Click() {
     const QString proposed = NameFromSystem(session_.SaveAsProposal());
     for (;;) {
         const std::optional<QString> chosen =
-            dialogs_.ShowSave(FromView(console::kSaveTitle), proposed);
+            dialogs_.ShowSave(windows::CoreText(console::kSaveTitle), proposed);
         if (!chosen)
             return;
         if (FileExists(*chosen) &&

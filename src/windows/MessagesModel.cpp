@@ -3,16 +3,9 @@
 #include <QFont>
 
 #include "console/MessageRows.h"
+#include "windows/CoreText.h"
 
 namespace torvex::windows {
-
-namespace {
-
-QString Text(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-}  // namespace
 
 MessagesModel::MessagesModel(const MessageList& messages, QObject* parent)
     : QAbstractTableModel(parent),
@@ -38,7 +31,7 @@ QVariant MessagesModel::Display(const Message& message, int column) const {
     const console::MessageRow row = console::RowOf(message);
     if (column < 0 || column >= kColumnCount || (row.whole && column != kWhere))
         return {};
-    return Text(row.cells.at(static_cast<std::size_t>(column)));
+    return CoreText(row.cells.at(static_cast<std::size_t>(column)));
 }
 
 QVariant MessagesModel::data(const QModelIndex& index, int role) const {
@@ -49,7 +42,7 @@ QVariant MessagesModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return Display(message, index.column());
         case Qt::ToolTipRole:
-            return Text(console::RowOf(message).toolTip);
+            return CoreText(console::RowOf(message).toolTip);
         case Qt::FontRole:
             if (message.kind == MessageKind::kSummary) {
                 QFont bold;
