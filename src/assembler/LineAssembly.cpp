@@ -20,7 +20,7 @@ void Assembler::State::AssembleLine(std::string_view line) {
     lineExplained = false;
     scanner.NextToken();
     const std::string_view first = scanner.Token;
-    if (scanner.TokenType == TokenWord && first.size() >= 2 && first.back() == ',') {
+    if (IsLabelDefinition(scanner.TokenType, first)) {
         DefineLabel(first.substr(0, first.size() - 1), LocationCounter);
         scanner.NextToken();
     }

@@ -26,6 +26,12 @@ constexpr bool IsBlank(std::string_view text) {
     return text.size() == 1 && (text[0] == '\t' || text[0] == ' ');
 }
 
+// Whether a token of type defines a label: a word, with at least one character before the
+// comma that ends it ("LOOP,").
+constexpr bool IsLabelDefinition(TokenTypes type, std::string_view token) {
+    return type == TokenWord && token.size() >= 2 && token.back() == ',';
+}
+
 class Scanner {
 public:
     // Begins a line: LinePos 1 and its first character (or none) in CurChar.

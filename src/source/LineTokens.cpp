@@ -53,7 +53,7 @@ std::vector<LineToken> LineTokens(std::string_view line) {
     Reader reader(line);
     if (!reader.Next())
         return tokens;
-    if (reader.Type() == TokenWord && reader.Token().size() >= 2 && reader.Token().back() == ',') {
+    if (IsLabelDefinition(reader.Type(), reader.Token())) {
         tokens.push_back(reader.As(TokenPart::kLabel));
         if (!reader.Next())
             return tokens;
