@@ -46,6 +46,8 @@ public:
 
     // The characters read since the one at position start (1-based), CurChar excluded.
     std::string_view ReadSince(std::size_t start) const;
+    // The index (0-based) of CurChar, or the line's size once the line is used up.
+    std::size_t CurIndex() const { return CurChar.empty() ? SourceLine.size() : LinePos - 2; }
 
     // The scanner's state, under the names the machine's documentation gives it.
     std::string_view SourceLine;
@@ -57,8 +59,6 @@ public:
 private:
     // Makes the character at index (0-based) the current one, or none past the end.
     void MoveTo(std::size_t index);
-    // The index (0-based) of CurChar, or the line's size once the line is used up.
-    std::size_t CurIndex() const { return CurChar.empty() ? SourceLine.size() : LinePos - 2; }
 };
 
 }  // namespace torvex

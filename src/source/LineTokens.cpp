@@ -16,20 +16,15 @@ public:
     // The next token, or false at the end of the line.
     bool Next() {
         scanner_.SkipBlanks();
-        start_ = Here();
+        start_ = scanner_.CurIndex();
         scanner_.NextToken();
         return scanner_.TokenType != TokenEnd;
     }
     TokenTypes Type() const { return scanner_.TokenType; }
     std::string_view Token() const { return scanner_.Token; }
-    LineToken As(TokenPart part) const { return {start_, Here() - start_, part}; }
+    LineToken As(TokenPart part) const { return {start_, scanner_.CurIndex() - start_, part}; }
 
 private:
-    // The 0-based index of the current character, or the line's length once it is used up.
-    std::size_t Here() const {
-        return (scanner_.CurChar.empty() ? scanner_.LinePos : scanner_.LinePos - 1) - 1;
-    }
-
     Scanner scanner_;
     std::size_t start_ = 0;
 };
