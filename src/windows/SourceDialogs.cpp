@@ -60,10 +60,7 @@ public:
     void Warning(const QString& text) override { QMessageBox::warning(&parent_, Title(), text); }
 
 private:
-    static QString Title() {
-        return QString::fromLatin1(kApplicationTitle.data(),
-                                   static_cast<int>(kApplicationTitle.size()));
-    }
+    static QString Title() { return CoreText(kApplicationTitle); }
 
     QWidget& parent_;
 };
