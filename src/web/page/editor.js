@@ -12,7 +12,7 @@ import {EditorState, RangeSet, RangeSetBuilder, StateEffect, StateField} from "@
 import {Decoration, drawSelection, EditorView, gutter, GutterMarker, highlightActiveLineGutter, highlightSpecialChars, keymap, lineNumbers, ViewPlugin} from "@codemirror/view";
 import {exampleCases, examples} from "torvex-examples";
 
-import {$, answerOf, withCoreBytes} from "./helpers.js";
+import {$, answerOf, download, withCoreBytes} from "./helpers.js";
 
 // The source's name when nothing was opened, as Save Source proposes it.
 // The colours of a token's part, in the order of the core's source::TokenPart.
@@ -317,15 +317,7 @@ export function createEditor(parts) {
         core, [form.lineEnd], bytes,
         (end, data, size) =>
             text(core._tvx_file_text(end, form.byteOrderMark ? 1 : 0, data, size)));
-    const link = element("a", {
-      href: URL.createObjectURL(new Blob([bytesOf(raw)], {type: "text/plain"})),
-      download: name,
-    });
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    parts.lastDownload = link.download;
+    parts.lastDownload = download(name, bytesOf(raw));
     edited = false;
     showName();
   }

@@ -62,11 +62,11 @@ export function showNote(message, ...buttons) {
   return note;
 }
 
-// Downloads text (its characters as UTF-8) under name without its folder, as the desktop
-// would name the file it writes; gives the name.
-export function download(name, text) {
+// Downloads text (its characters as UTF-8) or bytes under name without its folder, as the
+// desktop would name the file it writes; gives the name.
+export function download(name, content) {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([text], {type: "text/plain"}));
+  link.href = URL.createObjectURL(new Blob([content], {type: "text/plain"}));
   link.download = name.replace(/^.*[\\/]/, "");
   document.body.appendChild(link);
   link.click();
