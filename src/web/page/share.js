@@ -3,7 +3,7 @@
 // is shown in a field named "Share link" and copied to the clipboard. Opening such a link puts
 // the program in the Source pane and assembles it; the work kept from before stays kept, to
 // come back to. A damaged or oversized link says so and changes nothing.
-import {$, showNote} from "./helpers.js";
+import {$, reasonOf, showNote} from "./helpers.js";
 
 // What a link may carry at most, so that an address never grows past what browsers keep: the
 // fragment's characters, and each text once unpacked.
@@ -76,8 +76,7 @@ export async function readLink() {
     };
     return link;
   } catch (error) {
-    showNote(texts.damaged(error && error.message ? error.message : String(error))).id =
-        "link-note";
+    showNote(texts.damaged(reasonOf(error))).id = "link-note";
     return null;
   }
 }
