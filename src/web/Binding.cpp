@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,16 @@ const char* ReturnedText(std::string text) {
     static std::string held;
     held = std::move(text);
     return held.c_str();
+}
+
+// A window's column titles, as a JSON list.
+const char* TitlesJson(std::span<const char* const> titles) {
+    torvex::web::JsonText json;
+    json.Open('[');
+    for (const char* title : titles)
+        json.String(title);
+    json.Close(']');
+    return ReturnedText(json.Text());
 }
 
 std::string_view Bytes(const char* data, int size) {
@@ -289,21 +300,11 @@ EMSCRIPTEN_KEEPALIVE const char* tvx_breakpoint_lines() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_message_titles() {
-    torvex::web::JsonText json;
-    json.Open('[');
-    for (const char* title : torvex::console::kMessageTitles)
-        json.String(title);
-    json.Close(']');
-    return ReturnedText(json.Text());
+    return TitlesJson(torvex::console::kMessageTitles);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tvx_memory_titles() {
-    torvex::web::JsonText json;
-    json.Open('[');
-    for (const char* title : torvex::console::kMemoryTitles)
-        json.String(title);
-    json.Close(']');
-    return ReturnedText(json.Text());
+    return TitlesJson(torvex::console::kMemoryTitles);
 }
 
 EMSCRIPTEN_KEEPALIVE double tvx_messages_version() {
