@@ -12,6 +12,7 @@
 #include "panel/LampSurface.h"
 #include "panel/QtDialogs.h"
 #include "panel/ToggleSwitch.h"
+#include "windows/ChecksWindow.h"
 #include "windows/HistoryWindow.h"
 #include "windows/MemoryWindow.h"
 #include "windows/MessagesWindow.h"
@@ -46,11 +47,12 @@ FrontPanel::FrontPanel(QWidget* parent, std::unique_ptr<Dialogs> dialogs, const 
 
 FrontPanel::~FrontPanel() {
     // The About window is a window of its own; it goes when the program ends. The memory and
-    // messages windows go with the panel, and so does the history window.
+    // messages windows go with the panel, and so do the history and checks windows.
     delete about_;
     delete memory_;
     delete messagesView_;
     delete historyView_;
+    delete checksView_;
     delete source_;
 }
 
@@ -106,6 +108,8 @@ void FrontPanel::closeEvent(QCloseEvent* event) {
         messagesView_->close();
     if (historyView_ != nullptr)
         historyView_->close();
+    if (checksView_ != nullptr)
+        checksView_->close();  // it reads the console, which goes with the panel
     event->accept();
 }
 
@@ -166,7 +170,8 @@ void FrontPanel::ShowWord(int address) {
 }
 
 void FrontPanel::PlaceBeside(QWidget& window) {
-    PlaceBesideThePanel(*this, window, {memory_, messagesView_, historyView_, source_});
+    PlaceBesideThePanel(*this, window,
+                        {memory_, messagesView_, historyView_, source_, checksView_});
 }
 
 void FrontPanel::ShowMemoryWindow() {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -175,6 +176,12 @@ private slots:
         checks.SetCaseFile(dir.filePath(QStringLiteral("twenty.cases")));
         qInfo("twenty cases checked in %lld ms", static_cast<long long>(timer.elapsed()));
         QCOMPARE(Lines(checks).size(), 21);
+
+        // It closes with the panel, as the other windows beside it do: the program ends.
+        QPointer<ChecksWindow> kept(&checks);
+        s.panel.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept == nullptr);
     }
 
     // An example opened from File > Examples into the Source window is checked against the
